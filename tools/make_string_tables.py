@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Converts the UTF-8 sources in resources/strings into the module's STRINGS resources."""
+
+import argparse
+import re
+import sys
+from pathlib import Path
+
+SOURCE_DIR = Path(__file__).resolve().parent.parent / "resources" / "strings"
+
+LATIN1 = "iso-8859-1"
+UTF16 = "utf-16-le"
+
+# Resource id, source file, encoding.
+TABLES = [
+    (10000, "english.txt", LATIN1),
+]
+
+# The lookup counts double quotes in comments too, so an odd one would hide the entries after it.
+COMMENT = re.compile(r'//[^"]*("[^"]*"[^"]*)*')
+HEADER = re.compile(r"\[[0-9a-f]{4}\]")
+ENTRY = re.compile(r'([1-9][0-9]*) "[^"]*"')
+
+
+class SourceError(Exception):
+    def __init__(self, path, line_number, problem):
+        super().__init__(f"{path}:{line_number}: {problem}")
+
+
+def read_lines(path):
+    data = path.read_bytes()
+    try:
+        return re.split(r"\r?\n", data.decode("utf-8-sig").rstrip("\r\n"))
+    except UnicodeDecodeError as error:
+        raise SourceError(path, data.count(b"\n", 0, error.start) + 1, "not UTF-8") from None
+
+
+def check_syntax(path, lines):
+    # The lookup finds a section header only after a line end.
+    if not COMMENT.fullmatch(lines[0]):
+        raise SourceError(path, 1, "the first line must be a // comment")
+    in_section = False
+    ids = set()
+    for number, line in enumerate(lines, 1):
+        if not line or COMMENT.fullmatch(line):
+            continue
+        if line.startswith("//"):
+            raise SourceError(path, number, "unpaired double quote in a comment")
+        if not in_section:
+            if not HEADER.fullmatch(line):
+                raise SourceError(path, number, "expected a lower-case header such as [000c]")
+            in_section = True
+        elif not (entry := ENTRY.fullmatch(line)):
+            raise SourceError(path, number, 'expected an entry such as 8000 "text"')
+        elif entry[1] in ids:
+            raise SourceError(path, number, f"string {entry[1]} is defined twice")
+        else:
+            ids.add(entry[1])
+
+
+def convert(path, encoding):
+    lines = read_lines(path)
+    check_syntax(path, lines)
+    text = "".join(line + "\r\n" for line in lines)
+    try:
+        return ("\ufeff" + text if encoding == UTF16 else text).encode(encoding)
+    except UnicodeEncodeError as error:
+        character = text[error.start]
+        problem = f"{encoding} lacks the character {character} (U+{ord(character):04X})"
+        raise SourceError(path, text.count("\n", 0, error.start) + 1, problem) from None
+
+
+def write_tables(out_dir):
+    out_dir.mkdir(parents=True, exist_ok=True)
+    script = ""
+    for table_id, source, encoding in TABLES:
+        table = out_dir / f"{table_id}.bin"
+        table.write_bytes(convert(SOURCE_DIR / source, encoding))
+        script += f'{table_id} STRINGS "{table.as_posix()}"\n'
+    (out_dir / "strings.rc").write_text(script, encoding="utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("out_dir", type=Path, help="receives the tables and strings.rc")
+    try:
+        write_tables(parser.parse_args().out_dir.resolve())
+    except (SourceError, OSError) as error:
+        sys.exit(str(error))
+
+
+if __name__ == "__main__":
+    main()
