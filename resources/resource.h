@@ -267,6 +267,118 @@
 #define IDS_MSG_ID_USE_UPPER_RIGHT 8332
 
 // ---- Bitmaps and icons ----
+// tools/make_artwork.py draws one picture from resources/artwork/ for each IDB_ and IDP_ id.
+
+// Background patterns, 16 x 16, black on white. The ids rise with the pattern number, 0 to 19.
+#define IDB_PATTERN_WAVE 2508
+#define IDB_PATTERN_TILE 2510
+#define IDB_PATTERN_LEAF 2512
+#define IDB_PATTERN_PLAID 2514
+#define IDB_PATTERN_DIAMOND 2516
+#define IDB_PATTERN_SQUARE 2518
+#define IDB_PATTERN_LATTICE 2520
+#define IDB_PATTERN_CRYSTAL 2522
+#define IDB_PATTERN_CROSS 2734
+#define IDB_PATTERN_PUNK 2735
+#define IDB_PATTERN_PEN 2736
+#define IDB_PATTERN_RING 2737
+#define IDB_PATTERN_LOCK 2738
+#define IDB_PATTERN_CIRCUIT 2739
+#define IDB_PATTERN_GEAR 2740
+#define IDB_PATTERN_GRAPH 2741
+#define IDB_PATTERN_MAIL 2742
+#define IDB_PATTERN_FLOWER 2743
+#define IDB_PATTERN_STREAM 2744
+#define IDB_PATTERN_PAPER 2745
+
+// The guard pattern and the custom tile. The solid pattern is IDB_SWATCH_BLACK.
+#define IDB_PATTERN_GUARD 2758
+#define IDB_PATTERN_CUSTOM 2767
+
+// Ink swatches, 16 x 16.
+#define IDB_SWATCH_BLACK 2504
+#define IDB_SWATCH_CYAN 2505
+#define IDB_SWATCH_MAGENTA 2506
+#define IDB_SWATCH_YELLOW 2705
+
+// Contrast glyphs, 16 x 16 on teal, by ink and by the level the user sees (the stored value plus 1).
+// The ids of cyan 5 and 6 are out of order, so look a glyph up rather than count to it.
+#define IDB_CONTRAST_GRAY_1 2611
+#define IDB_CONTRAST_GRAY_2 2612
+#define IDB_CONTRAST_GRAY_3 2613
+#define IDB_CONTRAST_GRAY_4 2614
+#define IDB_CONTRAST_GRAY_5 2615
+#define IDB_CONTRAST_GRAY_6 2616
+#define IDB_CONTRAST_GRAY_7 2617
+#define IDB_CONTRAST_GRAY_8 2618
+#define IDB_CONTRAST_GRAY_9 2619
+#define IDB_CONTRAST_CYAN_1 2620
+#define IDB_CONTRAST_CYAN_2 2621
+#define IDB_CONTRAST_CYAN_3 2622
+#define IDB_CONTRAST_CYAN_4 2623
+#define IDB_CONTRAST_CYAN_5 2625
+#define IDB_CONTRAST_CYAN_6 2624
+#define IDB_CONTRAST_CYAN_7 2626
+#define IDB_CONTRAST_CYAN_8 2627
+#define IDB_CONTRAST_CYAN_9 2628
+#define IDB_CONTRAST_MAGENTA_1 2629
+#define IDB_CONTRAST_MAGENTA_2 2630
+#define IDB_CONTRAST_MAGENTA_3 2631
+#define IDB_CONTRAST_MAGENTA_4 2632
+#define IDB_CONTRAST_MAGENTA_5 2633
+#define IDB_CONTRAST_MAGENTA_6 2634
+#define IDB_CONTRAST_MAGENTA_7 2635
+#define IDB_CONTRAST_MAGENTA_8 2636
+#define IDB_CONTRAST_MAGENTA_9 2637
+
+// Toolbar images on teal: font style 16 x 16, footer alignment 14 x 14.
+#define IDB_BOLD 2769
+#define IDB_ITALIC 2778
+#define IDB_FOOTER_LEFT 2777
+#define IDB_FOOTER_CENTER 2772
+#define IDB_FOOTER_RIGHT 2776
+
+// Check boxes of the embedded-information list, 14 x 14, and the mask they share.
+#define IDB_CHECK_MASK 2746
+#define IDB_CHECK_OFF 2747
+#define IDB_CHECK_ON 2750
+#define IDB_CHECK_OFF_DISABLED 2748
+#define IDB_CHECK_ON_DISABLED 2749
+
+// Pictures of the ID-tracking dialog's pattern-size and mode lists, 16 x 16.
+#define IDB_DOTS_COARSE 2756
+#define IDB_DOTS_FINE 2757
+#define IDB_MODE_FAST 2755
+#define IDB_MODE_UPPER_RIGHT 2711
+#define IDB_MODE_PRESENTATION 2712
+#define IDB_MODE_VERIFY 2713
+
+// The ID-tracking preview's sheet, covered with dots of one ink.
+#define IDB_SHEET_BLACK_LANDSCAPE 2725
+#define IDB_SHEET_BLACK_PORTRAIT 2726
+#define IDB_SHEET_CYAN_LANDSCAPE 2727
+#define IDB_SHEET_CYAN_PORTRAIT 2728
+#define IDB_SHEET_MAGENTA_LANDSCAPE 2729
+#define IDB_SHEET_MAGENTA_PORTRAIT 2730
+#define IDB_SHEET_YELLOW_LANDSCAPE 2731
+#define IDB_SHEET_YELLOW_PORTRAIT 2732
+
+// The mode's picture, laid over the sheet with white transparent.
+#define IDB_MARK_FAST_LANDSCAPE 2753
+#define IDB_MARK_FAST_PORTRAIT 2754
+#define IDB_MARK_UPPER_RIGHT_LANDSCAPE 2724
+#define IDB_MARK_UPPER_RIGHT_PORTRAIT 2723
+#define IDB_MARK_PRESENTATION_LANDSCAPE 2720
+#define IDB_MARK_PRESENTATION_PORTRAIT 2719
+#define IDB_MARK_VERIFY_LANDSCAPE 2722
+#define IDB_MARK_VERIFY_PORTRAIT 2721
+
+// Icons of the resource type "PNGS", on teal.
+#define IDP_LOCK 2768
+#define IDP_ANGLE 2779
+#define IDP_CONTRAST 2780
+#define IDP_DENSITY 2781
+#define IDP_PATTERN 2782
 
 // ---- The security page ----
 
