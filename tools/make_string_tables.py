@@ -11,9 +11,23 @@ SOURCE_DIR = Path(__file__).resolve().parent.parent / "resources" / "strings"
 LATIN1 = "iso-8859-1"
 UTF16 = "utf-16-le"
 
-# Resource id, source file, encoding.
+# Resource id, source file, encoding. No language selects 10008, 10009, 10021, 10022, 10024 or 10034.
 TABLES = [
     (10000, "english.txt", LATIN1),
+    (10001, "dutch.txt", LATIN1),
+    (10002, "french.txt", LATIN1),
+    (10003, "german.txt", LATIN1),
+    (10004, "italian.txt", LATIN1),
+    (10005, "portuguese_brazil.txt", LATIN1),
+    (10006, "spanish.txt", LATIN1),
+    (10007, "portuguese_portugal.txt", LATIN1),
+    (10008, "spanish.txt", LATIN1),
+    (10009, "french.txt", LATIN1),
+    (10010, "danish.txt", LATIN1),
+    (10011, "finnish.txt", LATIN1),
+    (10012, "norwegian.txt", LATIN1),
+    (10028, "swedish.txt", UTF16),
+    (10032, "catalan.txt", LATIN1),
 ]
 
 # The lookup counts double quotes in comments too, so an odd one would hide the entries after it.
