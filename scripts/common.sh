@@ -1,0 +1,67 @@
+# What the scripts share: packages, builds, and a private Wine that ends with the script.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 python3)
+WINE_PACKAGES=(wine wine64 xvfb fonts-wine fonts-liberation)
+TEST_PACKAGES=(g++ googletest clang)
+LINT_PACKAGES=(clang-format clang-tidy)
+
+say() { printf '==> %s\n' "$*"; }
+
+install_packages() {
+    local missing=() package as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    say "Installing ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# configure PRESET [CMAKE OPTION...]
+configure() {
+    [[ $# == 1 && -f build/$1/build.ninja ]] || cmake --preset "$@" --log-level=WARNING >/dev/null
+}
+
+# build PRESET [TARGET...]
+build() {
+    say "Building ($1)"
+    configure "$1"
+    cmake --build "build/$1" --target "${2:-all}" "${@:3}"
+}
+
+display_pid=
+start_display() {
+    local number
+    exec {display_fd}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 2>/dev/null)
+    display_pid=$!
+    read -r -t 60 -u "$display_fd" number || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=:$number
+}
+
+stop_wine() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    [[ -z $display_pid ]] || { kill "$display_pid" && wait "$display_pid"; } 2>/dev/null || true
+}
+
+# Windows open on a display of their own, so that neither they nor the user's lose the focus.
+# With --visible they open on the user's, when there is one.
+start_wine() {
+    export WINEPREFIX=$PWD/build/wine WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} LC_ALL=${WINE_LOCALE:-C.UTF-8}
+    export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+    mkdir -p "$WINEPREFIX"
+    trap stop_wine EXIT
+    [[ ${1:-} == --visible && -n ${DISPLAY:-} ]] || start_display
+    if ! cmp -s scripts/wine.reg "$WINEPREFIX/applied.reg"; then
+        say "Preparing Wine in build/wine"
+        wine wineboot --init >/dev/null 2>&1
+        wine winecfg -v win10 2>/dev/null
+        wine regedit /S scripts/wine.reg 2>/dev/null
+        wineserver -w
+        cp scripts/wine.reg "$WINEPREFIX/applied.reg"
+    fi
+}

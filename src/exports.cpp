@@ -1,0 +1,91 @@
+// The module's front door: its four exports and the class factory.
+#include <cstdarg>
+
+#include "formats/text.h"
+#include "module/installation.h"
+#include "module/plugin_module.h"
+#include "resource.h"
+
+namespace {
+
+// Among the host's resources, not ours.
+constexpr UINT kModuleImageId = 50202;
+
+constinit HMODULE g_module = nullptr;
+
+struct ExportedClass {
+    const char* names[2];
+    void* (*create)();
+};
+
+// The host uses the pointer as the interface it asked for, so each object goes out as that interface.
+template <class Interface, class Object, class... Arguments>
+void* Create(Arguments... arguments) {
+    return static_cast<Interface*>(new Object(arguments...));
+}
+
+constexpr ExportedClass kClasses[] = {
+    {{"CApiPlugInModule", "CPlugInModuleV3(SecurityPkg)"},
+     [] {
+         return Create<CApiPlugInModule_110, CPlugInModuleV3>("SecurityPkg", IDS_TITLE, IDS_DESCRIPTION,
+                                                              kModuleImageId);
+     }},
+};
+
+void ReportVersionMismatch(uint32_t driverVersion) {
+    const auto shown = [](uint32_t version) { return double{static_cast<float>(version) / 100}; };
+    const std::string text = Printf("Driver Version:\t%.2f\nModule Version:\t%.2f", shown(driverVersion),
+                                    shown(kInterfaceVersion));
+    MessageBoxA(nullptr, text.c_str(), "Driver version mismatch!", MB_ICONHAND);
+}
+
+}  // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
+    if (reason == DLL_PROCESS_ATTACH) g_module = instance;
+    return TRUE;
+}
+
+// The object belongs to the host, which deletes it through its interface.
+extern "C" void* GetClass(const char* className, uint32_t interfaceVersion) try {
+    if (interfaceVersion != kInterfaceVersion) {
+        ReportVersionMismatch(interfaceVersion);
+        return nullptr;
+    }
+    if (!className) return nullptr;
+    for (const auto& [names, create] : kClasses) {
+        if (EqualsIgnoringCase(className, names[0]) || EqualsIgnoringCase(className, names[1]))
+            return create();
+    }
+    return nullptr;
+} catch (...) {
+    MessageBoxA(nullptr, "XRSPXXXX.dll", "Caught any exception!", MB_ICONHAND);
+    return nullptr;
+}
+
+extern "C" CommandResult InstallModule(CApiModuleInstaller* installer, int32_t) {
+    return Install(*installer, g_module);
+}
+
+extern "C" CommandResult RunQZModuleCmd(ModuleCommand command, CApiModuleInstaller* installer,
+                                        int32_t argument, ...) {
+    void* answer = nullptr;
+    if (command == ModuleCommand::Query || command == ModuleCommand::Version) {
+        va_list more;
+        va_start(more, argument);
+        answer = va_arg(more, void*);
+        va_end(more);
+    }
+
+    switch (command) {
+        case ModuleCommand::Install: return InstallModule(installer, argument);
+        case ModuleCommand::Uninstall: return Uninstall(*installer);
+        case ModuleCommand::Query:
+            if (!answer) return CommandResult::NoRecord;
+            return QueryInstallation(*installer, g_module, *static_cast<ModuleQueryRecord*>(answer));
+        case ModuleCommand::Version:
+            if (answer) *static_cast<uint32_t*>(answer) = kModuleVersion;
+            return CommandResult::Done;
+    }
+    return CommandResult::UnknownCommand;
+}

@@ -1,0 +1,31 @@
+// The named values that the driver keeps for a printer, and the driver's own texts.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/secret.h"
+#include "formats/bytes.h"
+#include "host/driver_objects.h"
+
+enum class Store { Shared, User };
+
+// Empty when the value is missing. Never more than was asked for, even if the value grows meanwhile.
+Bytes ReadValue(CApiDriverObject& driver, Store store, const char* name);
+std::optional<DWORD> ReadDword(CApiDriverObject& driver, Store store, const char* name);
+
+// Whether "Qz_SWMSolid" allows the solid pattern.
+bool IsSolidPatternOffered(CApiDriverObject& driver);
+
+// Tells the host that the module's settings have changed.
+void SetPluginChanged(CApiDriverObject& driver);
+
+// The password that locks the settings and goes into tracking marks. Empty when none is set.
+inline constexpr char kPasswordValue[] = "IDTPassword";
+inline constexpr size_t kStoredPasswordSize = 32;
+Secret ReadStoredPassword(CApiDriverObject& driver);
+
+// The text in a value that the host has enciphered; empty for zeros, or for a text without an end.
+Secret DecipherPassword(ByteView stored);
+
+std::wstring HostString(CApiDriverObject& driver, uint32_t id, uint32_t capacity = 400);

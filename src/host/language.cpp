@@ -1,0 +1,23 @@
+#include "host/language.h"
+
+#include "host/records.h"
+#include "resource.h"
+
+LANGID UiLanguage(CApiDriverObject& driver) {
+    const UIRecord ui = UIRecord::Of(driver);
+    return ui.UsesFixedLanguage() ? ui.FixedLanguage() : driver.GetUILanguage();
+}
+
+const EastAsianFont* FindEastAsianFont(LANGID language) {
+    static constexpr EastAsianFont kFonts[] = {
+        {Language::Japanese, SHIFTJIS_CHARSET, L"Ms UI Gothic", "MS PGothic", IDS_FACE_JAPANESE},
+        {Language::Korean, HANGUL_CHARSET, L"Gulim", "Gulim", IDS_FACE_KOREAN},
+        {Language::SimplifiedChinese, GB2312_CHARSET, L"Simsun", "SimSun", IDS_FACE_SIMPLIFIED_CHINESE},
+        {Language::TraditionalChinese, CHINESEBIG5_CHARSET, L"PMingliu", "MingLiU",
+         IDS_FACE_TRADITIONAL_CHINESE},
+    };
+    for (const EastAsianFont& font : kFonts) {
+        if (font.language == PrimaryLanguage(language)) return &font;
+    }
+    return nullptr;
+}

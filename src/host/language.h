@@ -1,0 +1,66 @@
+// The language of the user interface.
+#pragma once
+
+#include "host/driver_objects.h"
+
+// The low byte of a LANGID. The two Chinese values are the host's own.
+enum class Language : uint8_t {
+    Arabic = 1,
+    Bulgarian = 2,
+    Catalan = 3,
+    Czech = 5,
+    Danish = 6,
+    German = 7,
+    Greek = 8,
+    English = 9,
+    Spanish = 10,
+    Finnish = 11,
+    French = 12,
+    Hebrew = 13,
+    Hungarian = 14,
+    Italian = 16,
+    Japanese = 17,
+    Korean = 18,
+    Dutch = 19,
+    Norwegian = 20,
+    Polish = 21,
+    Portuguese = 22,
+    Romanian = 24,
+    Russian = 25,
+    Slovak = 27,
+    Swedish = 29,
+    Thai = 30,
+    Turkish = 31,
+    Lithuanian = 39,
+    Farsi = 41,
+    Vietnamese = 42,
+    SimplifiedChinese = 192,
+    TraditionalChinese = 193,
+};
+
+inline constexpr LANGID kEnglishUnitedStates = 0x0409;
+inline constexpr LANGID kEnglishCanada = 0x1009;
+inline constexpr LANGID kFrenchCanada = 0x0C0C;
+inline constexpr LANGID kPortuguesePortugal = 0x0816;
+
+constexpr Language PrimaryLanguage(LANGID language) { return static_cast<Language>(language & 0xFF); }
+
+constexpr bool IsRightToLeft(LANGID language) {
+    const Language primary = PrimaryLanguage(language);
+    return primary == Language::Arabic || primary == Language::Hebrew || primary == Language::Farsi;
+}
+
+// The language in force: the fixed one when the UI record names one, else the host's.
+LANGID UiLanguage(CApiDriverObject& driver);
+
+// What the East Asian languages need of a font.
+struct EastAsianFont {
+    Language language;
+    BYTE charset;
+    const wchar_t* dialogFace;
+    const char* watermarkFace;
+    UINT localFaceId;  // The string that names the watermark face in the language itself.
+};
+
+// Null for every other language.
+const EastAsianFont* FindEastAsianFont(LANGID language);

@@ -1,0 +1,42 @@
+// The module's block in the DEVMODE: the choice that travels with each job, possibly from another machine.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Every block in the DEVMODE's private data starts like this, the host's own too.
+struct PluginDataHeader {
+    static constexpr uint32_t kSignature = 0x5A745064;  // ZtPd
+
+    uint32_t signature;
+    uint16_t id;
+    uint16_t reserved1;
+    uint16_t version;
+    uint16_t reserved2;
+    uint32_t size;  // Of the whole block.
+};
+
+enum class PageSelection : uint32_t { All = 0, FirstOnly = 1, AllButFirst = 2, Specified = 3 };
+
+// The kind of mark: a job's option, and the kind of a settings object or list.
+enum class MarkKind : uint32_t { None = 0, Watermark = 1, IDTracking = 2 };
+
+// As constructed, it is the default block: a header, and nothing chosen.
+struct SecurityPkgPluginData {
+    static constexpr uint16_t kId = 60003;
+    static constexpr uint16_t kVersion = 346;
+
+    PluginDataHeader header{PluginDataHeader::kSignature, kId, 0, kVersion, 0, sizeof(SecurityPkgPluginData)};
+    PageSelection pageSelection = PageSelection::All;
+    uint32_t on = 0;
+    wchar_t entryName[40] = {};
+    char pageRange[80] = {};
+    uint32_t temporaryLists = 0;  // Read the lists from the host's "Temp" values first.
+    uint32_t frontCover = 0;      // Mark the outside of the front cover too.
+    MarkKind option = MarkKind::None;
+    // Built-in entries are found by these positions, all others by name.
+    uint32_t watermarkIndex = 0;
+    uint32_t idTrackingIndex = 0;
+};
+static_assert(sizeof(SecurityPkgPluginData) == 204 && offsetof(SecurityPkgPluginData, pageRange) == 104 &&
+              offsetof(SecurityPkgPluginData, option) == 192);

@@ -1,0 +1,187 @@
+#include "module/bitmap.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <optional>
+
+#include "base/debug.h"
+
+namespace {
+
+// Nothing for a negative width, or a size that a LONG cannot hold.
+std::optional<uint32_t> ImageSize(const BITMAPINFOHEADER& header) {
+    if (header.biWidth < 0) return std::nullopt;
+    const uint64_t stride = RowStride(header.biWidth, header.biBitCount);
+    const uint64_t rows = std::abs(int64_t{header.biHeight});
+    if (stride > INT_MAX || stride * rows > INT_MAX) return std::nullopt;
+    return stride * rows;
+}
+
+}  // namespace
+
+CObjBitmap::CObjBitmap() { const CallTrace trace("CObjBitmap::CObjBitmap()1"); }
+
+CObjBitmap::~CObjBitmap() {
+    const CallTrace trace("CObjBitmap::~CObjBitmap()");
+    FreeBits();
+}
+
+HBITMAP CObjBitmap::GetHBitmap() {
+    // Bits in plain memory have no handle; asking for one must not wipe them.
+    if (m_bits.empty()) CreateDIB(nullptr);
+    return m_section.Get();
+}
+
+uint32_t CObjBitmap::GetStride() {
+    return ImageSize(m_info.header) ? RowStride(m_info.header.biWidth, m_info.header.biBitCount) : 0;
+}
+
+HPALETTE CObjBitmap::GetPalette() {
+    const BITMAPINFOHEADER& header = m_info.header;
+    if (m_palette || !MayHavePalette() || header.biBitCount > 8) return m_palette.Get();
+
+    struct {
+        WORD version = 0x300;
+        WORD count = 0;
+        PALETTEENTRY entries[256] = {};
+    } palette;
+    palette.count = std::min<size_t>(header.biClrUsed ? header.biClrUsed : 1U << header.biBitCount,
+                                     std::size(palette.entries));
+    for (size_t i = 0; i < palette.count; ++i) {
+        palette.entries[i] = {m_info.colors[i].rgbRed, m_info.colors[i].rgbGreen, m_info.colors[i].rgbBlue,
+                              0};
+    }
+    m_palette.Reset(CreatePalette(reinterpret_cast<const LOGPALETTE*>(&palette)));
+    return m_palette.Get();
+}
+
+uint64_t CObjBitmap::CreateDIB(HDC context) {
+    const CallTrace trace("CObjBitmap::CreateDIB()");
+    CApiDrawObject* const draw = m_job ? m_job->GetDrawObject() : nullptr;
+    const std::optional<uint32_t> size = ImageSize(m_info.header);
+    if (!draw || !size || !IsValid()) return 0;
+    FreeBits();
+
+    if (!draw->UsesDibSections()) {
+        m_info.header.biSizeImage = AllocatePlainBits(*size) ? *size : 0;
+        std::ranges::fill(m_bits, 0xFF);
+        return !m_bits.empty();
+    }
+
+    std::optional<WindowDC> screen;
+    if (!context && m_colorUse == DIB_PAL_COLORS) context = screen.emplace().Get();
+    void* bits = nullptr;
+    m_section.Reset(
+        CreateDIBSection(context, reinterpret_cast<BITMAPINFO*>(&m_info), m_colorUse, &bits, nullptr, 0));
+    if (m_section) m_bits = {static_cast<uint8_t*>(bits), *size};
+    m_info.header.biSizeImage = *size;
+    return reinterpret_cast<uint64_t>(m_section.Get());
+}
+
+bool CObjBitmap::SetBits(const void* data, uint32_t length, uint32_t offset) {
+    const CallTrace trace("CObjBitmap::SetBits()");
+    if (m_bits.empty()) CreateDIB(nullptr);
+    if (data && !m_bits.empty()) return CopyIn(data, length, offset);
+    DebugPrint("*** SRC or DST bitmap is NULL \n");
+    return false;
+}
+
+bool CObjBitmap::SetFormat(uint32_t width, uint32_t height, uint32_t bitCount, uint32_t planes) {
+    const auto choose = [](uint32_t wanted, uint32_t old) { return wanted ? wanted : old ? old : 1; };
+    BITMAPINFOHEADER header = m_info.header;
+    header.biWidth = static_cast<LONG>(choose(width, header.biWidth));
+    header.biHeight = static_cast<LONG>(choose(height, header.biHeight));
+    header.biBitCount = choose(bitCount, header.biBitCount);
+    header.biPlanes = choose(planes, header.biPlanes);
+    const std::optional<uint32_t> size = ImageSize(header);
+    if (!size || bitCount > USHRT_MAX || planes > USHRT_MAX) return false;
+
+    FreeBits();
+    m_palette.Reset();
+    m_info.header = header;
+    m_info.header.biSizeImage = *size;
+    return true;
+}
+
+bool CObjBitmap::RealizePalette(HDC context) {
+    if (!context && !m_previousPalette) return true;
+    RestorePalette();
+    if (!GetPalette()) return !MayHavePalette();
+    if (!context) return true;
+
+    if (context != m_context) Deselect();
+    m_previousPalette = SelectPalette(context, m_palette.Get(), FALSE);
+    ::RealizePalette(context);
+    if (m_previousPalette) m_context = context;
+    return m_previousPalette != nullptr;
+}
+
+HBITMAP CObjBitmap::SelectInto(HDC context) {
+    if (!context && !m_previousPalette && !m_previousBitmap) return m_section.Get();
+    if (!GetHBitmap()) return nullptr;
+    Deselect();
+    if (context) {
+        m_previousBitmap = SelectObject(context, m_section.Get());
+        m_context = context;
+        RealizePalette(context);
+    }
+    return m_section.Get();
+}
+
+CApiObjBitmap* CObjBitmap::CopyFormat(CApiObjBitmap* other) {
+    if (!other || other == this) return this;
+    const CObjBitmap& source = *static_cast<CObjBitmap*>(other);
+    FreeBits();
+    m_palette.Reset();
+    m_job = source.m_job;
+    m_colorUse = source.m_colorUse;
+    m_info = source.m_info;
+    return this;
+}
+
+bool CObjBitmap::SetJPEGBits(const void* data, uint32_t length, uint32_t offset) {
+    const CallTrace trace("CObjBitmap::SetJPEGBits()");
+    if (!m_bits.empty() || AllocatePlainBits(m_info.header.biSizeImage))
+        return data && CopyIn(data, length, offset);
+    DebugPrint("SetJPEGBits() buffer allocation failed!\n");
+    return false;
+}
+
+bool CObjBitmap::Set24Bit() {
+    m_info.header.biBitCount = 24;
+    m_info.header.biPlanes = 1;
+    m_info.header.biCompression = BI_RGB;
+    m_colorUse = DIB_RGB_COLORS;
+    return true;
+}
+
+bool CObjBitmap::AllocatePlainBits(uint32_t size) {
+    m_plainMemory.Reset(size ? GlobalAlloc(GMEM_FIXED, size) : nullptr);
+    if (m_plainMemory) m_bits = {static_cast<uint8_t*>(m_plainMemory.Get()), size};
+    return !m_bits.empty();
+}
+
+bool CObjBitmap::CopyIn(const void* data, uint32_t length, uint32_t offset) {
+    if (uint64_t{offset} + length > m_bits.size()) return false;
+    std::memcpy(m_bits.data() + offset, data, length);
+    return true;
+}
+
+void CObjBitmap::RestorePalette() {
+    if (m_previousPalette) SelectPalette(m_context, std::exchange(m_previousPalette, nullptr), FALSE);
+}
+
+void CObjBitmap::Deselect() {
+    if (m_previousBitmap) SelectObject(m_context, std::exchange(m_previousBitmap, nullptr));
+    RestorePalette();
+    m_context = nullptr;
+}
+
+// GDI does not delete a bitmap that is still selected.
+void CObjBitmap::FreeBits() {
+    Deselect();
+    m_bits = {};
+    m_section.Reset();
+    m_plainMemory.Reset();
+}

@@ -1,0 +1,22 @@
+#include "module/colors.h"
+
+#include "formats/text.h"
+
+RecordColor MakeRecordColor(MarkColor color, std::wstring_view name) {
+    RecordColor stored{.value = color.value, .nameId = color.nameId};
+    SetFieldText(stored.name, name);
+    return stored;
+}
+
+bool IsColorLocked(UIRecord ui, PrivateDevMode job) { return ui.ColorLock() && !job.LiftsColorLock(); }
+
+bool IsMonochromeRequested(DeviceEntry device, UIRecord ui, PrivateDevMode job) {
+    return IsColorLocked(ui, job) || (device.HonoursMonochromeRequest() && ui.AsksForMonochrome()) ||
+           job.Color() == ColorMode::Monochrome ||
+           (job.Color() == ColorMode::Automatic && job.AutomaticIsMonochrome());
+}
+
+bool IsColorAllowed(CApiDriverObject& driver, PrivateDevMode job) {
+    const DeviceEntry device = DeviceEntry::Of(driver);
+    return device.PrintsColor() && !IsMonochromeRequested(device, UIRecord::Of(driver), job);
+}

@@ -1,0 +1,14 @@
+// Registering the module with the driver. The host's installer does the registry work.
+#pragma once
+
+#include "host/driver_objects.h"
+#include "host/installation.h"
+
+inline constexpr uint32_t kModuleVersion = 204;
+inline constexpr char kFeatureSetClass[] = "CSecurityPkg";
+inline constexpr char kControlsClass[] = "CCtrlSetColnSecurityPkg";
+
+CommandResult Install(CApiModuleInstaller& installer, HMODULE module);
+// Also empties the stored lists.
+CommandResult Uninstall(CApiModuleInstaller& installer);
+CommandResult QueryInstallation(CApiModuleInstaller& installer, HMODULE module, ModuleQueryRecord& answer);

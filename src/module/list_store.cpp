@@ -1,0 +1,269 @@
+#include "module/list_store.h"
+
+#include "base/debug.h"
+#include "base/files.h"
+#include "base/fonts.h"
+#include "base/handles.h"
+#include "module/colors.h"
+#include "module/default_records.h"
+#include "module/stored_lists.h"
+
+namespace {
+
+using Watermarks = std::vector<SecurityWatermarkRecord>;
+
+template <class Record>
+Record& RecordOf(SecPkgListNode& node) {
+    if constexpr (std::is_same_v<Record, IDTrackingRecord>) {
+        return node.IDRecord();
+    } else {
+        return node.Watermark();
+    }
+}
+
+bool ShowsImage(const SecurityWatermarkRecord& record, const ListedImage& image) {
+    const std::wstring_view file = FileNameOf(FieldText(record.imagePath));
+    return file.substr(0, file.rfind(L'.')) == image.name;
+}
+
+// Drops the records of editor images that are no longer listed, and takes those that have a record
+// out of `missing`. The first `spared` records are not looked at.
+void MatchImageRecords(Watermarks& records, size_t spared, const std::vector<ListedImage>& listed,
+                       std::vector<ListedImage>& missing) {
+    const auto examined = records.begin() + static_cast<ptrdiff_t>(std::min(spared, records.size()));
+    std::erase_if(missing, [&](const ListedImage& image) {
+        return std::any_of(examined, records.end(),
+                           [&](const auto& record) { return ShowsImage(record, image); });
+    });
+    const auto isUnlisted = [&](const SecurityWatermarkRecord& record) {
+        return record.type == WatermarkType::Image && record.predefined &&
+               std::ranges::none_of(listed,
+                                    [&](const ListedImage& image) { return ShowsImage(record, image); });
+    };
+    records.erase(std::remove_if(examined, records.end(), isUnlisted), records.end());
+}
+
+// Behind the built-in entries.
+void AddImageWatermarks(Watermarks& shared, const std::vector<ListedImage>& images, CApiDriverObject& driver,
+                        CResourceHandler* strings) {
+    auto place = shared.begin() + static_cast<ptrdiff_t>(std::min(kBuiltInWatermarks, shared.size()));
+    for (const ListedImage& image : images)
+        place = shared.insert(place, MakeImageWatermark(driver, strings, image)) + 1;
+}
+
+// Brings stored records into line with the editor's list. True when that is worth saving: an empty list
+// may only mean that the editor has not written one.
+bool ReconcileImages(Watermarks& shared, Watermarks& user, CApiDriverObject& driver,
+                     CResourceHandler* strings) {
+    const std::vector<ListedImage> listed = ReadImageList(driver);
+    std::vector<ListedImage> missing = listed;
+    const size_t storedCount = shared.size();
+    MatchImageRecords(user, kBuiltInWatermarks - std::min(kBuiltInWatermarks, storedCount), listed, missing);
+    MatchImageRecords(shared, kBuiltInWatermarks, listed, missing);
+    const bool changed = shared.size() != storedCount || !missing.empty();
+    AddImageWatermarks(shared, missing, driver, strings);
+    return changed && !listed.empty();
+}
+
+std::set<std::string, std::less<>> InstalledFaces() {
+    std::set<std::string, std::less<>> faces;
+    for (const LOGFONTA& font : TrueTypeFonts(WindowDC().Get(), DEFAULT_CHARSET)) {
+        faces.emplace(FieldText(font.lfFaceName));
+    }
+    return faces;
+}
+
+}  // namespace
+
+CSecurityPkgLinkFromToReg::CSecurityPkgLinkFromToReg(PrivateDevMode job, const SecurityPkgPluginData* block,
+                                                     CApiDriverObject& driver)
+    : m_job(job), m_block(block), m_driver(driver), m_strings(CResourceHandler::For(driver)) {}
+
+bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
+    auto [shared, hasData] = ReadSharedRecords<SecurityWatermarkRecord>(m_driver, WantsTemporaryLists());
+    Watermarks user = ReadUserRecords<SecurityWatermarkRecord>(m_driver);
+    const auto builtIn = MakeDefaultWatermarks(m_driver, m_strings.get());
+
+    bool save = !hasData && !m_perUserMode;
+    if (shared.empty()) {
+        shared.assign(builtIn.begin(), builtIn.end());
+        AddImageWatermarks(shared, ReadImageList(m_driver), m_driver, m_strings.get());
+    } else {
+        // What a built-in entry prints follows the language; its name stays as stored.
+        for (size_t i = 0; i < std::min(builtIn.size(), shared.size()); ++i) {
+            SetFieldText(shared[i].lineTexts[0], FieldText(builtIn[i].lineTexts[0]));
+        }
+        save = ReconcileImages(shared, user, m_driver, m_strings.get());
+    }
+
+    Fill(shared, user);
+    if (save) SaveWatermarks();
+    if (shared.front().type == WatermarkType::Text) RepairFonts();
+    RefreshColorNames();
+    ResetColorsForMono();
+    return true;
+} catch (const std::bad_alloc&) {
+    return false;
+}
+
+bool CSecurityPkgLinkFromToReg::LoadIDRecords() try {
+    auto [shared, hasData] = ReadSharedRecords<IDTrackingRecord>(m_driver, WantsTemporaryLists());
+    if (shared.empty()) {
+        const auto builtIn = MakeDefaultIDRecords(m_strings.get());
+        shared.assign(builtIn.begin(), builtIn.end());
+    }
+    Fill(shared, ReadUserRecords<IDTrackingRecord>(m_driver));
+    if (!hasData && !m_perUserMode) SaveIDRecords();
+    return true;
+} catch (const std::bad_alloc&) {
+    return false;
+}
+
+bool CSecurityPkgLinkFromToReg::SaveWatermarks() { return Save<SecurityWatermarkRecord>(); }
+
+bool CSecurityPkgLinkFromToReg::SaveIDRecords() { return Save<IDTrackingRecord>(); }
+
+void CSecurityPkgLinkFromToReg::Clear() {
+    m_nodes.clear();
+    m_head.reset();
+}
+
+SecPkgListNode* CSecurityPkgLinkFromToReg::GetAt(size_t index) const {
+    return index < m_nodes.size() ? m_nodes[index].get() : nullptr;
+}
+
+SecPkgListNode* CSecurityPkgLinkFromToReg::FindByName(std::wstring_view name) const {
+    if (name.empty()) return nullptr;
+    for (const auto& node : m_nodes) {
+        if (EqualsIgnoringCase(node->Name(), name)) return node.get();
+    }
+    return nullptr;
+}
+
+bool CSecurityPkgLinkFromToReg::IsUserEntry(std::wstring_view name) const {
+    const SecPkgListNode* const node = FindByName(name);
+    return node && node->userEntry;
+}
+
+SecurityWatermarkRecord* CSecurityPkgLinkFromToReg::FindWatermark(std::wstring_view name) const {
+    SecPkgListNode* const node = FindByNameOrFirst(name);
+    return node ? &node->Watermark() : nullptr;
+}
+
+IDTrackingRecord* CSecurityPkgLinkFromToReg::FindIDRecord(std::wstring_view name) const {
+    SecPkgListNode* const node = FindByNameOrFirst(name);
+    return node ? &node->IDRecord() : nullptr;
+}
+
+SecPkgListNode* CSecurityPkgLinkFromToReg::AddWatermark(const SecurityWatermarkRecord& record,
+                                                        bool userEntry) {
+    SecPkgListNode* const node = AddNode(MarkKind::Watermark, userEntry);
+    if (node) node->Watermark() = record;
+    return node;
+}
+
+SecPkgListNode* CSecurityPkgLinkFromToReg::AddIDRecord(const IDTrackingRecord& record, bool userEntry) {
+    SecPkgListNode* const node = AddNode(MarkKind::IDTracking, userEntry);
+    if (node) node->IDRecord() = record;
+    return node;
+}
+
+SecPkgListNode* CSecurityPkgLinkFromToReg::ReplaceWatermark(std::wstring_view name,
+                                                            const SecurityWatermarkRecord& record,
+                                                            bool userEntry) {
+    SecPkgListNode* const node = FindByName(name);
+    if (!node) return nullptr;
+    node->userEntry = userEntry;
+    node->Watermark() = record;
+    return node;
+}
+
+bool CSecurityPkgLinkFromToReg::RemoveAt(size_t index) {
+    if (index >= m_nodes.size()) return false;
+    m_nodes.erase(m_nodes.begin() + static_cast<ptrdiff_t>(index));
+    return true;
+}
+
+void CSecurityPkgLinkFromToReg::FillNameList(CPtrIntArray<const wchar_t>& names) const {
+    for (const auto& node : m_nodes) names.InsertAt(node->Name().data());
+}
+
+void CSecurityPkgLinkFromToReg::RefreshColorNames() {
+    const bool colorAllowed = IsColorAllowed(m_driver, m_job);
+    const RecordColor black = MakeRecordColor(kBlack, LoadString(kBlack.nameId));
+    for (const auto& node : m_nodes) {
+        RecordColor& color = node->Watermark().color;
+        if (!colorAllowed && color.value != kBlack.value && color.value != kYellow.value) color = black;
+
+        const std::wstring name = color.nameId == black.nameId ? black.name : LoadString(color.nameId);
+        if (!name.empty()) {
+            SetFieldText(color.name, name);
+            continue;
+        }
+        const MarkColor* const named = std::ranges::find(
+            kMarkColors, FieldText(color.name), [&](MarkColor known) { return LoadString(known.nameId); });
+        if (named != std::end(kMarkColors)) {
+            color.nameId = named->nameId;
+        } else {
+            color = black;
+        }
+    }
+}
+
+void CSecurityPkgLinkFromToReg::ResetColorsForMono() {
+    if (!DeviceEntry::Of(m_driver).PrintsColor()) return;
+    const bool colorAllowed = IsColorAllowed(m_driver, m_job);
+    const RecordColor black = MakeRecordColor(kBlack, LoadString(kBlack.nameId));
+    for (const auto& node : m_nodes) {
+        RecordColor& color = node->Watermark().color;
+        const bool isMarkColor = std::ranges::count(kMarkColors, color.nameId, &MarkColor::nameId) != 0;
+        if (colorAllowed ? color.nameId == kBlack.nameId : isMarkColor) color = black;
+    }
+}
+
+SecPkgListNode* CSecurityPkgLinkFromToReg::AddNode(MarkKind kind, bool userEntry) {
+    if (!m_head) return nullptr;
+    SecPkgListNode& node = *m_nodes.emplace_back(std::make_unique<SecPkgListNode>(kind));
+    node.userEntry = userEntry;
+    return &node;
+}
+
+SecPkgListNode* CSecurityPkgLinkFromToReg::FindByNameOrFirst(std::wstring_view name) const {
+    SecPkgListNode* const node = FindByName(name);
+    return node ? node : GetAt(0);
+}
+
+template <class Record>
+void CSecurityPkgLinkFromToReg::Fill(const std::vector<Record>& shared, const std::vector<Record>& user) {
+    constexpr MarkKind kKind =
+        std::is_same_v<Record, IDTrackingRecord> ? MarkKind::IDTracking : MarkKind::Watermark;
+    Clear();
+    m_head = std::make_unique<SecPkgListNode>(kKind);
+    for (const Record& record : shared) RecordOf<Record>(*AddNode(kKind, false)) = record;
+    for (const Record& record : user) {
+        if (!FindByName(FieldText(record.name))) RecordOf<Record>(*AddNode(kKind, true)) = record;
+    }
+}
+
+template <class Record>
+bool CSecurityPkgLinkFromToReg::Save() const try {
+    std::vector<Record> shared;
+    std::vector<Record> user;
+    for (const auto& node : m_nodes) (node->userEntry ? user : shared).push_back(RecordOf<Record>(*node));
+    WriteRecords(m_driver, shared, user);
+    return true;
+} catch (const std::bad_alloc&) {
+    return false;
+}
+
+// Shared entries may come from a machine with other fonts.
+void CSecurityPkgLinkFromToReg::RepairFonts() {
+    if (!m_installedFaces) m_installedFaces = InstalledFaces();
+    const std::string defaultFace = DefaultFace(m_driver, m_strings.get());
+    for (const auto& node : m_nodes) {
+        if (node->userEntry) continue;
+        auto& face = node->Watermark().face;
+        DebugPrint("Fontname is [%s]\n", face);
+        if (!m_installedFaces->contains(FieldText(face))) SetFieldText(face, defaultFace);
+    }
+}

@@ -1,0 +1,88 @@
+// One list of entries, watermarks or ID tracking, carried between memory and the driver's stores.
+// The shared entries come first, led by the built-in ones, then the user's own.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "base/ptr_int_array.h"
+#include "host/records.h"
+#include "module/settings.h"
+
+// A node has no printer, so its field access never forces overprint.
+struct SecPkgListNode : CSPKGSettings {
+    using CSPKGSettings::CSPKGSettings;
+
+    bool userEntry = false;
+};
+
+// A node stays where it is until it is removed, or the list is cleared or loaded again.
+class CSecurityPkgLinkFromToReg {
+public:
+    // The store borrows all three; the block may be null.
+    CSecurityPkgLinkFromToReg(PrivateDevMode job, const SecurityPkgPluginData* block,
+                              CApiDriverObject& driver);
+
+    // While it is on, as it is at first, loading does not write the built-in entries to the shared store.
+    void SetPerUserMode(bool on) { m_perUserMode = on; }
+
+    // Loading replaces the list. These fail only when memory runs out.
+    bool LoadWatermarks();
+    bool LoadIDRecords();
+    bool SaveWatermarks();
+    bool SaveIDRecords();
+    void Clear();
+
+    size_t Count() const { return m_nodes.size(); }
+    // Null past the end.
+    SecPkgListNode* GetAt(size_t index) const;
+    // A node outside the list, for an entry that is not part of it yet. Null until the list is loaded.
+    SecPkgListNode* HeadNode() const { return m_head.get(); }
+
+    // Names match in any case; the empty name matches nothing.
+    SecPkgListNode* FindByName(std::wstring_view name) const;
+    bool IsUserEntry(std::wstring_view name) const;
+    // These fall back to the first entry.
+    SecurityWatermarkRecord* FindWatermark(std::wstring_view name) const;
+    IDTrackingRecord* FindIDRecord(std::wstring_view name) const;
+
+    // These append. Null until the list is loaded.
+    SecPkgListNode* AddWatermark(const SecurityWatermarkRecord& record, bool userEntry);
+    SecPkgListNode* AddIDRecord(const IDTrackingRecord& record, bool userEntry);
+    // Null when no entry has the name.
+    SecPkgListNode* ReplaceWatermark(std::wstring_view name, const SecurityWatermarkRecord& record,
+                                     bool userEntry);
+    bool RemoveAt(size_t index);
+
+    // Appends the names, which stay the nodes'.
+    void FillNameList(CPtrIntArray<const wchar_t>& names) const;
+
+    // Gives the watermarks their colour names in the present language, and black for a colour that
+    // cannot be printed. Loading does both.
+    void RefreshColorNames();
+    void ResetColorsForMono();
+
+    std::wstring LoadString(UINT id) const { return LoadText(m_strings.get(), id); }
+
+private:
+    SecPkgListNode* AddNode(MarkKind kind, bool userEntry);
+    SecPkgListNode* FindByNameOrFirst(std::wstring_view name) const;
+    template <class Record>
+    void Fill(const std::vector<Record>& shared, const std::vector<Record>& user);
+    template <class Record>
+    bool Save() const;
+    bool WantsTemporaryLists() const { return m_block && m_block->temporaryLists; }
+    void RepairFonts();
+
+    PrivateDevMode m_job;
+    const SecurityPkgPluginData* m_block;
+    CApiDriverObject& m_driver;
+    std::unique_ptr<CResourceHandler> m_strings;
+    bool m_perUserMode = true;
+    std::unique_ptr<SecPkgListNode> m_head;
+    std::vector<std::unique_ptr<SecPkgListNode>> m_nodes;
+    // Kept from load to load: a job reloads its list after every sheet, and enumerating fonts is slow.
+    std::optional<std::set<std::string, std::less<>>> m_installedFaces;
+};

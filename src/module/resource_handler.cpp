@@ -1,0 +1,144 @@
+#include "module/resource_handler.h"
+
+#include <cstdlib>
+
+#include "base/fonts.h"
+#include "base/resources.h"
+#include "formats/text.h"
+#include "host/driver_files.h"
+#include "host/language.h"
+#include "host/records.h"
+
+namespace {
+
+constexpr UINT kEnglishTable = 10000;
+constexpr UINT kPortugalTable = 10007;
+constexpr LANGID kEnglish = static_cast<LANGID>(Language::English);
+constexpr LANGID kCatalanSpain = 0x0403;
+
+constexpr std::pair<Language, UINT> kTables[] = {
+    {Language::Dutch, 10001},
+    {Language::French, 10002},
+    {Language::German, 10003},
+    {Language::Italian, 10004},
+    {Language::Portuguese, 10005},
+    {Language::Spanish, 10006},
+    {Language::Danish, 10010},
+    {Language::Finnish, 10011},
+    {Language::Norwegian, 10012},
+    {Language::Japanese, 10013},
+    {Language::Czech, 10014},
+    {Language::Korean, 10015},
+    {Language::SimplifiedChinese, 10016},
+    {Language::TraditionalChinese, 10017},
+    {Language::Turkish, 10018},
+    {Language::Thai, 10019},
+    {Language::Greek, 10020},
+    {Language::Romanian, 10023},
+    {Language::Russian, 10025},
+    {Language::Arabic, 10026},
+    {Language::Hungarian, 10027},
+    {Language::Swedish, 10028},
+    {Language::Polish, 10030},
+    {Language::Hebrew, 10031},
+    {Language::Catalan, 10032},
+    {Language::Vietnamese, 10033},
+};
+
+UINT TableOf(LANGID language) {
+    if (language == kPortuguesePortugal) return kPortugalTable;
+    for (const auto& [primary, table] : kTables) {
+        if (primary == PrimaryLanguage(language)) return table;
+    }
+    return kEnglishTable;
+}
+
+StringTable LoadTable(HMODULE module, LANGID language) {
+    StringTable table(ResourceBytes(module, TableOf(language), "Strings"));
+    table.SeekLanguage(language);
+    return table;
+}
+
+std::optional<LANGID> UserLanguage(LCTYPE kind) {
+    char digits[8];
+    if (!GetLocaleInfoA(LOCALE_USER_DEFAULT, kind, digits, sizeof digits)) return std::nullopt;
+    return static_cast<LANGID>(std::strtoul(digits, nullptr, 16));
+}
+
+LANGID MapChineseLanguage(LANGID language) {
+    switch (language) {
+        case 0x0804:  // China
+        case 0x1004:  // Singapore
+            return static_cast<LANGID>(Language::SimplifiedChinese);
+        case 0x0404:  // Taiwan
+        case 0x0C04:  // Hong Kong
+        case 0x1404:  // Macao
+            return static_cast<LANGID>(Language::TraditionalChinese);
+        default: return language;
+    }
+}
+
+// Windows may name Spanish as the default language of a Catalan user.
+LANGID ApplyCatalanOverride(LANGID language) {
+    return UserLanguage(LOCALE_ILANGUAGE) == kCatalanSpain ? kCatalanSpain : language;
+}
+
+LANGID CheckLanguageFont(LANGID language) {
+    const EastAsianFont* const font = FindEastAsianFont(language);
+    return !font || HasFont(font->charset, font->dialogFace) || HasFont(font->charset, L"") ? language
+                                                                                            : kEnglish;
+}
+
+}  // namespace
+
+CResourceManager::CResourceManager(HMODULE module, LANGID language)
+    : m_language(LoadTable(module, language)), m_english(LoadTable(module, kEnglish)) {}
+
+LANGID CResourceManager::DetectUILanguage() {
+    const std::optional<LANGID> language = UserLanguage(LOCALE_IDEFAULTLANGUAGE);
+    if (!language) return kEnglishUnitedStates;
+    return CheckLanguageFont(ApplyCatalanOverride(MapChineseLanguage(*language)));
+}
+
+CResourceHandler::CResourceHandler(std::wstring moduleFile, std::optional<LANGID> fixedLanguage)
+    : m_moduleFile(std::move(moduleFile)), m_fixedLanguage(fixedLanguage) {}
+
+std::unique_ptr<CResourceHandler> CResourceHandler::For(CApiDriverObject& driver) {
+    std::optional<std::wstring> path = ResourceModulePath(driver);
+    if (!path) return nullptr;
+    const UIRecord ui = UIRecord::Of(driver);
+    std::optional<LANGID> fixedLanguage;
+    if (ui.UsesFixedLanguage()) fixedLanguage = ui.FixedLanguage().Get();
+    return std::make_unique<CResourceHandler>(std::move(*path), fixedLanguage);
+}
+
+int CResourceHandler::LoadString(UINT id, std::span<wchar_t> buffer, bool* isUnicode, bool forceEnglish) {
+    if (buffer.empty()) return 0;
+    char16_t text[StringTable::kMaxTextLength];
+    const StringTable* table = &Manager().LanguageTable();
+    std::optional<size_t> length = forceEnglish ? std::nullopt : table->GetString(id, text);
+    if (length.value_or(0) == 0) {
+        table = &Manager().EnglishTable();
+        length = table->GetString(id, text);
+    }
+
+    const std::u16string_view cut = CutText(std::u16string_view(text, length.value_or(0)), buffer.size() - 1);
+    *std::ranges::copy(cut, buffer.begin()).out = L'\0';
+    if (!length) return -1;
+    if (isUnicode) *isUnicode = table->IsUnicode();
+    return static_cast<int>(cut.size());
+}
+
+std::wstring CResourceHandler::LoadString(UINT id) {
+    wchar_t text[StringTable::kMaxTextLength + 1];
+    LoadString(id, text);
+    return text;
+}
+
+const CResourceManager& CResourceHandler::Manager() {
+    if (!m_manager) {
+        m_manager.emplace(GetModuleHandleW(m_moduleFile.empty() ? nullptr : m_moduleFile.c_str()),
+                          m_fixedLanguage ? *m_fixedLanguage : CResourceManager::DetectUILanguage());
+    }
+    return *m_manager;
+}

@@ -1,0 +1,92 @@
+#include "module/stored_lists.h"
+
+#include <cstring>
+
+namespace {
+
+template <class Char, size_t N>
+void Terminate(Char (&field)[N]) {
+    field[N - 1] = 0;
+}
+
+void TerminateTexts(SecurityWatermarkRecord& record) {
+    Terminate(record.name);
+    Terminate(record.color.name);
+    Terminate(record.imagePath);
+    for (auto& text : record.lineTexts) Terminate(text);
+    Terminate(record.face);
+}
+
+void TerminateTexts(IDTrackingRecord& record) {
+    Terminate(record.name);
+    Terminate(record.color.name);
+    for (auto& text : record.itemTexts) Terminate(text);
+}
+
+// Other versions of the module store longer or shorter records, which the count reveals. It is believed
+// only when the data is no array of our own records, and divides into pieces that hold at least a name.
+template <class Record>
+size_t StoredStride(size_t size, size_t count) {
+    constexpr size_t kShortestRecord = offsetof(Record, name) + sizeof(Record::name);
+    const bool isOtherLayout =
+        size % sizeof(Record) != 0 && count != 0 && size % count == 0 && size / count >= kShortestRecord;
+    return isOtherLayout ? size / count : sizeof(Record);
+}
+
+template <class Record>
+std::vector<Record> ParseRecords(ByteView data, size_t count) {
+    const size_t stride = StoredStride<Record>(data.size(), count);
+    std::vector<Record> records(data.size() / stride);
+    for (size_t i = 0; i < records.size(); ++i) {
+        std::memcpy(&records[i], &data[i * stride], std::min(stride, sizeof(Record)));
+        TerminateTexts(records[i]);
+    }
+    return records;
+}
+
+}  // namespace
+
+template <class Record>
+SharedRecords<Record> ReadSharedRecords(CApiDriverObject& driver, bool temporaryFirst) {
+    ListNames names = StoredList<Record>::kTemporaryNames;
+    if (!temporaryFirst || !ReadDword(driver, Store::Shared, names.count)) names = StoredList<Record>::kNames;
+    const DWORD count = ReadDword(driver, Store::Shared, names.count).value_or(0);
+    const Bytes data = ReadValue(driver, Store::Shared, names.data);
+    return {count ? ParseRecords<Record>(data, count) : std::vector<Record>(), !data.empty()};
+}
+
+template <class Record>
+std::vector<Record> ReadUserRecords(CApiDriverObject& driver) {
+    constexpr ListNames names = StoredList<Record>::kNames;
+    const Bytes data = ReadValue(driver, Store::User, names.data);
+    if (data.empty()) return {};
+    return ParseRecords<Record>(data, ReadDword(driver, Store::User, names.count).value_or(0));
+}
+
+template <class Record>
+void WriteRecords(CApiDriverObject& driver, const std::vector<Record>& shared,
+                  const std::vector<Record>& user) {
+    constexpr ListNames names = StoredList<Record>::kNames;
+    if (!user.empty() || ReadDword(driver, Store::User, names.count).value_or(0) != 0) {
+        const DWORD count = user.size();
+        const Record none{};  // An empty array still needs an address.
+        driver.SetDriverValue(names.count, &count, REG_DWORD, sizeof count);
+        driver.SetDriverValue(names.data, count ? user.data() : &none, REG_BINARY, count * sizeof(Record));
+        return;
+    }
+
+    const HANDLE store = driver.UsesUserValues() ? nullptr : driver.OpenValueStore();
+    if (!store) return;
+    const DWORD count = shared.size();
+    driver.SetValueIn(names.count, REG_DWORD, &count, sizeof count, store);
+    if (count) driver.SetValueIn(names.data, REG_BINARY, shared.data(), count * sizeof(Record), store);
+}
+
+template SharedRecords<SecurityWatermarkRecord> ReadSharedRecords(CApiDriverObject&, bool);
+template SharedRecords<IDTrackingRecord> ReadSharedRecords(CApiDriverObject&, bool);
+template std::vector<SecurityWatermarkRecord> ReadUserRecords(CApiDriverObject&);
+template std::vector<IDTrackingRecord> ReadUserRecords(CApiDriverObject&);
+template void WriteRecords(CApiDriverObject&, const std::vector<SecurityWatermarkRecord>&,
+                           const std::vector<SecurityWatermarkRecord>&);
+template void WriteRecords(CApiDriverObject&, const std::vector<IDTrackingRecord>&,
+                           const std::vector<IDTrackingRecord>&);

@@ -1,0 +1,70 @@
+// driver.exe: runs the module that lies beside it, as a printer driver would.
+#include <fcntl.h>
+#include <io.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "base/code_page.h"
+#include "program/commands.h"
+
+using namespace standin;
+
+namespace {
+
+struct Command {
+    const char* name;
+    void (*run)(Driver&, const PlugIn&, Arguments&);
+    const char* help;
+};
+
+constexpr Command kCommands[] = {
+    {"install", InstallCommand, "Registers the module with the printer."},
+    {"query", QueryCommand, "Reports the module's status and version."},
+    {"uninstall", UninstallCommand, "Removes the registration and empties the shared lists."},
+    {"reset", ResetCommand, "Forgets everything about the printer."},
+};
+
+void PrintHelp() {
+    std::puts("Usage: driver COMMAND [OPTION...]\n\nA stand-in printer driver for the module beside it.\n");
+    for (const Command& command : kCommands) std::printf("  %-11s %s\n", command.name, command.help);
+    std::puts(
+        "\nEvery command takes:\n"
+        "  --printer NAME   the printer, whose settings are kept from run to run\n"
+        "  --ansi           act as a host that uses 8-bit texts");
+}
+
+void Run(std::span<wchar_t* const> words) {
+    if (words.empty()) throw UsageError("no command given");
+    const std::string name = Narrow(words[0], CP_UTF8);
+    const Command* const command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == std::end(kCommands)) throw UsageError(name + " is not a command");
+
+    Arguments arguments(words.subspan(1));
+    Driver driver(arguments.TakeText(L"--printer").value_or(L"Stand-in Printer"), ProgramDirectory());
+    if (arguments.TakeSwitch(L"--ansi")) driver.BecomeAnsi();
+    driver.LoadDevMode();
+    command->run(driver, PlugIn(driver.directory), arguments);
+}
+
+}  // namespace
+
+int wmain(int count, wchar_t** arguments) try {
+    // Lines end as those of the shell scripts around us do.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+
+    const std::span words(arguments + 1, count - 1);
+    if (std::ranges::count(words, std::wstring_view(L"--help"))) {
+        PrintHelp();
+    } else {
+        Run(words);
+    }
+    return 0;
+} catch (const UsageError& error) {
+    std::fprintf(stderr, "driver: %s; see \"driver --help\"\n", error.what());
+    return 2;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "driver: %s\n", error.what());
+    return 1;
+}

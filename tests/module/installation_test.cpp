@@ -1,0 +1,95 @@
+#include "support/printer_test.h"
+
+namespace {
+
+class Installation : public PrinterTest {
+protected:
+    CommandResult Command(ModuleCommand command, void* answer = nullptr) {
+        return plugin.Run(command, driver.installer, answer);
+    }
+
+    ModuleQueryRecord Query() {
+        ModuleQueryRecord answer{};
+        EXPECT_EQ(Command(ModuleCommand::Query, &answer), CommandResult::Done);
+        return answer;
+    }
+
+    void Register(const char* entry, uint32_t moduleId) {
+        driver.installer.entries.Set(entry, BytesOf(FeatureSetRecord{.moduleId = moduleId}));
+    }
+};
+
+TEST_F(Installation, TakesTheFirstFreeEntryAndThenKeepsIt) {
+    Register("FeatureSet2", 7);
+    Register("FeatureSet3", 8);
+    EXPECT_EQ(Query().status, ModuleStatus::NotRegistered);
+
+    EXPECT_EQ(Command(ModuleCommand::Install), CommandResult::Done);
+    EXPECT_EQ(Command(ModuleCommand::Install), CommandResult::Done);
+
+    const std::wstring path = folder.Directory() + L"XRSP60_X64.dll";
+    const FeatureSetRecord expected{160,
+                                    "XRSP60_X64.dll",
+                                    "CSecurityPkg",
+                                    "XRSP60_X64.dll",
+                                    "CCtrlSetColnSecurityPkg",
+                                    1238,
+                                    0x100,
+                                    0,
+                                    std::filesystem::file_size(path),
+                                    60003};
+    EXPECT_THAT(driver.installer.entries.Get("FeatureSet4"), testing::ElementsAreArray(BytesOf(expected)));
+    EXPECT_FALSE(driver.installer.entries.Has("FeatureSet5"));
+
+    for (const bool ansi : {false, true}) {
+        driver.installer.ansi = ansi;
+        const ModuleQueryRecord answer = Query();
+        EXPECT_EQ(answer.status, ModuleStatus::Enabled);
+        EXPECT_EQ(answer.path, path);
+        EXPECT_EQ(answer.registeredFileValue, expected.fileValue);
+    }
+}
+
+TEST_F(Installation, AnOldInstallerGetsThePatternUnexpanded) {
+    driver.installer.version = 0;
+    Command(ModuleCommand::Install);
+    FeatureSetRecord record{};
+    driver.installer.ReadModuleRegistryEntry("FeatureSet2", &record);
+    EXPECT_STREQ(record.controlsFile, "XRSP60_%s.dll");
+}
+
+TEST_F(Installation, AnEntryWithoutTheFlagIsSwitchedOff) {
+    Register("FeatureSet2", 1238);
+    EXPECT_EQ(Query().status, ModuleStatus::Disabled);
+}
+
+TEST_F(Installation, OnlyUninstallingLooksAtTheFirstEntryAndItEmptiesTheLists) {
+    const auto values = {"ZtSecurityPkgSWMData", "ZtSecurityPkgSWMCount", "ZtSecurityPkgIDTData",
+                         "ZtSecurityPkgIDTCount"};
+    for (const char* value : values) driver.shared.SetDword(value, 6);
+    EXPECT_EQ(Command(ModuleCommand::Uninstall), CommandResult::NotInstalled);
+    EXPECT_EQ(driver.shared.GetDword("ZtSecurityPkgSWMCount"), 6U);
+
+    Register("FeatureSet1", 1238);
+    EXPECT_EQ(Query().status, ModuleStatus::NotRegistered);
+    EXPECT_EQ(Command(ModuleCommand::Uninstall), CommandResult::Done);
+    EXPECT_FALSE(driver.installer.entries.Has("FeatureSet1"));
+    for (const char* value : values) EXPECT_THAT(driver.shared.Get(value), testing::IsEmpty()) << value;
+}
+
+TEST_F(Installation, FailuresHaveTheirOwnCodes) {
+    const auto code = [&](int command) {
+        return static_cast<int>(Command(static_cast<ModuleCommand>(command)));
+    };
+    driver.installer.readOnly = true;
+    EXPECT_EQ(code(601), 5);
+    driver.installer.willing = false;
+    EXPECT_EQ(code(601), 1);
+    EXPECT_EQ(code(602), 11);
+    EXPECT_EQ(code(603), 10);
+    EXPECT_EQ(code(604), 0xFFFF);
+    EXPECT_EQ(code(605), 0);
+    EXPECT_EQ(code(0), 10);
+}
+
+}  // namespace
