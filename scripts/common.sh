@@ -48,6 +48,14 @@ stop_wine() {
     [[ -z $display_pid ]] || { kill "$display_pid" && wait "$display_pid"; } 2>/dev/null || true
 }
 
+make_prefix() {
+    say "Preparing Wine in build/wine"
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    ln -sf /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$WINEPREFIX/drive_c/windows/Fonts"
+    wine wineboot --init >/dev/null 2>&1
+    wine winecfg -v win10 2>/dev/null
+}
+
 # Windows open on a display of their own, so that neither they nor the user's lose the focus.
 # With --visible they open on the user's, when there is one.
 start_wine() {
@@ -55,13 +63,19 @@ start_wine() {
     export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
     mkdir -p "$WINEPREFIX"
     trap stop_wine EXIT
-    [[ ${1:-} == --visible && -n ${DISPLAY:-} ]] || start_display
-    if ! cmp -s scripts/wine.reg "$WINEPREFIX/applied.reg"; then
-        say "Preparing Wine in build/wine"
-        wine wineboot --init >/dev/null 2>&1
-        wine winecfg -v win10 2>/dev/null
-        wine regedit /S scripts/wine.reg 2>/dev/null
+
+    # Our own display has no window manager, and Wine must not wait for one.
+    local managed=Y settings applied=$WINEPREFIX/applied.reg
+    if [[ ${1:-} != --visible || -z ${DISPLAY:-} ]]; then
+        start_display
+        managed=N
+    fi
+    settings=$(sed "s/@MANAGED@/$managed/" scripts/wine.reg)
+    [[ -f $applied ]] || make_prefix
+    if [[ ! -f $applied || $settings != "$(<"$applied")" ]]; then
+        echo "$settings" >"$WINEPREFIX/drive_c/settings.reg"
+        wine regedit /S 'C:\settings.reg' 2>/dev/null
         wineserver -w
-        cp scripts/wine.reg "$WINEPREFIX/applied.reg"
+        mv "$WINEPREFIX/drive_c/settings.reg" "$applied"
     fi
 }

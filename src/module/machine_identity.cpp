@@ -39,7 +39,7 @@ std::vector<Table> ReadTable(DWORD tooSmall, Read read) {
     ULONG size = sizeof(Table);
     DWORD result = read(buffer.data(), &size);
     if (result == tooSmall) {
-        buffer.resize(size / sizeof(Table) + 1);
+        buffer = std::vector<Table>(size / sizeof(Table) + 1);
         result = read(buffer.data(), &size);
     }
     if (result != NO_ERROR) buffer.clear();
