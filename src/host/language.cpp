@@ -21,3 +21,25 @@ const EastAsianFont* FindEastAsianFont(LANGID language) {
     }
     return nullptr;
 }
+
+std::wstring StripMnemonic(std::wstring text, LANGID language) {
+    const auto eraseFirst = [&](const wchar_t* start, size_t length) {
+        const size_t place = text.find(start);
+        if (place != text.npos) text.erase(place, length);
+    };
+    switch (PrimaryLanguage(language)) {
+        case Language::Arabic:
+        case Language::Hebrew:
+        case Language::Korean:
+        case Language::Thai:
+        case Language::Farsi:
+        case Language::SimplifiedChinese:
+        case Language::TraditionalChinese: eraseFirst(L"(&", 4); break;
+        case Language::German:
+        case Language::English:
+        case Language::Japanese: break;
+        default:
+            if (text.find(L"&&") == text.npos) eraseFirst(L"&", 1);
+    }
+    return text;
+}

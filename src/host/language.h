@@ -1,6 +1,8 @@
 // The language of the user interface.
 #pragma once
 
+#include <string>
+
 #include "host/driver_objects.h"
 
 // The low byte of a LANGID. The two Chinese values are the host's own.
@@ -52,6 +54,9 @@ constexpr bool IsRightToLeft(LANGID language) {
 
 // The language in force: the fixed one when the UI record names one, else the host's.
 LANGID UiLanguage(CApiDriverObject& driver);
+
+// A label as the caption of a message: without the access key, in the form that the language writes it.
+std::wstring StripMnemonic(std::wstring text, LANGID language);
 
 // What the East Asian languages need of a font.
 struct EastAsianFont {

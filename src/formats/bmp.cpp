@@ -1,0 +1,51 @@
+#include "formats/bmp.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The file header, and the fields with which every info header starts.
+struct [[gnu::packed]] BmpHeaders {
+    uint8_t fileFields[10];
+    uint32_t pixelOffset;
+    uint32_t infoSize;
+    int32_t width;
+    int32_t height;  // Negative when the top row comes first.
+    uint16_t planes;
+    uint16_t bitCount;
+};
+
+constexpr size_t kFileHeaderSize = 14;
+constexpr size_t kSmallestInfoSize = 40;
+constexpr size_t kColorTableSize = 8;
+
+void ReverseRows(RasterCanvas raster) {
+    for (int32_t top = 0, bottom = raster.size.height - 1; top < bottom; ++top, --bottom) {
+        std::ranges::swap_ranges(raster.Row(top), raster.Row(bottom));
+    }
+}
+
+}  // namespace
+
+std::optional<MonochromeBmp> ReadMonochromeBmp(ByteView file) {
+    BmpHeaders headers{};
+    if (file.size() < sizeof headers) return std::nullopt;
+    std::memcpy(&headers, file.data(), sizeof headers);
+    if (headers.planes != 1 || headers.bitCount != 1 || headers.height < -kMaxRasterSide) return std::nullopt;
+
+    const size_t colorTable = kFileHeaderSize + std::max<size_t>(headers.infoSize, kSmallestInfoSize);
+    const size_t tableEnd = colorTable + kColorTableSize;
+    if (tableEnd > file.size()) return std::nullopt;
+    // Some writers leave the offset out; their pixels follow the colour table.
+    const bool offsetIsValid = headers.pixelOffset >= tableEnd && headers.pixelOffset < file.size();
+    const RasterView pixels{{headers.width, std::abs(headers.height)},
+                            file.subspan(offsetIsValid ? headers.pixelOffset : tableEnd)};
+    if (!pixels.IsWhole()) return std::nullopt;
+
+    MonochromeBmp bmp{{pixels.size, Bytes(pixels.bits.begin(), pixels.bits.end())},
+                      std::ranges::count(file.subspan(colorTable, 3), 0xFF) == 3};
+    if (headers.height < 0) ReverseRows(bmp.pixels.Canvas());
+    return bmp;
+}
