@@ -382,6 +382,87 @@
 
 // ---- The security page ----
 
+// Templates, chosen by language and Windows version.
+#define IDD_PAGE_CLASSIC 2783
+#define IDD_PAGE_RIGHT_TO_LEFT 2784
+#define IDD_PAGE_SIMPLIFIED_CHINESE 2785
+#define IDD_PAGE_TRADITIONAL_CHINESE 2786
+#define IDD_PAGE_JAPANESE 2787
+#define IDD_PAGE_KOREAN 2788
+#define IDD_PAGE_SEGOE 2789
+#define IDD_PAGE_PLAIN 2790
+
+// The template id that the driver is told. No resource has it.
+#define IDD_PAGE_REPORTED 2500
+
+// The watermark list
+#define IDC_PAGE_WATERMARKS_LABEL 1083
+#define IDC_PAGE_WATERMARKS 1091
+#define IDC_PAGE_NEW 1019
+#define IDC_PAGE_DELETE 1022
+
+// The text
+#define IDC_PAGE_LINES_LABEL 1063
+#define IDC_PAGE_LINE_KIND_1 1064
+#define IDC_PAGE_LINE_KIND_2 1065
+#define IDC_PAGE_LINE_KIND_3 1066
+#define IDC_PAGE_LINE_TEXT_1 2566
+#define IDC_PAGE_LINE_TEXT_2 2548
+#define IDC_PAGE_LINE_TEXT_3 2567
+#define IDC_PAGE_FONT_LABEL 1067
+#define IDC_PAGE_FONT 1100
+#define IDC_PAGE_FONT_SIZE 1103
+#define IDC_PAGE_STYLE_TOOLBAR 5426
+#define IDC_PAGE_BOLD 5434
+#define IDC_PAGE_ITALIC 5435
+#define IDC_PAGE_ANGLE_LABEL 1068
+#define IDC_PAGE_ANGLE_ICON 5425
+#define IDC_PAGE_ANGLE 1392
+#define IDC_PAGE_ANGLE_SPIN 1393
+
+// The background
+#define IDC_PAGE_PATTERN_RULE 1040
+#define IDC_PAGE_GUARD 1069
+#define IDC_PAGE_PATTERN_LABEL 1071
+#define IDC_PAGE_PATTERN_ICON 5428
+#define IDC_PAGE_PATTERN 2539
+#define IDC_PAGE_COLOR_LABEL 1075
+#define IDC_PAGE_COLOR 1073
+#define IDC_PAGE_DENSITY_LABEL 1076
+#define IDC_PAGE_DENSITY_ICON 5429
+#define IDC_PAGE_DENSITY 1078
+#define IDC_PAGE_CONTRAST_LABEL 1077
+#define IDC_PAGE_CONTRAST_ICON 5430
+#define IDC_PAGE_CONTRAST 1087
+#define IDC_PAGE_PRINT_SAMPLE 1079
+
+// The preview and the name
+#define IDC_PAGE_PREVIEW 1020
+#define IDC_PAGE_NAME_LABEL 1779
+#define IDC_PAGE_NAME 1093
+#define IDC_PAGE_SAVE 1060
+
+// Where the mark goes
+#define IDC_PAGE_PRINT_ONTO_RULE 1041
+#define IDC_PAGE_PRINT_ONTO_LABEL 1031
+#define IDC_PAGE_PRINT_ONTO 1101
+#define IDC_PAGE_RANGE 1029
+#define IDC_PAGE_RANGE_HINT 1049
+#define IDC_PAGE_FRONT_COVER 1030
+#define IDC_PAGE_FOOTER 1088
+#define IDC_PAGE_ALIGN_TOOLBAR 5427
+#define IDC_PAGE_ALIGN_LEFT 5431
+#define IDC_PAGE_ALIGN_CENTER 5432
+#define IDC_PAGE_ALIGN_RIGHT 5433
+#define IDC_PAGE_OVERPRINT 1001
+#define IDC_PAGE_BOTTOM_RULE 1044
+
+// A child of the driver's sheet, beside OK and Cancel.
+#define IDC_PAGE_LOCK 9999
+
+// No template has this button, but the help file has a topic for it.
+#define IDC_PAGE_EDIT 1021
+
 // ---- Password dialog ----
 
 // ---- Calibration dialog ----
