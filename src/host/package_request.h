@@ -145,5 +145,10 @@ static_assert(sizeof(SecurityPackageRecord) == 3344 && offsetof(SecurityPackageR
               offsetof(SecurityPackageRecord, pattern.calibrationTexts) == 712 &&
               offsetof(SecurityPackageRecord, pattern.imagePaddedHeight) == 760);
 
+// The PCL XL fonts that a pattern library leaves in the printer, and the module removes.
+inline constexpr char kTextFont[] = "PCLXLTEXTFONT";
+inline constexpr char kPatternFont[] = "PCLXLPATTERNFONT";
+inline constexpr char kFooterFont[] = "PCLXLFOOTFONT";
+
 inline constexpr char kCreatePackageDataExport[] = "CreateSecurityPackageData";
 using CreatePackageDataFunction = void(SecurityPackageRecord*);
