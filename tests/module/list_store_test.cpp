@@ -1,0 +1,250 @@
+#include "module/list_store.h"
+
+#include "module/colors.h"
+#include "module/default_records.h"
+#include "support/printer_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Watermarks = std::vector<SecurityWatermarkRecord>;
+using Names = std::vector<std::wstring>;
+
+constexpr char kCount[] = "ZtSecurityPkgSWMCount";
+constexpr char kData[] = "ZtSecurityPkgSWMData";
+
+SecurityWatermarkRecord Custom(std::wstring_view name, MarkColor color = kBlack, std::string_view face = "Tahoma") {
+    SecurityWatermarkRecord record{.color = MakeRecordColor(color, L"stale"), .type = WatermarkType::Text};
+    SetFieldText(record.name, name);
+    SetFieldText(record.face, face);
+    return record;
+}
+
+Bytes Packed(const Watermarks& records, size_t stride = sizeof(SecurityWatermarkRecord)) {
+    Bytes data;
+    for (const auto& record : records) {
+        Bytes one(BytesOf(record).begin(), BytesOf(record).end());
+        one.resize(stride, 0xEE);
+        data.insert(data.end(), one.begin(), one.end());
+    }
+    return data;
+}
+
+class ListStore : public PrinterTest {
+protected:
+    ListStore() { store.SetPerUserMode(false); }
+
+    Watermarks BuiltInAnd(const Watermarks& custom) {
+        const auto builtIn = MakeDefaultWatermarks(driver, CResourceHandler::For(driver).get());
+        Watermarks all(builtIn.begin(), builtIn.end());
+        all.insert(all.end(), custom.begin(), custom.end());
+        return all;
+    }
+
+    static void Keep(standin::ValueStore& values, const Watermarks& records) {
+        values.SetDword(kCount, records.size());
+        values.Set(kData, Packed(records));
+    }
+
+    void ListImages(std::wstring_view list) {
+        driver.shared.Set("QIEData", REG_BINARY, list.data(), list.size() * sizeof(wchar_t));
+    }
+
+    // Loads the list and gives its names from a position on.
+    Names Load(size_t first = kBuiltInWatermarks) {
+        EXPECT_TRUE(store.LoadWatermarks());
+        Names names;
+        for (size_t i = first; i < store.Count(); ++i) names.emplace_back(store.GetAt(i)->Name());
+        return names;
+    }
+
+    SecurityWatermarkRecord& Record(std::wstring_view name) { return *store.FindWatermark(name); }
+
+    SecurityPkgPluginData block;
+    CSecurityPkgLinkFromToReg store{driver.Settings(), &block, driver};
+};
+
+TEST_F(ListStore, ANewPrinterGetsTheBuiltInWatermarks) {
+    store.SetPerUserMode(true);
+    EXPECT_THAT(Load(0), ElementsAre(L"Confidential 1", L"Confidential 2", L"Sample", L"Copy",
+                                     L"Confidential [image]", L"Do not copy [image]"));
+    EXPECT_FALSE(driver.shared.Has(kCount));
+    EXPECT_STREQ(Record(L"Confidential 2").lineTexts[0], L"Confidential");
+    EXPECT_EQ(Record(L"Confidential 2").style, FontStyle::Italic);
+    EXPECT_FALSE(Record(L"Copy").overprint);
+    EXPECT_TRUE(Record(L"Do not copy [image]").overprint);
+    EXPECT_EQ(Record(L"Do not copy [image]").imagePath, driver.directory + L"nocopy.qie");
+
+    store.SetPerUserMode(false);
+    Load();
+    EXPECT_EQ(driver.shared.GetDword(kCount), 6U);
+    EXPECT_EQ(driver.shared.Get(kData).size(), 6U * 1532);
+}
+
+TEST_F(ListStore, ANewPrinterGetsTheBuiltInTrackingEntries) {
+    ASSERT_TRUE(store.LoadIDRecords());
+    const IDTrackingRecord& second = *store.FindIDRecord(L"SAMPLE 2");
+    using enum InfoItemKind;
+    EXPECT_THAT(second.itemKinds,
+                ElementsAre(DateAndTime, UserName, ComputerName, MacAddress, None, JobName, None, None, None));
+    EXPECT_EQ(second.itemTexts[1], CSPKGSettings::GetUserName(false));
+    EXPECT_TRUE(second.locked);
+    EXPECT_STREQ(store.FindIDRecord(L"unknown")->name, L"Sample 1");
+    EXPECT_EQ(driver.shared.Get("ZtSecurityPkgIDTData").size(), 2U * 936);
+}
+
+TEST_F(ListStore, BuiltInEntriesPrintInThePresentLanguageUnderTheirStoredNames) {
+    Keep(driver.shared, BuiltInAnd({}));
+    UseLanguage(0x0407);
+    Load();
+    EXPECT_STREQ(Record(L"Copy").lineTexts[0], L"Kopie");
+    EXPECT_STREQ(Record(L"Copy").color.name, L"Schwarz");
+}
+
+TEST_F(ListStore, UserEntriesFollowTheSharedOnesWhoseNamesTheyCannotTake) {
+    Keep(driver.shared, BuiltInAnd({Custom(L"Ours")}));
+    Keep(driver.user, {Custom(L"OURS"), Custom(L"Mine")});
+    EXPECT_THAT(Load(), ElementsAre(L"Ours", L"Mine"));
+    EXPECT_FALSE(store.IsUserEntry(L"ours"));
+    EXPECT_TRUE(store.IsUserEntry(L"mine"));
+}
+
+TEST_F(ListStore, TemporaryListsAreReadWhenTheBlockAsksAndTheHostHasThem) {
+    Keep(driver.shared, BuiltInAnd({Custom(L"Plain")}));
+    block.temporaryLists = 1;
+    EXPECT_THAT(Load(), ElementsAre(L"Plain"));
+
+    driver.shared.SetDword("TempZtSecurityPkgSWMCount", 7);
+    driver.shared.Set("TempZtSecurityPkgSWMData", Packed(BuiltInAnd({Custom(L"Temporary")})));
+    EXPECT_THAT(Load(), ElementsAre(L"Temporary"));
+    block.temporaryLists = 0;
+    EXPECT_THAT(Load(), ElementsAre(L"Plain"));
+}
+
+TEST_F(ListStore, SavingWritesTheUsersEntriesOrElseTheSharedList) {
+    EXPECT_EQ(store.AddWatermark(Custom(L"Too early"), false), nullptr);
+    Load();
+    store.AddWatermark(Custom(L"Ours"), false);
+    store.SaveWatermarks();
+    EXPECT_EQ(driver.shared.GetDword(kCount), 7U);
+
+    store.AddWatermark(Custom(L"Mine"), true);
+    store.SaveWatermarks();
+    EXPECT_EQ(driver.user.Get(kData), Packed({Custom(L"Mine")}));
+
+    store.RemoveAt(7);
+    store.SaveWatermarks();
+    EXPECT_EQ(driver.user.GetDword(kCount), 0U);
+    EXPECT_THAT(Load(), ElementsAre(L"Ours"));
+
+    driver.perUser = true;
+    store.RemoveAt(6);
+    store.SaveWatermarks();
+    EXPECT_EQ(driver.shared.GetDword(kCount), 7U);
+}
+
+TEST_F(ListStore, ADamagedListLoadsItsWholeRecordsAndIsNotOverwritten) {
+    const Watermarks records = BuiltInAnd({Custom(L"A"), Custom(L"B")});
+    Bytes cut = Packed(records);
+    cut.resize(cut.size() - 3);
+    const struct {
+        DWORD count;
+        Bytes data;
+        Names names;
+    } cases[] = {
+        {0xFFFFFFFF, Packed(records), {L"A", L"B"}},
+        {16, Packed(records), {L"A", L"B"}},
+        {2, Packed(records), {L"A", L"B"}},
+        {8, cut, {L"A"}},
+        {static_cast<DWORD>(cut.size()), cut, {L"A"}},
+        {8, Packed(records, 1600), {L"A", L"B"}},
+        {8, Packed(records, 1524), {L"A", L"B"}},
+        {8, Bytes(10, 1), {}},
+        {0, Packed(records), {}},
+    };
+    for (const auto& [count, data, names] : cases) {
+        driver.shared.SetDword(kCount, count);
+        driver.shared.Set(kData, data);
+        EXPECT_EQ(Load(), names) << count << " in " << data.size();
+        EXPECT_EQ(driver.shared.Get(kData), data);
+    }
+}
+
+TEST_F(ListStore, ADamagedUserListLoadsItsWholeRecordsWithEveryTextTerminated) {
+    driver.user.SetDword(kCount, 1000);
+    driver.user.Set(kData, Bytes(1532 + 100, 'a'));
+    EXPECT_THAT(Load(), ElementsAre(std::wstring(39, L'\x6161')));
+    const SecurityWatermarkRecord& record = store.GetAt(6)->Watermark();
+    EXPECT_EQ(std::wcslen(record.imagePath), 259U);
+    EXPECT_EQ(std::wcslen(record.lineTexts[2]), 39U);
+    EXPECT_EQ(std::strlen(record.face), 39U);
+}
+
+TEST_F(ListStore, TheEditorsImagesFollowTheBuiltInEntries) {
+    ListImages(L"logo.qie,stamp.QIE,,plain");
+    EXPECT_THAT(Load(), ElementsAre(L"logo", L"stamp", L"", L"plain"));
+    EXPECT_EQ(Record(L"logo").imagePath, driver.directory + L"\\logo.qie");
+
+    driver.shared.Delete(kData);
+    ListImages(L"1,2,3,4,5,6,7,8,9,10,11,12,13,14");
+    EXPECT_EQ(Load().size(), 12U);
+}
+
+TEST_F(ListStore, StoredImagesAreKeptInLineWithTheEditorsList) {
+    const auto image = [&](const wchar_t* name, const wchar_t* path) {
+        return MakeImageWatermark(driver, nullptr, {name, path});
+    };
+    Keep(driver.shared, BuiltInAnd({Custom(L"Text"), image(L"kept", L"C:\\kept.qie"), image(L"gone", L"C:\\gone.qie")}));
+    EXPECT_THAT(Load(), ElementsAre(L"Text"));
+    EXPECT_EQ(driver.shared.GetDword(kCount), 9U) << "an empty image list is no reason to save";
+
+    ListImages(L"kept.qie,new.qie,newer.qie");
+    EXPECT_THAT(Load(), ElementsAre(L"new", L"newer", L"Text", L"kept"));
+    EXPECT_EQ(driver.shared.GetDword(kCount), 10U);
+}
+
+TEST_F(ListStore, OnlyAMissingFaceOfASharedEntryIsReplacedAndFontsAreEnumeratedOnce) {
+    int enumerations = 0;
+    const auto fonts = FAKE(EnumFontFamiliesExA, [&](HDC, LOGFONTA*, FONTENUMPROCA found, LPARAM data, DWORD) {
+        for (int i = 0; i < 3000; ++i) {
+            LOGFONTA font{};
+            SetFieldText(font.lfFaceName, "Face " + std::to_string(i));
+            found(&font, nullptr, i == 0 ? RASTER_FONTTYPE : TRUETYPE_FONTTYPE, data);
+        }
+        return ++enumerations;
+    });
+    Keep(driver.shared, BuiltInAnd({Custom(L"Last", kBlack, "Face 2999"), Custom(L"Raster", kBlack, "Face 0")}));
+    Keep(driver.user, {Custom(L"Mine", kBlack, "Missing")});
+    Load();
+    Load();
+    EXPECT_STREQ(Record(L"Last").face, "Face 2999");
+    EXPECT_STREQ(Record(L"Raster").face, "Arial");
+    EXPECT_STREQ(Record(L"Mine").face, "Missing");
+    EXPECT_EQ(enumerations, 1);
+}
+
+TEST_F(ListStore, ColoursThatCannotBePrintedBecomeBlack) {
+    SecurityWatermarkRecord nameOnly = Custom(L"Name only");
+    nameOnly.color = MakeRecordColor({kMagenta.value, 0}, L"Magenta");
+    Keep(driver.shared, BuiltInAnd({Custom(L"Cyan", kCyan), Custom(L"Yellow", kYellow), nameOnly}));
+    const auto colors = [&] {
+        Names names;
+        for (const std::wstring& name : Load()) names.emplace_back(Record(name).color.name);
+        return names;
+    };
+    EXPECT_THAT(colors(), ElementsAre(L"Cyan", L"Yellow", L"Magenta"));
+    EXPECT_EQ(Record(L"Name only").color.nameId, kMagenta.nameId);
+
+    driver.UI().ColorLock().Set(true);
+    EXPECT_THAT(colors(), ElementsAre(L"Black", L"Black", L"Black"));
+    EXPECT_EQ(Record(L"Cyan").color.value, kBlack.value);
+    driver.Settings().LiftsColorLock().Set(true);
+    EXPECT_THAT(colors(), ElementsAre(L"Cyan", L"Yellow", L"Magenta"));
+    driver.Settings().Color().Set(ColorMode::Monochrome);
+    EXPECT_THAT(colors(), ElementsAre(L"Black", L"Black", L"Black"));
+
+    driver.Device().PrintsColor().Set(false);
+    EXPECT_THAT(colors(), ElementsAre(L"Black", L"Yellow", L"Black"));
+}
+
+}  // namespace

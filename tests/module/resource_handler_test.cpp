@@ -1,0 +1,63 @@
+#include "module/resource_handler.h"
+
+#include "resource.h"
+#include "support/printer_test.h"
+
+namespace {
+
+class ResourceHandler : public PrinterTest {
+protected:
+    std::wstring Text(UINT id) { return CResourceHandler::For(driver)->LoadString(id); }
+
+    void Fix(LANGID language) {
+        driver.UI().UsesFixedLanguage().Set(true);
+        driver.UI().FixedLanguage().Set(language);
+    }
+};
+
+TEST_F(ResourceHandler, SpeaksTheUsersLanguageUnlessThePrinterFixesOne) {
+    UseLanguage(0x0C0A);
+    EXPECT_EQ(Text(IDS_COLOR_BLACK), L"Negro");
+    Fix(0x0407);
+    EXPECT_EQ(Text(IDS_COLOR_BLACK), L"Schwarz");
+    Fix(0x0436);
+    EXPECT_EQ(Text(IDS_COLOR_BLACK), L"Black");
+}
+
+TEST_F(ResourceHandler, SpeaksAnEastAsianLanguageOnlyWhenAFontCanShowIt) {
+    BYTE installed = CHINESEBIG5_CHARSET;
+    const auto fonts = FAKE(EnumFontFamiliesExW, [&](HDC, LOGFONTW* wanted, FONTENUMPROCW found, LPARAM data, DWORD) {
+        return wanted->lfCharSet == installed && !*wanted->lfFaceName ? found(wanted, nullptr, 0, data) : 1;
+    });
+    UseLanguage(0x0C04);
+    EXPECT_EQ(Text(IDS_FACE_TRADITIONAL_CHINESE), L"細明體");
+    installed = GB2312_CHARSET;
+    EXPECT_EQ(Text(IDS_FACE_TRADITIONAL_CHINESE), L"MingLiU");
+}
+
+TEST_F(ResourceHandler, FallsBackToEnglishAndSaysWhereATextCameFrom) {
+    Fix(0x0411);
+    const auto handler = CResourceHandler::For(driver);
+    wchar_t text[38];
+    bool unicode = false;
+    EXPECT_EQ(handler->LoadString(IDS_FACE_JAPANESE, text, &unicode), 8);
+    EXPECT_STREQ(text, L"ＭＳ Ｐゴシック");
+    EXPECT_TRUE(unicode);
+
+    EXPECT_EQ(handler->LoadString(IDS_FACE_KOREAN, text, &unicode), 5);
+    EXPECT_STREQ(text, L"Gulim");
+    EXPECT_FALSE(unicode);
+
+    EXPECT_EQ(handler->LoadString(IDS_DESCRIPTION, text, nullptr, true), 37);
+    EXPECT_STREQ(text, L"Set security watermark text in the do");
+
+    EXPECT_EQ(handler->LoadString(1, text), -1);
+    EXPECT_STREQ(text, L"");
+}
+
+TEST_F(ResourceHandler, HasNoTextsWhenTheModuleIsNotLoadedUnderThatName) {
+    driver.directory = L"C:\\elsewhere\\";
+    EXPECT_EQ(Text(IDS_TITLE), L"");
+}
+
+}  // namespace
