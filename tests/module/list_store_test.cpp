@@ -1,5 +1,6 @@
 #include "module/list_store.h"
 
+#include "formats/text.h"
 #include "module/colors.h"
 #include "module/default_records.h"
 #include "support/printer_test.h"

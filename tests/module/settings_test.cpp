@@ -77,7 +77,7 @@ TEST_F(Settings, ANewWatermarkIsUndefinedBlackTextAlongTheDiagonal) {
 }
 
 TEST_F(Settings, ANewWatermarkFollowsTheDeviceAndTheLanguage) {
-    for (const auto [preferred, contrast] : {std::pair{1, 0U}, {9, 8U}, {10, 4U}}) {
+    for (const auto& [preferred, contrast] : {std::pair{1, 0U}, {9, 8U}, {10, 4U}}) {
         driver.Device().DefaultContrast().Set(preferred);
         EXPECT_EQ(Defaults().contrast, contrast);
     }
