@@ -28,7 +28,8 @@ protected:
     ~DebugOutput() override { RemoveSwitch(); }
 
     std::vector<std::string> lines;
-    const standin::ImportRedirect debugger = FAKE(OutputDebugStringA, [this](const char* line) { lines.push_back(line); });
+    const standin::ImportRedirect debugger =
+        FAKE(OutputDebugStringA, [this](const char* line) { lines.push_back(line); });
 };
 
 TEST_F(DebugOutput, IsOnOnlyForFourBytesThatReadAsOne) {
@@ -36,14 +37,18 @@ TEST_F(DebugOutput, IsOnOnlyForFourBytesThatReadAsOne) {
         DWORD type;
         Bytes value;
         size_t lines;
-    } cases[] = {{REG_DWORD, {1, 0, 0, 0}, 1}, {REG_BINARY, {1, 0, 0, 0}, 1},         {REG_DWORD, {2, 0, 0, 0}, 0},
-                 {REG_SZ, {'1', 0, 0, 0}, 0},  {REG_QWORD, {1, 0, 0, 0, 0, 0, 0, 0}, 0}};
+    } cases[] = {{REG_DWORD, {1, 0, 0, 0}, 1},
+                 {REG_BINARY, {1, 0, 0, 0}, 1},
+                 {REG_DWORD, {2, 0, 0, 0}, 0},
+                 {REG_SZ, {'1', 0, 0, 0}, 0},
+                 {REG_QWORD, {1, 0, 0, 0, 0, 0, 0, 0}, 0}};
     for (const auto& [type, value, expected] : cases) {
         SetSwitch(type, value);
         const DriverFolder another;
         const standin::PlugIn fresh(another.Directory());
         size_t written = 0;
-        const auto count = REDIRECT_IMPORT({fresh.Module()}, OutputDebugStringA, [&](const char*) { ++written; });
+        const auto count =
+            REDIRECT_IMPORT({fresh.Module()}, OutputDebugStringA, [&](const char*) { ++written; });
         fresh.Run(ModuleCommand::Install, driver.installer);
         EXPECT_EQ(written, expected) << type << ' ' << int{value[0]};
     }

@@ -29,8 +29,9 @@ TEST_F(ClassFactory, RefusesAnotherInterfaceVersionAndSaysSo) {
 TEST_F(ClassFactory, ReportsAFailedAllocationInsteadOfThrowingAtTheHost) {
     // The exception itself needs memory.
     bool failed = false;
-    const auto fake = REDIRECT_IMPORT({plugin.Module()}, malloc,
-                                      [&](size_t size) { return std::exchange(failed, true) ? malloc(size) : nullptr; });
+    const auto fake = REDIRECT_IMPORT({plugin.Module()}, malloc, [&](size_t size) {
+        return std::exchange(failed, true) ? malloc(size) : nullptr;
+    });
     messages.Expect(L"XRSPXXXX.dll");
     EXPECT_FALSE(Create("CApiPlugInModule"));
     EXPECT_EQ(messages.shown.at(0).caption, L"Caught any exception!");

@@ -14,7 +14,8 @@ using Names = std::vector<std::wstring>;
 constexpr char kCount[] = "ZtSecurityPkgSWMCount";
 constexpr char kData[] = "ZtSecurityPkgSWMData";
 
-SecurityWatermarkRecord Custom(std::wstring_view name, MarkColor color = kBlack, std::string_view face = "Tahoma") {
+SecurityWatermarkRecord Custom(std::wstring_view name, MarkColor color = kBlack,
+                               std::string_view face = "Tahoma") {
     SecurityWatermarkRecord record{.color = MakeRecordColor(color, L"stale"), .type = WatermarkType::Text};
     SetFieldText(record.name, name);
     SetFieldText(record.face, face);
@@ -86,8 +87,8 @@ TEST_F(ListStore, ANewPrinterGetsTheBuiltInTrackingEntries) {
     ASSERT_TRUE(store.LoadIDRecords());
     const IDTrackingRecord& second = *store.FindIDRecord(L"SAMPLE 2");
     using enum InfoItemKind;
-    EXPECT_THAT(second.itemKinds,
-                ElementsAre(DateAndTime, UserName, ComputerName, MacAddress, None, JobName, None, None, None));
+    EXPECT_THAT(second.itemKinds, ElementsAre(DateAndTime, UserName, ComputerName, MacAddress, None, JobName,
+                                              None, None, None));
     EXPECT_EQ(second.itemTexts[1], CSPKGSettings::GetUserName(false));
     EXPECT_TRUE(second.locked);
     EXPECT_STREQ(store.FindIDRecord(L"unknown")->name, L"Sample 1");
@@ -195,7 +196,8 @@ TEST_F(ListStore, StoredImagesAreKeptInLineWithTheEditorsList) {
     const auto image = [&](const wchar_t* name, const wchar_t* path) {
         return MakeImageWatermark(driver, nullptr, {name, path});
     };
-    Keep(driver.shared, BuiltInAnd({Custom(L"Text"), image(L"kept", L"C:\\kept.qie"), image(L"gone", L"C:\\gone.qie")}));
+    Keep(driver.shared,
+         BuiltInAnd({Custom(L"Text"), image(L"kept", L"C:\\kept.qie"), image(L"gone", L"C:\\gone.qie")}));
     EXPECT_THAT(Load(), ElementsAre(L"Text"));
     EXPECT_EQ(driver.shared.GetDword(kCount), 9U) << "an empty image list is no reason to save";
 
@@ -206,15 +208,17 @@ TEST_F(ListStore, StoredImagesAreKeptInLineWithTheEditorsList) {
 
 TEST_F(ListStore, OnlyAMissingFaceOfASharedEntryIsReplacedAndFontsAreEnumeratedOnce) {
     int enumerations = 0;
-    const auto fonts = FAKE(EnumFontFamiliesExA, [&](HDC, LOGFONTA*, FONTENUMPROCA found, LPARAM data, DWORD) {
-        for (int i = 0; i < 3000; ++i) {
-            LOGFONTA font{};
-            SetFieldText(font.lfFaceName, "Face " + std::to_string(i));
-            found(&font, nullptr, i == 0 ? RASTER_FONTTYPE : TRUETYPE_FONTTYPE, data);
-        }
-        return ++enumerations;
-    });
-    Keep(driver.shared, BuiltInAnd({Custom(L"Last", kBlack, "Face 2999"), Custom(L"Raster", kBlack, "Face 0")}));
+    const auto fonts =
+        FAKE(EnumFontFamiliesExA, [&](HDC, LOGFONTA*, FONTENUMPROCA found, LPARAM data, DWORD) {
+            for (int i = 0; i < 3000; ++i) {
+                LOGFONTA font{};
+                SetFieldText(font.lfFaceName, "Face " + std::to_string(i));
+                found(&font, nullptr, i == 0 ? RASTER_FONTTYPE : TRUETYPE_FONTTYPE, data);
+            }
+            return ++enumerations;
+        });
+    Keep(driver.shared,
+         BuiltInAnd({Custom(L"Last", kBlack, "Face 2999"), Custom(L"Raster", kBlack, "Face 0")}));
     Keep(driver.user, {Custom(L"Mine", kBlack, "Missing")});
     Load();
     Load();

@@ -26,9 +26,11 @@ TEST_F(ResourceHandler, SpeaksTheUsersLanguageUnlessThePrinterFixesOne) {
 
 TEST_F(ResourceHandler, SpeaksAnEastAsianLanguageOnlyWhenAFontCanShowIt) {
     BYTE installed = CHINESEBIG5_CHARSET;
-    const auto fonts = FAKE(EnumFontFamiliesExW, [&](HDC, LOGFONTW* wanted, FONTENUMPROCW found, LPARAM data, DWORD) {
-        return wanted->lfCharSet == installed && !*wanted->lfFaceName ? found(wanted, nullptr, 0, data) : 1;
-    });
+    const auto fonts =
+        FAKE(EnumFontFamiliesExW, [&](HDC, LOGFONTW* wanted, FONTENUMPROCW found, LPARAM data, DWORD) {
+            return wanted->lfCharSet == installed && !*wanted->lfFaceName ? found(wanted, nullptr, 0, data)
+                                                                          : 1;
+        });
     UseLanguage(0x0C04);
     EXPECT_EQ(Text(IDS_FACE_TRADITIONAL_CHINESE), L"細明體");
     installed = GB2312_CHARSET;

@@ -81,7 +81,8 @@ TEST_F(Settings, ANewWatermarkFollowsTheDeviceAndTheLanguage) {
         driver.Device().DefaultContrast().Set(preferred);
         EXPECT_EQ(Defaults().contrast, contrast);
     }
-    for (const auto& [language, face] : {std::pair{0x0411, "MS PGothic"}, {193, "MingLiU"}, {0x041E, "Microsoft Sans Serif"}}) {
+    for (const auto& [language, face] :
+         {std::pair{0x0411, "MS PGothic"}, {193, "MingLiU"}, {0x041E, "Microsoft Sans Serif"}}) {
         driver.language = language;
         EXPECT_STREQ(Defaults().face, face);
     }

@@ -10,29 +10,35 @@ protected:
         return reinterpret_cast<const T*>(reinterpret_cast<const char*>(plugin.Module()) + offset);
     }
 
-    const IMAGE_OPTIONAL_HEADER& header = At<IMAGE_NT_HEADERS>(At<IMAGE_DOS_HEADER>(0)->e_lfanew)->OptionalHeader;
+    const IMAGE_OPTIONAL_HEADER& header =
+        At<IMAGE_NT_HEADERS>(At<IMAGE_DOS_HEADER>(0)->e_lfanew)->OptionalHeader;
 };
 
 TEST_F(LibraryFile, ExportsItsFourEntriesAndNothingElse) {
-    const auto& exports = *At<IMAGE_EXPORT_DIRECTORY>(header.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT].VirtualAddress);
+    const auto& exports =
+        *At<IMAGE_EXPORT_DIRECTORY>(header.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT].VirtualAddress);
     std::vector<std::string> names;
-    for (DWORD i = 0; i < exports.NumberOfNames; ++i) names.emplace_back(At<char>(At<DWORD>(exports.AddressOfNames)[i]));
+    for (DWORD i = 0; i < exports.NumberOfNames; ++i)
+        names.emplace_back(At<char>(At<DWORD>(exports.AddressOfNames)[i]));
     EXPECT_THAT(names, testing::ElementsAre("DllMain", "GetClass", "InstallModule", "RunQZModuleCmd"));
     EXPECT_EQ(exports.NumberOfFunctions, 4U);
 }
 
 TEST_F(LibraryFile, ImportsOnlyWindowsOwnLibraries) {
-    const std::string allowed[] = {"advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll", "iphlpapi.dll",
-                                   "kernel32.dll", "msimg32.dll", "msvcrt.dll", "user32.dll", "uxtheme.dll",
-                                   "version.dll", "windowscodecs.dll", "winspool.drv"};
-    const auto* library = At<IMAGE_IMPORT_DESCRIPTOR>(header.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
+    const std::string allowed[] = {"advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll",
+                                   "iphlpapi.dll", "kernel32.dll", "msimg32.dll",  "msvcrt.dll",
+                                   "user32.dll",   "uxtheme.dll",  "version.dll",  "windowscodecs.dll",
+                                   "winspool.drv"};
+    const auto* library =
+        At<IMAGE_IMPORT_DESCRIPTOR>(header.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
     ASSERT_NE(library->Name, 0U);
-    for (; library->Name; ++library) EXPECT_THAT(allowed, testing::Contains(testing::StrCaseEq(At<char>(library->Name))));
+    for (; library->Name; ++library)
+        EXPECT_THAT(allowed, testing::Contains(testing::StrCaseEq(At<char>(library->Name))));
 }
 
 TEST_F(LibraryFile, AllowsAddressRandomisationAndExecutionPrevention) {
-    constexpr WORD kWanted = IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE | IMAGE_DLLCHARACTERISTICS_HIGH_ENTROPY_VA |
-                             IMAGE_DLLCHARACTERISTICS_NX_COMPAT;
+    constexpr WORD kWanted = IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE |
+                             IMAGE_DLLCHARACTERISTICS_HIGH_ENTROPY_VA | IMAGE_DLLCHARACTERISTICS_NX_COMPAT;
     EXPECT_EQ(header.DllCharacteristics & kWanted, kWanted);
     EXPECT_NE(header.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size, 0U);
 }

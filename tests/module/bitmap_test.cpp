@@ -1,0 +1,100 @@
+#include "module/bitmap.h"
+
+#include "driver/job.h"
+#include "support/printer_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// Once with DIB sections and once with plain memory.
+class Bitmap : public PrinterTest, public testing::WithParamInterface<bool> {
+protected:
+    Bitmap() {
+        job.drawObject.dibSections = GetParam();
+        bitmap.SetTarget(&job);
+    }
+
+    ByteView Bits(size_t size) { return {static_cast<const uint8_t*>(bitmap.GetBits()), size}; }
+
+    standin::Job job{driver};
+    CObjBitmap bitmap;
+    const Bytes data{1, 2, 3, 4};
+};
+
+INSTANTIATE_TEST_SUITE_P(Sections, Bitmap, testing::Bool());
+
+TEST_P(Bitmap, TakesBitsInsideItsImageOnly) {
+    ASSERT_TRUE(bitmap.SetFormat(101, 10, 1, 1));
+    EXPECT_EQ(bitmap.GetStride(), 16U);
+    EXPECT_TRUE(bitmap.SetBits(data.data(), 4, 156));
+    EXPECT_FALSE(bitmap.SetBits(data.data(), 4, 157));
+    EXPECT_FALSE(bitmap.SetBits(data.data(), 4, 0xFFFFFFFE));
+    EXPECT_FALSE(bitmap.SetBits(nullptr, 4, 0));
+
+    EXPECT_EQ(bitmap.GetHBitmap() != nullptr, GetParam());
+    const uint8_t fresh = GetParam() ? 0 : 0xFF;
+    EXPECT_THAT(Bits(160).last(5), ElementsAre(fresh, 1, 2, 3, 4));
+}
+
+TEST_P(Bitmap, SizesNeitherOverflowNorGoNegative) {
+    EXPECT_TRUE(bitmap.SetFormat(0, 0, 0, 0));
+    EXPECT_EQ(bitmap.GetInfoHeader()->biSizeImage, 4U);
+    EXPECT_FALSE(bitmap.SetFormat(0x40000000, 0x40000000, 32, 1));
+    EXPECT_FALSE(bitmap.SetFormat(0x80000000, 1, 1, 1));
+
+    EXPECT_TRUE(bitmap.SetFormat(32, -3, 1, 1));
+    EXPECT_NE(bitmap.CreateDIB(nullptr), 0U);
+    EXPECT_EQ(bitmap.GetInfoHeader()->biSizeImage, 12U);
+
+    bitmap.GetInfoHeader()->biWidth = -1;
+    EXPECT_EQ(bitmap.CreateDIB(nullptr), 0U);
+}
+
+TEST_P(Bitmap, HasNoBitsWithoutMemoryOrADrawObject) {
+    bitmap.SetFormat(8, 8, 1, 1);
+    {
+        const auto noMemory = FAKE(GlobalAlloc, [](auto...) { return nullptr; });
+        const auto noSection = FAKE(CreateDIBSection, [](auto...) { return nullptr; });
+        EXPECT_EQ(bitmap.CreateDIB(nullptr), 0U);
+    }
+    job.hasDrawObject = false;
+    EXPECT_FALSE(bitmap.SetBits(data.data(), 4, 0));
+    EXPECT_EQ(bitmap.GetBits(), nullptr);
+}
+
+TEST_P(Bitmap, JpegBitsGetABufferOfTheStatedSize) {
+    EXPECT_FALSE(bitmap.SetJPEGBits(data.data(), 4, 0));
+    bitmap.GetInfoHeader()->biSizeImage = 6;
+    EXPECT_FALSE(bitmap.SetJPEGBits(data.data(), 4, 3));
+    EXPECT_TRUE(bitmap.SetJPEGBits(data.data(), 4, 2));
+    EXPECT_THAT(Bits(6).last(4), ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(PrinterTest, BitmapLendsItsObjectsToAContextAndReleasesThemWithItsFormat) {
+    standin::Job job(driver);
+    CObjBitmap bitmap;
+    bitmap.SetTarget(&job);
+    bitmap.SetFormat(8, 8, 1, 1);
+    bitmap.GetColorTable()[0] = {255, 255, 0};
+
+    const MemoryDC context;
+    const HGDIOBJ ownPalette = GetCurrentObject(context.Get(), OBJ_PAL);
+    const HBITMAP section = bitmap.SelectInto(context.Get());
+    const HPALETTE palette = bitmap.GetPalette();
+    EXPECT_EQ(GetPixel(context.Get(), 0, 0), RGB(0, 255, 255));
+    EXPECT_EQ(GetCurrentObject(context.Get(), OBJ_PAL), palette);
+    EXPECT_EQ(GetPaletteEntries(palette, 0, 0, nullptr), 2U);
+
+    CObjBitmap other;
+    other.SetFormat(5, 6, 0, 0);
+    other.Set24Bit();
+    bitmap.CopyFormat(&other);
+    EXPECT_EQ(GetCurrentObject(context.Get(), OBJ_PAL), ownPalette);
+    EXPECT_EQ(GetObjectType(section), 0U);
+    EXPECT_EQ(GetObjectType(palette), 0U);
+    EXPECT_EQ(bitmap.GetStride(), 16U);
+    EXPECT_FALSE(bitmap.RealizePalette(context.Get()));
+}
+
+}  // namespace
