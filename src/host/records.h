@@ -77,8 +77,16 @@ public:
     HostField<uint16_t> OutputPaper() const { return Value<uint16_t>(376); }
     HostField<uint16_t> ZoomPercent() const { return Value<uint16_t>(386); }
     HostBits<ColorMode> Color() const { return Bits<ColorMode>(408, 0, 3); }
+    // Who matches colours: nobody, or one of three methods, the last of which needs colour printing.
+    HostFlag ColorMatchingOff() const { return Bit(412, 0); }
+    HostBits<unsigned> ColorMatchingMethods() const { return Bits(412, 1, 3); }
+    HostFlag MatchesInColorOnly() const { return Bit(412, 3); }
+    HostFlag ColorMatchingOption() const { return Bit(420, 0); }
+    HostFlag ColorOption() const { return Bit(428, 3); }
     HostFlag FourBitsPerPixel() const { return Bit(428, 4); }
     HostFlag AutomaticIsMonochrome() const { return Bit(428, 6); }
+    HostFlag SecondColorOption() const { return Bit(428, 11); }
+    HostFlag SecondFourBitsPerPixel() const { return Bit(428, 12); }
     HostField<uint16_t> PagesPerSheet() const { return Value<uint16_t>(500); }
     HostFlag Fine() const { return Bit(528, 0); }
     HostField<uint16_t> ColorProfile() const { return Value<uint16_t>(678); }

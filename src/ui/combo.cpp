@@ -1,0 +1,88 @@
+#include "ui/combo.h"
+
+#include "formats/text.h"
+
+Combo Combo::WithCodePage(UINT codePage) const {
+    Combo combo = *this;
+    combo.m_mode.codePage = codePage;
+    return combo;
+}
+
+bool Combo::Add(std::wstring_view text, LPARAM data) const {
+    const LRESULT index = m_mode.SendText(m_window, CB_ADDSTRING, 0, text);
+    if (index < 0) return false;
+    Send(CB_SETITEMDATA, index, data);
+    return true;
+}
+
+bool Combo::Fill(const ComboItems& items) const {
+    Clear();
+    for (int i = 0; i < items.Count(); ++i) {
+        if (!Add(FieldText(items.At(i)->text), items.At(i)->value)) return false;
+    }
+    return true;
+}
+
+bool Combo::Fill(const ColorItems& items) const {
+    Clear();
+    for (int i = 0; i < items.Count(); ++i) {
+        if (!Add(FieldText(items.At(i)->name), i)) return false;
+    }
+    return true;
+}
+
+std::wstring Combo::Text(int index) const {
+    if (m_mode.ansi) {
+        const LRESULT length = SendMessageA(m_window, CB_GETLBTEXTLEN, index, 0);
+        if (length <= 0) return {};
+        std::string text(length, '\0');
+        SendMessageA(m_window, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+        return m_mode.Widen(FieldText(std::span(text)));
+    }
+    const int length = Send(CB_GETLBTEXTLEN, index);
+    if (length <= 0) return {};
+    std::wstring text(length, L'\0');
+    Send(CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    return std::wstring(FieldText(std::span(text)));
+}
+
+int Combo::FindData(uint32_t value) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (Data(i) == value) return i;
+    }
+    return -1;
+}
+
+void Combo::SelectColorByName(std::wstring_view name) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (Text(i).starts_with(name)) return Select(i);
+    }
+    Select(0);
+}
+
+void Combo::SyncValue(CSPKGSettings* watermark, FieldId field) const {
+    const uint32_t stored = watermark ? watermark->GetNumber(field) : 0;
+    // The guard pattern has a switch of its own, so no list needs to offer it.
+    const bool isGuard = field == FieldId::Pattern && static_cast<Pattern>(stored) == Pattern::Guard;
+    if (SelectValue(stored) || isGuard || Count() <= 0) return;
+    Select(0);
+    if (watermark) watermark->SetNumber(field, Data(0));
+}
+
+void Combo::SyncColorName(CSPKGSettings* watermark) const {
+    constexpr size_t kComparedLength = 31;
+    if (Count() <= 0) return;
+    if (!watermark) return Select(0);
+    const std::wstring_view stored = CutText(watermark->GetText(FieldId::ColorName), kComparedLength);
+    const int index = static_cast<int>(m_mode.SendText(m_window, CB_FINDSTRINGEXACT, -1, stored));
+    Select(std::max(index, 0));
+    if (index < 0) watermark->SetText(FieldId::ColorName, Text(0));
+}
+
+void Combo::SetComboDroppedWidth(int extra) const {
+    constexpr int kBorders = 2;
+    RECT bounds;
+    if (!GetWindowRect(m_window, &bounds)) return;
+    SetDroppedWidth(bounds.right - bounds.left + extra + kBorders +
+                    std::max(GetSystemMetrics(SM_CXVSCROLL), 0));
+}
