@@ -465,10 +465,32 @@
 
 // ---- Password dialog ----
 
+#define IDD_PASSWORD 2717
+#define IDD_PASSWORD_RTL 2718
+#define IDC_PASSWORD_LABEL 1251
+#define IDC_PASSWORD 1061
+
 // ---- Calibration dialog ----
 
 // ---- New-image dialog ----
 
 // ---- ID-tracking dialog ----
+
+#define IDD_ID_TRACKING 2703
+#define IDD_ID_TRACKING_RTL 2704
+#define IDC_ID_NAME_LABEL 1017
+#define IDC_ID_NAME 2555
+#define IDC_ID_PREVIEW 1018
+#define IDC_ID_ITEMS_LABEL 1054
+#define IDC_ID_ITEMS 1053
+#define IDC_ID_DEFAULT_ITEMS 1015
+#define IDC_ID_DOT_SIZE_LABEL 1002
+#define IDC_ID_DOT_SIZE 1004
+#define IDC_ID_COLOR_LABEL 1006
+#define IDC_ID_COLOR 1005
+#define IDC_ID_MODE_LABEL 1007
+#define IDC_ID_MODE 1003
+#define IDC_ID_SEPARATOR 2641
+#define IDC_ID_OK 1056
 
 // ---- Watermark dialog ----
