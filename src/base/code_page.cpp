@@ -5,13 +5,9 @@
 #include "base/debug.h"
 #include "formats/text.h"
 
-namespace {
-
-void ReportFailure(const char* owner) {
+void ReportConversionFailure(const char* owner) {
     DebugPrint("%s::CopyString(): Error - Could not convert the string!\n", owner);
 }
-
-}  // namespace
 
 UINT ScriptCodePage() {
     constexpr UINT kScripts[] = {874, 932, 936, 949, 950, 1250, 1251, 1253, 1254, 1255, 1256};
@@ -28,7 +24,7 @@ std::wstring Widen(std::string_view text, UINT codePage, const char* owner) {
     }
     const int size = static_cast<int>(text.size());
     wide.resize(MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), size));
-    if (wide.empty()) ReportFailure(owner);
+    if (wide.empty()) ReportConversionFailure(owner);
     return wide;
 }
 
@@ -38,7 +34,7 @@ std::string Narrow(std::wstring_view text, UINT codePage, const char* owner) {
     std::string narrow(text.size() * kMaxBytesPerUnit, '\0');
     narrow.resize(WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
                                       static_cast<int>(narrow.size()), nullptr, nullptr));
-    if (narrow.empty()) ReportFailure(owner);
+    if (narrow.empty()) ReportConversionFailure(owner);
     return narrow;
 }
 

@@ -17,6 +17,7 @@ UINT ScriptCodePage();
 // A text that cannot be converted comes back empty, and a debug line says so in the name of `owner`.
 std::wstring Widen(std::string_view text, UINT codePage, const char* owner = "BaseDlg");
 std::string Narrow(std::wstring_view text, UINT codePage, const char* owner = "BaseDlg");
+void ReportConversionFailure(const char* owner);
 
 // As many whole characters as fit in `maxBytes`.
 std::string NarrowToFit(std::wstring_view text, UINT codePage, size_t maxBytes,

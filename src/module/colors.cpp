@@ -20,3 +20,8 @@ bool IsColorAllowed(CApiDriverObject& driver, PrivateDevMode job) {
     const DeviceEntry device = DeviceEntry::Of(driver);
     return device.PrintsColor() && !IsMonochromeRequested(device, UIRecord::Of(driver), job);
 }
+
+unsigned ColorBitsPerPixel(DeviceEntry device, PrivateDevMode job) {
+    if (job.FourBitsPerPixel() || device.BitsPerPixel() == 4) return 4;
+    return device.ColorLevel() == 4 || device.ColorLevel() == 6 ? 2 : 1;
+}

@@ -28,3 +28,6 @@ bool IsMonochromeRequested(DeviceEntry device, UIRecord ui, PrivateDevMode job);
 
 // The device prints colour and nothing asks it not to.
 bool IsColorAllowed(CApiDriverObject& driver, PrivateDevMode job);
+
+// What a colour device prints the job with: 1, 2 or 4.
+unsigned ColorBitsPerPixel(DeviceEntry device, PrivateDevMode job);

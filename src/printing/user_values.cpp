@@ -1,0 +1,122 @@
+#include "printing/user_values.h"
+
+#include <algorithm>
+
+#include "base/code_page.h"
+#include "base/debug.h"
+#include "base/registry.h"
+#include "host/job_control_records.h"
+
+namespace {
+
+constexpr wchar_t kBaseKey[] = L"SOFTWARE\\Voltaro Pell";
+constexpr wchar_t kNotedPrinterValue[] = L"PrinterName";
+
+// The host rewrites a name in place and is told no size.
+using KeyName = char[2 * MAX_PATH];
+
+const wchar_t* OrEmpty(const wchar_t* text) { return text ? text : L""; }
+
+std::optional<std::wstring> NotedPrinter(const UniqueKey& base) {
+    wchar_t name[MAX_PATH] = L"";
+    DWORD size = sizeof name;
+    if (!base || RegQueryValueExW(base.Get(), kNotedPrinterValue, nullptr, nullptr,
+                                  reinterpret_cast<BYTE*>(name), &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return std::wstring(FieldText(name));
+}
+
+// The process that prints for 32-bit programs, where the host's printer name is not the user's.
+bool IsPrintThunk() {
+    wchar_t path[MAX_PATH] = L"";
+    CharLowerBuffW(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
+    return FieldText(path).find(L"splwow64.exe") != std::wstring_view::npos;
+}
+
+UniqueKey OpenPrinterKey(CApiDriverObject& driver, KeyName& name, REGSAM access) {
+    driver.ToKeyName(name);
+    std::wstring printer = Widen(FieldText(name), GetACP());
+    std::ranges::replace(printer, L'\\', L',');
+    return OpenKey(HKEY_CURRENT_USER, kBaseKey + (L'\\' + printer), access);
+}
+
+UniqueKey OpenKeyOf(CApiDriverObject& driver, std::wstring_view printer, REGSAM access) {
+    KeyName name;
+    SetFieldText(name, NarrowToFit(printer, GetACP(), MAX_PATH - 1));
+    return OpenPrinterKey(driver, name, access);
+}
+
+UniqueKey OpenAlternativeKey(CApiDriverObject& driver) {
+    const wchar_t* const printer = driver.GetAltPrinterName();
+    if (!printer || std::wstring_view(printer) == OrEmpty(driver.GetKeyPrinterName())) return {};
+    KeyName name = "";
+    driver.CopyName(name, printer, MAX_PATH);
+    return OpenPrinterKey(driver, name, KEY_READ);
+}
+
+// Nothing when the key or the value cannot be read.
+std::optional<Secret> ReadBytes(const UniqueKey& key, const char* name) {
+    const std::wstring wideName = Widen(name, GetACP());
+    DWORD size = 0;
+    const auto query = [&](char* buffer) {
+        return RegQueryValueExW(key.Get(), wideName.c_str(), nullptr, nullptr,
+                                reinterpret_cast<BYTE*>(buffer), &size) == ERROR_SUCCESS;
+    };
+    if (!key || !query(nullptr)) return std::nullopt;
+    Secret value(size);
+    if (size > 0 && !query(value.Buffer().data())) return std::nullopt;
+    return value;
+}
+
+// Deletes only under the noted printer.
+bool DeleteUserReg(CApiDriverObject& driver, const char* name) {
+    DebugPrint("Enter CPrinterData::DeleteUserReg\n");
+    const std::optional<std::wstring> printer = NotedPrinter(OpenKey(HKEY_CURRENT_USER, kBaseKey));
+    if (!printer) return false;
+    const UniqueKey key = OpenKeyOf(driver, *printer, KEY_ALL_ACCESS);
+    const bool deleted = key && RegDeleteValueW(key.Get(), Widen(name, GetACP()).c_str()) == ERROR_SUCCESS;
+    DebugPrint("Out CPrinterData::DeleteUserReg\n");
+    return deleted;
+}
+
+bool DeleteRegValue(const wchar_t* path, const wchar_t* name) {
+    HKEY opened = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                        &opened, nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    const UniqueKey key(opened);
+    return RegDeleteValueW(key.Get(), name) == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+std::optional<Secret> ReadUserValue(CApiDriverObject& driver, const char* name) {
+    const UniqueKey base = OpenKey(HKEY_CURRENT_USER, kBaseKey);
+    if (!base) return std::nullopt;
+    const std::optional<std::wstring> noted = IsPrintThunk() ? NotedPrinter(base) : std::nullopt;
+    const std::wstring printer = noted.value_or(OrEmpty(driver.GetKeyPrinterName()));
+
+    std::optional<Secret> value = ReadBytes(OpenKeyOf(driver, printer, KEY_READ), name);
+    if (!value) value = ReadBytes(OpenAlternativeKey(driver), name);
+    if (value && value->Buffer().empty()) value.reset();
+    return value;
+}
+
+void DeleteUserValue(CApiDriverObject& driver, const char* name) {
+    if (!DeleteUserReg(driver, name)) driver.DeleteUserValue(name);
+}
+
+bool UseUserLogin(CApiDriverObject& driver) {
+    const JobControlUI ui(driver);
+    if (!ui.Login() || ui.JobAccounting() || !ReadUserValue(driver, kUserLoginSwitch)) return false;
+    DeleteUserValue(driver, kUserLoginSwitch);
+    return true;
+}
+
+bool UseJobAccount(CApiDriverObject& driver) {
+    return JobControlUI(driver).JobAccounting() && ReadUserValue(driver, kJobAccountSwitch);
+}
+
+void ForgetNotedPrinter() { DeleteRegValue(kBaseKey, kNotedPrinterValue); }
