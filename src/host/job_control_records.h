@@ -45,7 +45,6 @@ public:
     // ModelNumber holds, in place of ShortModelNumber.
     HostFlag HasLongModelNumber() const { return Bit(198, 30); }
     HostFlag OmitsReadyMessage() const { return Bit(206, 23); }
-    HostFlag PrintsAsLineArt() const { return Bit(210, 21); }
     HostFlag SendsFinishNotice() const { return Bit(214, 18); }
     HostField<LoginFormat> Login() const { return Value<LoginFormat>(258); }
     HostBits<bool> UsesAlternativeLoginId() const { return Bits<bool>(298, 0, 16); }

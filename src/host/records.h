@@ -6,7 +6,14 @@
 #include "host/record_view.h"
 
 // The language of the printer.
-enum class Pdl : uint8_t { PclXl = 0, Pcl5 = 1, Pcl5Alternate = 2, Qpdl = 3 };
+enum class Pdl : uint8_t {
+    PclXl = 0,
+    Pcl5 = 1,
+    Pcl5Alternate = 2,
+    Qpdl = 3,
+    WithChoiceRule = 11,
+    PclXlAlternate = 13
+};
 
 // The settings of the printer as a whole.
 class UIRecord : public RecordView {
@@ -52,6 +59,7 @@ public:
     HostFlag HonoursMonochromeRequest() const { return Bit(198, 22); }
     HostBits<unsigned> Family() const { return Bits(202, 7, 8); }
     HostBits<unsigned> BitsPerPixel() const { return Bits(202, 24, 8); }
+    HostFlag PrintsAsLineArt() const { return Bit(210, 21); }
     HostFlag ForcesOverprint() const { return Bit(214, 2); }
     HostField<uint16_t> ModelNumber() const { return Value<uint16_t>(250); }
     // As shown, 1 to 9; anything else means that the device has no preference.
@@ -72,6 +80,9 @@ public:
     }
 
     HostFlag HasCover() const { return Bit(116, 0); }
+    HostFlag UsesCoverCode() const { return Bit(122, 0); }
+    HostBits<unsigned> CoverCode() const { return Bits(122, 1, 15); }
+    HostFlag PrintsOnFrontCover() const { return Bit(124, 2); }
     // Positions in the paper table; the custom sizes follow its last entry.
     HostField<uint16_t> DocumentPaper() const { return Value<uint16_t>(372); }
     HostField<uint16_t> OutputPaper() const { return Value<uint16_t>(376); }

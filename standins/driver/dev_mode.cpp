@@ -5,13 +5,11 @@
 
 #include "base/code_page.h"
 #include "formats/text.h"
-#include "host/records.h"
 
 namespace standin {
 namespace {
 
 constexpr uint32_t kSettingsSize = 4800;
-constexpr uint16_t kImageBlockId = 20000;
 constexpr uint32_t kImageBlockSize = 32;
 
 // A block takes at least its header, and a multiple of four bytes, whatever its size field says.
@@ -41,10 +39,14 @@ DevMode::DevMode(std::wstring_view printer) {
     m_public.dmPrintQuality = m_public.dmYResolution = 600;
 
     AddEmpty(PrivateDevMode::kBlockId, kSettingsSize);
-    AddEmpty(kImageBlockId, kImageBlockSize);
-    const PrivateDevMode settings(m_private);
+    AddEmpty(ImageBlock::kBlockId, kImageBlockSize);
+    const QualitySettings settings(m_private);
     settings.PagesPerSheet().Set(1);
     settings.ZoomPercent().Set(100);
+    settings.Dpi().Set(600);
+    settings.Resolution().Set(ResolutionCode::Dpi600);
+    settings.ResolutionItem().Set(ResolutionItemOf(ResolutionCode::Dpi600));
+    settings.Choice().Set(kNoChoice);
 }
 
 ByteView DevMode::AsStored() const {

@@ -4,8 +4,12 @@
 #include "base/win32.h"
 #include "formats/bytes.h"
 #include "host/plugin_data.h"
+#include "host/quality_records.h"
 
 namespace standin {
+
+// The id of a resolution in the driver's own list.
+constexpr uint16_t ResolutionItemOf(ResolutionCode code) { return 700 + static_cast<uint16_t>(code); }
 
 // Null when the DEVMODE, which may be anyone's, has no such block.
 PluginDataHeader* FindBlock(DEVMODEW& devMode, uint16_t id);

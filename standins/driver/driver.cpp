@@ -109,6 +109,7 @@ Driver::Driver(const std::wstring& printer, std::wstring driverDirectory)
     resolution.X().Set(600);
     resolution.Y().Set(600);
     AddPapers();
+    AddResolutions();
 }
 
 void Driver::BecomeAnsi() {
@@ -120,6 +121,12 @@ void Driver::SetPassword(std::string_view password) {
     Bytes stored(kStoredPasswordSize);
     if (!password.empty()) CPasswordCipher().Encipher(stored, password);
     shared.Set(kPasswordValue, stored);
+}
+
+void Driver::Lock(std::string_view password) {
+    SetPassword(password);
+    UI().SettingsLocked().Set(true);
+    UI().KeepsLockButton().Set(true);
 }
 
 void Driver::LoadDevMode() {
@@ -200,6 +207,19 @@ void Driver::AddPapers() {
     media.Code().Set(DMBIN_AUTO);
     media.PaperMask().Set((1 << std::size(kPapers)) - 1);
     media.OffersCustomSizes().Set(true);
+}
+
+// From the finest to the coarsest: that is the order of the codes, the choices and the print qualities.
+void Driver::AddResolutions() {
+    const QualityCapabilities device = QualityCapabilities::Of(*this);
+    const ResolutionEntry choices(tables[DeviceTable::Resolution].emplace_back(48).data());
+    for (int32_t choice = 0; choice < kResolutionChoices; ++choice) {
+        const auto code = static_cast<ResolutionCode>(choice);
+        choices.CodeOf(choice).Set(code);
+        if (code == ResolutionCode::Dpi600) choices.DefaultChoice().Set(choice);
+        device.ResolutionItem(code).Set(ResolutionItemOf(code));
+        device.QualityItem(DMRES_HIGH + choice).Set(static_cast<int16_t>(ResolutionItemOf(code)));
+    }
 }
 
 POINT Driver::ToDots(int x, int y, uint32_t orientation) {

@@ -61,6 +61,8 @@ public:
     void BecomeAnsi();
     // Stores the password as the real driver does; an empty one is no password.
     void SetPassword(std::string_view password);
+    // Locks the page until the user gives this password.
+    void Lock(std::string_view password);
     // The DEVMODE from one run to the next.
     void LoadDevMode();
     void SaveDevMode();
@@ -160,6 +162,7 @@ public:
 
 private:
     void AddPapers();
+    void AddResolutions();
     POINT ToDots(int x, int y, uint32_t orientation);
 
     Bytes m_ansiDevMode;

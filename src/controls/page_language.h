@@ -1,0 +1,30 @@
+// What the page takes from its language: template, code page, access keys, and room for longer texts.
+// Its font is in ui/ui_language.h.
+#pragma once
+
+#include "host/language.h"
+
+struct PageTemplate {
+    UINT id;
+    UINT codePage;
+};
+
+// `language` is the one that SettleUiLanguage gives; the host's own decides between two Latin faces.
+PageTemplate ChooseTemplate(LANGID language, LANGID hostLanguage);
+
+// Virtual-key codes.
+struct AccessKeys {
+    UINT newKey;
+    UINT deleteKey;
+    UINT editKey;
+
+    bool operator==(const AccessKeys&) const = default;
+};
+
+AccessKeys AccessKeysFor(LANGID language);
+
+// Moves and widens the controls from where they are, so it is for once in a page window's life.
+void RelayoutForLanguage(HWND page, CApiDriverObject& driver);
+
+// In pixels, to the left when negative: the sheet's own buttons need more room in some languages.
+int LockButtonShift(LANGID language);

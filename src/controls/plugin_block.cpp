@@ -1,0 +1,138 @@
+#include "controls/plugin_block.h"
+
+#include <cstring>
+
+#include "base/debug.h"
+#include "formats/text.h"
+#include "host/language.h"
+#include "resource.h"
+
+namespace {
+
+using Block = SecurityPkgPluginData;
+using BlockBytes = std::span<uint8_t>;
+
+constexpr size_t kHeaderSize = sizeof(PluginDataHeader);
+constexpr uint16_t kOldestVersion = 284;
+// The entry that a block up to this version names is not in today's list.
+constexpr uint16_t kLastVersionWithOldList = 293;
+
+// From the block to the end of the DEVMODE. Empty when not even a header lies inside.
+BlockBytes RoomAt(void* block, const DEVMODEW* devMode, size_t devModeSize) {
+    const size_t offset = reinterpret_cast<uintptr_t>(block) - reinterpret_cast<uintptr_t>(devMode);
+    if (!block || offset > devModeSize || devModeSize - offset < kHeaderSize) return {};
+    return {static_cast<uint8_t*>(block), devModeSize - offset};
+}
+
+// The block's fields, as far as the bytes go; the rest is zero.
+Block Read(BlockBytes bytes) {
+    Block block{.header = {}};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), sizeof block), reinterpret_cast<uint8_t*>(&block));
+    return block;
+}
+
+BlockBytes Cut(BlockBytes bytes, size_t size) { return bytes.first(std::min(size, bytes.size())); }
+
+void CopyBody(BlockBytes destination, ByteView source) {
+    const size_t length = std::min(source.size(), destination.size());
+    if (length > kHeaderSize) {
+        std::memmove(&destination[kHeaderSize], &source[kHeaderSize], length - kHeaderSize);
+    }
+}
+
+void WriteBody(BlockBytes destination, const Block& block) {
+    CopyBody(destination, {reinterpret_cast<const uint8_t*>(&block), sizeof block});
+}
+
+// Empty unless the host's DEVMODE has a block with room for every field.
+BlockBytes FindWholeBlock(CApiDriverObject& driver) {
+    const BlockBytes room =
+        RoomAt(driver.FindPluginData(Block::kId, 0), driver.GetDevMode(), driver.GetDevModeSize());
+    const BlockBytes bytes = Cut(room, Read(room).header.size);
+    return bytes.size() >= sizeof(Block) ? bytes : BlockBytes();
+}
+
+BlockBytes FindRoomIn(CApiDriverObject& driver, DEVMODEW& devMode) {
+    return RoomAt(driver.FindPluginDataInBuffer(&devMode, Block::kId), &devMode,
+                  size_t{devMode.dmSize} + devMode.dmDriverExtra);
+}
+
+bool IsUsable(const PluginDataHeader& header) {
+    return header.signature == PluginDataHeader::kSignature && header.size == sizeof(Block) &&
+           header.version >= kOldestVersion && header.version <= Block::kVersion;
+}
+
+void BringUpToDate(Block& block, uint16_t version, CApiDriverObject& driver, CResourceHandler* strings) {
+    if (version > kLastVersionWithOldList || (!strings && !driver.GetInstaller())) return;
+    if (strings) SetFieldText(block.entryName, strings->LoadString(IDS_CONFIDENTIAL));
+    block.watermarkIndex = 0;
+}
+
+// Off, but naming the first built-in watermark.
+Block MakeDefaultBlock(CApiDriverObject& driver, CResourceHandler& strings) {
+    const bool numbered = PrimaryLanguage(UiLanguage(driver)) != Language::Japanese;
+    Block block;
+    SetFieldText(block.entryName, strings.LoadString(IDS_CONFIDENTIAL) + (numbered ? L" 1" : L""));
+    return block;
+}
+
+}  // namespace
+
+void ValidatePluginBlock(CApiDriverObject& driver, CResourceHandler* strings) {
+    Block block = Read(FindWholeBlock(driver));
+    const bool usable = IsUsable(block.header);
+    if (usable && block.header.version == Block::kVersion) return;
+
+    if (driver.FindPluginData(Block::kId, 0)) driver.DeletePluginData(Block::kId, 0);
+    if (usable) {
+        BringUpToDate(block, block.header.version, driver, strings);
+        block.header.version = Block::kVersion;
+    } else if (strings) {
+        block = MakeDefaultBlock(driver, *strings);
+    } else {
+        return;
+    }
+    driver.AddPluginData(&block);
+}
+
+void ConvertPluginBlock(CApiDriverObject& driver, CResourceHandler* strings, DEVMODEW& source,
+                        DEVMODEW& destination) {
+    const BlockBytes sourceRoom = FindRoomIn(driver, source);
+    const BlockBytes destinationRoom = FindRoomIn(driver, destination);
+    const PluginDataHeader old = Read(sourceRoom).header;
+    if (old.version < kOldestVersion) return;
+
+    // A destination that gives no size is taken to be a block of today's.
+    const uint32_t size = Read(destinationRoom).header.size;
+    const BlockBytes target = Cut(destinationRoom, size ? size : sizeof(Block));
+    CopyBody(target, Cut(sourceRoom, old.size));
+
+    Block block = Read(target);
+    BringUpToDate(block, old.version, driver, strings);
+    WriteBody(target, block);
+}
+
+uint32_t DescribePluginBlock(uint32_t id, void* buffer, uint32_t count) {
+    if (id != Block::kId) return UINT32_MAX;
+    DebugPrint("ApiCtrlSetSecurityPkg::GetPluginData - %d, %d\n", static_cast<int>(id),
+               static_cast<int>(count));
+    const Block empty;
+    if (buffer && count == 1) std::memcpy(buffer, &empty, sizeof empty);
+    return sizeof empty;
+}
+
+std::optional<Block> LoadPluginBlock(CApiDriverObject& driver, CApiSystemObject* system) {
+    if (const BlockBytes bytes = FindWholeBlock(driver); !bytes.empty()) return Read(bytes);
+
+    const int size = system ? system->GetDefaultPluginData(Block::kId, nullptr, 1) : 0;
+    if (size < 1) return std::nullopt;
+    Bytes hostDefault(size);
+    system->GetDefaultPluginData(Block::kId, hostDefault.data(), 1);
+    Block block = Read(hostDefault);
+    ClearChoice(block);
+    return block;
+}
+
+void StorePluginBlock(CApiDriverObject& driver, const Block& block) {
+    WriteBody(FindWholeBlock(driver), block);
+}
