@@ -55,6 +55,7 @@ public:
     HostFlag TakesCustomSizes() const { return Bit(190, 2); }
     HostFlag UsesSecondHelpFamily() const { return Bit(190, 27); }
     HostBits<unsigned> DeviceClass() const { return Bits(194, 5, 4); }
+    HostFlag TakesLargePaper() const { return Bit(194, 19); }
     HostBits<unsigned> ColorLevel() const { return Bits(194, 26, 4); }
     HostFlag HonoursMonochromeRequest() const { return Bit(198, 22); }
     HostBits<unsigned> Family() const { return Bits(202, 7, 8); }
@@ -68,6 +69,9 @@ public:
 
 enum class ColorMode : unsigned { Monochrome = 2, Automatic = 3, Unmarked = 5 };
 
+// What takes the place of a paper that the job cannot use. Other values name none.
+enum class FallbackPaper : uint16_t { ByLanguage = 0, Envelope = 1 };
+
 // The host's settings of one job: the private part of its DEVMODE, laid out like its block 1.
 class PrivateDevMode : public RecordView {
 public:
@@ -79,6 +83,7 @@ public:
         return PrivateDevMode(driver.FindPluginData(kBlockId, 0));
     }
 
+    HostFlag ShiftKeepsSize() const { return Bit(16, 17); }
     HostFlag HasCover() const { return Bit(116, 0); }
     HostFlag UsesCoverCode() const { return Bit(122, 0); }
     HostBits<unsigned> CoverCode() const { return Bits(122, 1, 15); }
@@ -87,6 +92,7 @@ public:
     HostField<uint16_t> DocumentPaper() const { return Value<uint16_t>(372); }
     HostField<uint16_t> OutputPaper() const { return Value<uint16_t>(376); }
     HostField<uint16_t> ZoomPercent() const { return Value<uint16_t>(386); }
+    HostField<FallbackPaper> Fallback() const { return Value<FallbackPaper>(400); }
     HostBits<ColorMode> Color() const { return Bits<ColorMode>(408, 0, 3); }
     // Who matches colours: nobody, or one of three methods, the last of which needs colour printing.
     HostFlag ColorMatchingOff() const { return Bit(412, 0); }
@@ -99,12 +105,20 @@ public:
     HostFlag SecondColorOption() const { return Bit(428, 11); }
     HostFlag SecondFourBitsPerPixel() const { return Bit(428, 12); }
     HostField<uint16_t> PagesPerSheet() const { return Value<uint16_t>(500); }
+    HostFlag FramesPages() const { return Bit(504, 0); }
+    HostField<uint16_t> PageOrder() const { return Value<uint16_t>(508); }
     HostFlag Fine() const { return Bit(528, 0); }
     HostField<uint16_t> ColorProfile() const { return Value<uint16_t>(678); }
+    // Of the page on its sheet, in inches.
+    HostField<double> ShiftX() const { return Value<double>(824); }
+    HostField<double> ShiftY() const { return Value<double>(832); }
     HostFlag LiftsColorLock() const { return ByteFlag(1000); }
+    HostFlag RefusesLargePaper() const { return Bit(1816, 2); }
     HostFlag PageLocked() const { return Bit(1816, 5); }
     HostFlag CustomPapersPerUser() const { return ByteFlag(4634); }
 };
+
+inline constexpr int kTenthsPerInch = 254;
 
 // Lengths are in 0.1 mm, except the printable size.
 class PaperEntry : public RecordView {

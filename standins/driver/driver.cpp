@@ -11,7 +11,6 @@ namespace standin {
 namespace {
 
 constexpr char kDevModeValue[] = "DevMode";
-constexpr int kTenthsPerInch = 254;
 constexpr uint16_t kMargin = 42;
 constexpr uint16_t kMasterUnits = 600;
 

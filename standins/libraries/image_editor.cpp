@@ -54,10 +54,12 @@ bool NewImage(IEProcessParam& request) {
     return file.flush().good();
 }
 
-bool DrawImage(const Image& image, HDC target) {
+bool DrawImage(const Image& image, const IEProcessParam& request) {
     const MemoryDC source;
     const SelectedObject selection(source.Get(), image.bitmap.Get());
-    return BitBlt(target, 0, 0, image.shape.bmWidth, image.shape.bmHeight, source.Get(), 0, 0, SRCCOPY);
+    SetStretchBltMode(request.context, COLORONCOLOR);
+    return StretchBlt(request.context, 0, 0, request.width, request.height, source.Get(), 0, 0,
+                      image.shape.bmWidth, image.shape.bmHeight, SRCCOPY);
 }
 
 bool Process(IEProcessParam& request) {
@@ -69,7 +71,7 @@ bool Process(IEProcessParam& request) {
         request.width = image.shape.bmWidth;
         request.height = image.shape.bmHeight;
     }
-    return request.command != Draw || DrawImage(image, request.context);
+    return request.command != Draw || DrawImage(image, request);
 }
 
 }  // namespace
