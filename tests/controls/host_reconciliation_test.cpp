@@ -1,0 +1,227 @@
+#include "controls/host_reconciliation.h"
+
+#include "host/quality_records.h"
+#include "support/printer_test.h"
+
+namespace {
+
+using enum ResolutionCode;
+
+class Reconciliation : public PrinterTest {
+protected:
+    void Hold() { reconciliation.ReconcileWithHost(driver, &driver.system, true, 1252); }
+    void Release() { reconciliation.ReconcileWithHost(driver, &driver.system, false, 1252); }
+    void OpenSheet() { driver.openedDevMode = driver.devMode; }
+
+    Bytes Stored() const { return {driver.devMode.AsStored().begin(), driver.devMode.AsStored().end()}; }
+
+    // As the host's own page sets it.
+    void UseResolution(int32_t choice, ResolutionCode code, uint16_t dpi) {
+        job.Choice().Set(choice);
+        job.Resolution().Set(code);
+        job.ResolutionItem().Set(standin::ResolutionItemOf(code));
+        job.Dpi().Set(dpi);
+        job.Fine().Set(code == Fine600);
+        devMode.dmPrintQuality = devMode.dmYResolution = static_cast<short>(dpi);
+    }
+
+    void AdjustImages() {
+        for (const ImageSetting& setting : kImageSettings) job.Image(setting).Set(setting.heldValue ^ 2);
+        job.ImageAdjustments().Set({0.5F, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -11});
+        job.ColorMatchingMethods().Set(5);
+        job.ColorMatchingOption().Set(true);
+        job.ColorProfile().Set(21);
+        ImageBlock::Of(driver).Enhancement().Set(7);
+    }
+
+    void WithholdCustomChoice() {
+        device.FollowsChoiceRuleInAnyLanguage().Set(true);
+        device.HasChoiceRule().Set(true);
+        ResolutionEntry::At(driver, 0).ChoiceRule().Set(1);
+    }
+
+    HostReconciliation reconciliation;
+    DEVMODEW& devMode = driver.devMode.Public();
+    const QualitySettings job = QualitySettings::Of(driver);
+    const QualityCapabilities device = QualityCapabilities::Of(driver);
+};
+
+TEST_F(Reconciliation, HoldsPlain600DpiAndNeutralImages) {
+    UseResolution(0, Dpi1200, 1200);
+    job.Fine().Set(true);
+    job.Smoothing().Set(true);
+    job.QualityLevel().Set(9);
+    AdjustImages();
+    Hold();
+
+    EXPECT_EQ(job.Dpi(), 600U);
+    EXPECT_EQ(job.Resolution(), Dpi600);
+    EXPECT_EQ(job.ResolutionItem(), standin::ResolutionItemOf(Dpi600));
+    EXPECT_EQ(job.Choice(), kCustomChoice);
+    EXPECT_EQ(job.CustomDpi(), 600U);
+    EXPECT_FALSE(job.Fine() || job.Smoothing() || job.QualityLevel());
+    EXPECT_EQ(devMode.dmPrintQuality, 600);
+    EXPECT_EQ(devMode.dmYResolution, 600);
+    EXPECT_EQ(devMode.dmICMMethod, DWORD{DMICMMETHOD_NONE});
+    EXPECT_TRUE(job.ColorMatchingOff());
+    EXPECT_EQ(ImageBlock::Of(driver).Enhancement(), 0U);
+    EXPECT_THAT(job.ImageAdjustments().Get(), testing::Each(0.0F));
+    for (const ImageSetting& setting : kImageSettings) EXPECT_EQ(job.Image(setting), setting.heldValue);
+}
+
+TEST_F(Reconciliation, ReleaseGivesBackWhatTheSheetOpenedWith) {
+    const struct {
+        int32_t choice;
+        ResolutionCode code;
+        uint16_t dpi;
+        uint16_t customDpi;
+    } cases[] = {{0, Dpi1200, 1200, 300}, {1, Fine600, 600, 0}, {2, Dpi600, 600, 0}, {3, Dpi300, 300, 300}};
+    device.ColorLevel().Set(4);
+    Hold();  // For the few settings that are never given back.
+    for (const bool ansi : {false, true}) {
+        if (ansi) driver.BecomeAnsi();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "choice " << c.choice << ", ANSI " << ansi);
+            reconciliation = {};
+            UseResolution(c.choice, c.code, c.dpi);
+            job.CustomDpi().Set(c.customDpi);
+            job.Smoothing().Set(true);
+            job.CustomSmoothing().Set(1);
+            job.QualityLevel().Set(6);
+            job.CustomQualityLevel().Set(6);
+            AdjustImages();
+            OpenSheet();
+            const Bytes opened = Stored();
+
+            Hold();
+            EXPECT_NE(Stored(), opened);
+            Release();
+            EXPECT_EQ(Stored(), opened);
+        }
+    }
+}
+
+TEST_F(Reconciliation, ReleaseKeepsAResolutionChosenSinceTheHold) {
+    AdjustImages();
+    OpenSheet();
+    Hold();
+    UseResolution(0, Dpi1200, 1200);
+    Release();
+    EXPECT_EQ(job.Dpi(), 1200U);
+    EXPECT_EQ(job.Choice(), 0);
+    EXPECT_EQ(ImageBlock::Of(driver).Enhancement(), 7U);
+}
+
+TEST_F(Reconciliation, NoSavedChoiceMeansTheDefaultOfThePrintersLanguage) {
+    const ResolutionEntry qpdl(driver.tables[DeviceTable::Resolution].emplace_back(48).data());
+    qpdl.Language().Set(static_cast<uint16_t>(Pdl::Qpdl));
+    qpdl.DefaultChoice().Set(1);
+    qpdl.CodeOf(1).Set(Dpi1200);
+    for (const auto& [language, dpi] :
+         {std::pair(Pdl::Qpdl, 1200U), {Pdl::PclXlAlternate, 600U}, {Pdl::Pcl5, 600U}}) {
+        driver.UI().Language().Set(language);
+        Hold();
+        Release();
+        EXPECT_EQ(job.Dpi(), dpi);
+    }
+
+    driver.tables[DeviceTable::Resolution].clear();
+    job.Choice().Set(0);
+    Hold();
+    Release();
+    EXPECT_EQ(job.Choice(), kCustomChoice);
+}
+
+TEST_F(Reconciliation, WithoutTheCustomChoiceA600DpiChoiceIsHeld) {
+    WithholdCustomChoice();
+    UseResolution(0, Dpi1200, 1200);
+    OpenSheet();
+    Hold();
+    EXPECT_EQ(job.Choice(), 2);
+
+    ResolutionEntry::At(driver, 0).CodeOf(1).Set(Dpi600);
+    Hold();
+    EXPECT_EQ(job.Choice(), 2);
+    Release();
+    EXPECT_EQ(job.Dpi(), 1200U);
+}
+
+TEST_F(Reconciliation, ADeviceThatNamesItsQualitiesGetsNames) {
+    device.NamesPrintQuality().Set(true);
+    UseResolution(1, Fine600, 600);
+    devMode.dmYResolution = 0;
+    OpenSheet();
+    Hold();
+    EXPECT_EQ(devMode.dmPrintQuality, DMRES_LOW);
+    EXPECT_EQ(devMode.dmYResolution, 0);
+    Release();
+    EXPECT_EQ(devMode.dmPrintQuality, DMRES_MEDIUM);
+
+    device.QualityItem(DMRES_DRAFT).Set(device.QualityItem(DMRES_LOW));
+    Hold();
+    EXPECT_EQ(devMode.dmPrintQuality, DMRES_DRAFT);
+}
+
+TEST_F(Reconciliation, ALockedPageHoldsWithoutAMark) {
+    for (const HostFlag& lock :
+         {driver.UI().SettingsLocked(), driver.UI().SettingsHeld(), job.PageLocked()}) {
+        UseResolution(0, Dpi1200, 1200);
+        lock.Set(true);
+        Release();
+        EXPECT_EQ(job.Dpi(), 600U);
+        lock.Set(false);
+    }
+}
+
+TEST_F(Reconciliation, TheColourProfileFollowsTheDevice) {
+    const struct {
+        unsigned level;
+        bool lineArt;
+        uint16_t before, after;
+    } cases[] = {
+        {3, true, 21, 21}, {4, true, 5, 11}, {5, false, 21, 0}, {6, false, 100, 0}, {6, false, 5, 5}};
+    for (const auto& c : cases) {
+        device.ColorLevel().Set(c.level);
+        device.PrintsAsLineArt().Set(c.lineArt);
+        job.ColorProfile().Set(c.before);
+        Hold();
+        EXPECT_EQ(job.ColorProfile(), c.after) << &c - cases;
+    }
+}
+
+TEST_F(Reconciliation, OnlySomeModelsKeepTheSpecialQualityMode) {
+    device.HasQualityModes().Set(true);
+    for (const auto& [deviceClass, model, kept] :
+         {std::tuple(2, 39, true), {2, 40, false}, {2, 41, false}, {2, 42, true}, {1, 42, false}}) {
+        device.DeviceClass().Set(deviceClass);
+        device.ModelNumber().Set(model);
+        job.QualityMode().Set(10);
+        job.UsesQualityMode().Set(true);
+        Hold();
+        EXPECT_EQ(job.QualityMode(), kept ? 10U : 1U) << model;
+        EXPECT_EQ(job.UsesQualityMode(), kept) << model;
+    }
+}
+
+TEST_F(Reconciliation, NothingIsReleasedWithoutSavedSettings) {
+    driver.openedDevMode.Delete(PrivateDevMode::kBlockId);
+    driver.uiRecord.clear();
+    Hold();
+    const Bytes held = Stored();
+    Release();
+    EXPECT_EQ(Stored(), held);
+    EXPECT_EQ(job.Choice(), kCustomChoice);
+}
+
+TEST_F(Reconciliation, AnAnsiDevModeIsKeptAsAWideCopy) {
+    driver.BecomeAnsi();
+    AdjustImages();
+    OpenSheet();
+    const DEVMODEW* const kept = reconciliation.GetDevmodeW(driver, &driver.system, 1252);
+    ASSERT_TRUE(kept);
+    EXPECT_NE(kept, driver.GetDevModeW());
+    EXPECT_THAT(Stored(), testing::ElementsAreArray(reinterpret_cast<const uint8_t*>(kept),
+                                                    kept->dmSize + kept->dmDriverExtra));
+}
+
+}  // namespace

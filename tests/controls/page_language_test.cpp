@@ -1,0 +1,122 @@
+#include "controls/page_language.h"
+
+#include <commctrl.h>
+
+#include <set>
+
+#include "resource.h"
+#include "support/printer_test.h"
+#include "support/user.h"
+#include "ui/controls.h"
+
+namespace {
+
+constexpr LANGID kGerman = 0x0407;
+
+class PageLayout : public PrinterTest {
+protected:
+    UniqueWindow Create(UINT id) {
+        InitCommonControls();
+        return UniqueWindow(
+            CreateDialogParamW(plugin.Module(), MAKEINTRESOURCEW(id), m_owner.Get(), nullptr, 0));
+    }
+
+    // How far a control's left edge and top have moved, and how much it has grown in width and height.
+    std::array<LONG, 4> Change(LANGID language, int control) {
+        driver.language = language;
+        const UniqueWindow page = Create(IDD_PAGE_PLAIN);
+        const RECT before = GetControlRect(page.Get(), control);
+        RelayoutForLanguage(page.Get(), driver);
+        const RECT after = GetControlRect(page.Get(), control);
+        const LONG dx = after.left - before.left;
+        const LONG dy = after.top - before.top;
+        return {dx, dy, after.right - before.right - dx, after.bottom - before.bottom - dy};
+    }
+
+private:
+    const UniqueWindow m_owner = MakeOwnerWindow(plugin.Module());
+};
+
+std::vector<int> ControlsOf(HWND page) {
+    std::vector<int> ids;
+    for (HWND control = GetWindow(page, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        ids.push_back(GetDlgCtrlID(control));
+    }
+    return ids;
+}
+
+TEST_F(PageLayout, TheTemplateFollowsTheLanguageTheHostAndWindows) {
+    const struct {
+        LANGID language, host;
+        DWORD windows;
+        UINT id, codePage;
+    } cases[] = {
+        {0x0409, 0x0405, 6, IDD_PAGE_SEGOE, 1252},
+        {0x0409, 0x0409, 5, IDD_PAGE_PLAIN, 1252},
+        {0x0409, 0x0409, 4, IDD_PAGE_CLASSIC, 1252},
+        {0x0405, kGerman, 6, IDD_PAGE_SEGOE, 1252},
+        {kFrenchCanada, kFrenchCanada, 6, IDD_PAGE_PLAIN, 1252},
+        {0x0419, kGerman, 6, IDD_PAGE_PLAIN, 1251},
+        {0x0411, kGerman, 6, IDD_PAGE_JAPANESE, 932},
+        {193, 193, 6, IDD_PAGE_TRADITIONAL_CHINESE, 950},
+        {0x0429, 0x0429, 6, IDD_PAGE_RIGHT_TO_LEFT, 1256},
+        {0x040D, 0x040D, 6, IDD_PAGE_RIGHT_TO_LEFT, 1255},
+    };
+    for (const auto& c : cases) {
+        const auto windows = FAKE(GetVersionExA, [&](OSVERSIONINFOA* version) {
+            version->dwMajorVersion = c.windows;
+            return TRUE;
+        });
+        const PageTemplate chosen = ChooseTemplate(c.language, c.host);
+        EXPECT_EQ(chosen.id, c.id) << &c - cases;
+        EXPECT_EQ(chosen.codePage, c.codePage) << &c - cases;
+    }
+}
+
+TEST_F(PageLayout, EveryTemplateHoldsTheSameControlsWithinItsEdges) {
+    const std::vector<int> controls = ControlsOf(Create(IDD_PAGE_PLAIN).Get());
+    ASSERT_EQ(std::set(controls.begin(), controls.end()).size(), 47U);
+    for (UINT id = IDD_PAGE_CLASSIC; id <= IDD_PAGE_PLAIN; ++id) {
+        const UniqueWindow page = Create(id);
+        EXPECT_THAT(ControlsOf(page.Get()), testing::UnorderedElementsAreArray(controls)) << id;
+        RECT client{};
+        GetClientRect(page.Get(), &client);
+        for (const int control : controls) {
+            const RECT bounds = GetControlRect(page.Get(), control);
+            EXPECT_TRUE(PtInRect(&client, {bounds.right, bounds.bottom})) << id << ' ' << control;
+        }
+    }
+}
+
+TEST_F(PageLayout, TheHostChoosesTheTableAndTheLanguageTheRow) {
+    const struct {
+        bool relayout, relayout2;
+        LANGID language;
+        int control;
+        std::array<LONG, 4> change;
+    } cases[] = {
+        {false, false, 0x0409, IDC_PAGE_FOOTER, {0, 0, 0, 0}},
+        {false, false, 0x0C07, IDC_PAGE_LINE_TEXT_3, {20, 0, -20, 0}},
+        {false, false, 0x0416, IDC_PAGE_FOOTER, {0, 0, 50, 0}},
+        {false, false, kPortuguesePortugal, IDC_PAGE_FOOTER, {0, 0, 50, 15}},
+        {false, false, 0x0419, IDC_PAGE_ALIGN_TOOLBAR, {50, 5, 0, 0}},
+        {false, false, 0x040C, IDC_PAGE_CONTRAST, {25, 0, 25, 0}},
+        {true, true, 0x041E, IDC_PAGE_GUARD, {0, -10, 25, 15}},
+        {true, false, 0x0416, IDC_PAGE_FOOTER, {0, 0, 0, 0}},
+        {false, true, 0x041E, IDC_PAGE_GUARD, {0, -10, 25, 5}},
+        {false, true, 0x0412, IDC_PAGE_NEW, {-40, 0, 20, 0}},
+    };
+    for (const auto& c : cases) {
+        driver.relayout = c.relayout;
+        driver.relayout2 = c.relayout2;
+        EXPECT_EQ(Change(c.language, c.control), c.change) << &c - cases;
+    }
+}
+
+TEST_F(PageLayout, AFixedLanguageIsLaidOutInPlaceOfTheHosts) {
+    driver.UI().UsesFixedLanguage().Set(true);
+    driver.UI().FixedLanguage().Set(kGerman);
+    EXPECT_THAT(Change(kEnglishUnitedStates, IDC_PAGE_RANGE), testing::ElementsAre(0, 0, 45, 0));
+}
+
+}  // namespace

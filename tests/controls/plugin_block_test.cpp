@@ -1,0 +1,49 @@
+#include "controls/plugin_block.h"
+
+#include "support/printer_test.h"
+
+namespace {
+
+using testing::ElementsAreArray;
+using PageCopy = PrinterTest;
+
+constexpr SecurityPkgPluginData kChosen{.on = 1, .entryName = L"Mine\0rest", .option = MarkKind::Watermark};
+
+TEST_F(PageCopy, TheHostIsToldTheSizeAndGivenOneEmptyBlock) {
+    Bytes buffer(205, 0xEE);
+    EXPECT_EQ(DescribePluginBlock(1, buffer.data(), 1), UINT32_MAX);
+    EXPECT_EQ(DescribePluginBlock(60003, nullptr, 1), 204U);
+    EXPECT_EQ(DescribePluginBlock(60003, buffer.data(), 2), 204U);
+    EXPECT_THAT(buffer, testing::Each(0xEE));
+
+    EXPECT_EQ(DescribePluginBlock(60003, buffer.data(), 1), 204U);
+    Bytes expected{0x64, 0x50, 0x74, 0x5A, 0x63, 0xEA, 0, 0, 0x5A, 0x01, 0, 0, 0xCC};
+    expected.resize(204);
+    expected.push_back(0xEE);
+    EXPECT_EQ(buffer, expected);
+}
+
+TEST_F(PageCopy, TravelsToTheDevModeAndBackByteForByte) {
+    driver.SetBlock({});
+    StorePluginBlock(driver, kChosen);
+    EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(kChosen)));
+    EXPECT_THAT(BytesOf(LoadPluginBlock(driver, nullptr).value()), ElementsAreArray(BytesOf(kChosen)));
+}
+
+TEST_F(PageCopy, WithoutABlockStartsFromNothingChosen) {
+    driver.system.defaultBlock = kChosen;
+    EXPECT_THAT(BytesOf(LoadPluginBlock(driver, &driver.system).value()),
+                ElementsAreArray(BytesOf(SecurityPkgPluginData())));
+    driver.system.defaultBlock.reset();
+    EXPECT_FALSE(LoadPluginBlock(driver, &driver.system));
+}
+
+TEST_F(PageCopy, AShortBlockIsNeitherReadNorWritten) {
+    driver.SetBlock({});
+    driver.Block()->header.size = 100;
+    StorePluginBlock(driver, kChosen);
+    EXPECT_EQ(driver.Block()->on, 0U);
+    EXPECT_FALSE(LoadPluginBlock(driver, nullptr));
+}
+
+}  // namespace
