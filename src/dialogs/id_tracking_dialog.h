@@ -1,0 +1,68 @@
+// Adds or edits one ID-tracking entry.
+#pragma once
+
+#include "dialogs/base_dialog.h"
+#include "module/settings.h"
+#include "ui/combo.h"
+
+class CSecurityIDTrackPropertiesDlg final : public BaseDlg {
+public:
+    enum class Mode { Add, Edit };
+
+    // `entry` is an ID-tracking entry. Edit mode starts from it, add mode from the defaults, and in both
+    // only OK writes to it.
+    CSecurityIDTrackPropertiesDlg(CApiCtrlSetCollection& host, HWND owner, Mode mode, PrivateDevMode job,
+                                  CSPKGSettings& entry);
+
+    // True when it ended with OK.
+    bool DoModal();
+
+private:
+    UINT GetTemplateId() const override;
+    void OnInitDialog() override;
+    void OnCommand(int id, int notification) override;
+    INT_PTR HandleMessage(UINT message, WPARAM first, LPARAM second) override;
+
+    IDTrackingRecord& Record() { return m_working.IDRecord(); }
+    Combo ComboOf(int id) const { return {m_window, id, m_entryText}; }
+    void InitControls();
+    void FillColorCombo();
+    void FillModeCombo();
+    void FillPatternSizeCombo();
+    void OnSelectionChange(int id);
+    void OnNameChange();
+    void NoteChange();
+    void OnDrawItem(const DRAWITEMSTRUCT& item) const;
+    void OnPaint();
+    void OnOk();
+
+    // The list of optional items, in id_tracking_items.cpp.
+    HWND List() const;
+    void InitEmbeddedInfoList();
+    bool CreateCheckImageList();
+    void InitListColumns();
+    void FillEmbeddedInfoList();
+    bool IsRowOn(int row);
+    void SwitchRowOn(int row, std::wstring_view text);
+    void SwitchRowOff(int row);
+    std::wstring ValueOf(int row);
+    // What a row holds when it is switched on.
+    std::wstring FirstTextOf(int row);
+    void ShowRow(int row);
+    INT_PTR OnNotify(const NMHDR& header);
+    void OnListClick(POINT position);
+    bool BeginLabelEdit(int row);
+    void EndLabelEdit(int row, const wchar_t* text);
+
+    CApiCtrlSetCollection& m_collection;
+    HWND m_owner;
+    Mode m_mode;
+    CSPKGSettings& m_entry;
+    CSPKGSettings m_working{MarkKind::IDTracking};
+    TextMode m_entryText;  // With the system's code page.
+    ColorItems m_colors;
+    ComboItems m_dotSizes;
+    ComboItems m_modes;
+    bool m_initialising = true;
+    bool m_changed = false;
+};
