@@ -107,7 +107,7 @@ void CSecurityIDTrackPropertiesDlg::SwitchRowOn(int row, std::wstring_view text)
 
 void CSecurityIDTrackPropertiesDlg::SwitchRowOff(int row) {
     Record().itemKinds[kRows[row].item] = InfoItemKind::None;
-    SetFieldText(Record().itemTexts[kRows[row].item], L"");
+    SetFieldText(Record().itemTexts[kRows[row].item], {});
 }
 
 std::wstring CSecurityIDTrackPropertiesDlg::ValueOf(int row) {
