@@ -17,8 +17,8 @@ from artwork.source import SourceError, draw_folder
 
 ROOT = Path(__file__).resolve().parent.parent
 PATTERN_PREFIX = "IDB_PATTERN_"
-# The bitmaps of the pattern list that are not motifs of the pattern library.
-PATTERN_SYMBOLS = {"IDB_PATTERN_GUARD", "IDB_PATTERN_CUSTOM"}
+# The bitmap of the pattern list that is no motif of the pattern library.
+PATTERN_SYMBOL = "IDB_PATTERN_CUSTOM"
 
 
 def read_ids(header: Path) -> dict[str, int]:
@@ -50,8 +50,8 @@ def write_standin_artwork(folder: Path, pictures: dict[str, Image]) -> None:
 
 
 def write_library_patterns(folder: Path, ids: dict[str, int], pictures: dict[str, Image]) -> None:
-    """The stand-in pattern library's motifs. A motif's id is its pattern number plus one."""
-    motifs = [name for name in ids if name.startswith(PATTERN_PREFIX) and name not in PATTERN_SYMBOLS]
+    """The stand-in pattern library's motifs: 1 to 20 by their pattern codes, and 21 the guard pattern."""
+    motifs = [name for name in ids if name.startswith(PATTERN_PREFIX) and name != PATTERN_SYMBOL]
     resources = []
     for number, name in enumerate(sorted(motifs, key=ids.get), start=1):
         file = folder / f"{name[4:].lower()}.bmp"

@@ -1,6 +1,7 @@
 // A picture in memory, to draw on, look into and save as PNG.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "base/handles.h"
@@ -19,6 +20,8 @@ public:
     int Height() const { return m_height; }
     HDC Context() const { return m_context.Get(); }
     COLORREF At(int x, int y) const;
+    // The top row first.
+    std::span<RGBQUAD> Pixels() { return {m_pixels, static_cast<size_t>(m_width) * m_height}; }
 
     // Throws when the file cannot be written.
     void SavePng(const std::wstring& path) const;

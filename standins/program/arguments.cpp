@@ -42,6 +42,18 @@ std::optional<int> Arguments::TakeNumber(const std::wstring& name, int smallest,
     return number;
 }
 
+std::optional<size_t> Arguments::TakeWord(const std::wstring& name,
+                                          std::span<const std::wstring_view> words) {
+    const std::optional<std::wstring> text = TakeText(name);
+    if (!text) return std::nullopt;
+    std::string choices;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == *text) return i;
+        choices += ' ' + Narrow(words[i], CP_UTF8);
+    }
+    Refuse(name, "needs one of:" + choices);
+}
+
 bool Arguments::TakeSwitch(const std::wstring& name) {
     const auto option = m_options.extract(name);
     if (option && option.mapped()) Refuse(name, "takes no value");

@@ -22,6 +22,8 @@ public:
     std::optional<std::wstring> TakeText(const std::wstring& name);
     // Decimal, or hexadecimal behind 0x.
     std::optional<int> TakeNumber(const std::wstring& name, int smallest, int largest);
+    // The position of the value among the words.
+    std::optional<size_t> TakeWord(const std::wstring& name, std::span<const std::wstring_view> words);
     bool TakeSwitch(const std::wstring& name);
     void Finish() const;
 

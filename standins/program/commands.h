@@ -10,6 +10,7 @@ namespace standin {
 void InstallCommand(Driver& driver, const PlugIn& plugin, Arguments& arguments);
 void UninstallCommand(Driver& driver, const PlugIn& plugin, Arguments& arguments);
 void QueryCommand(Driver& driver, const PlugIn& plugin, Arguments& arguments);
+void PrintCommand(Driver& driver, const PlugIn& plugin, Arguments& arguments);
 void ResetCommand(Driver& driver, const PlugIn& plugin, Arguments& arguments);
 
 // For the commands that use the module: a driver loads only what is registered.

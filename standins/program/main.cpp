@@ -21,6 +21,16 @@ struct Command {
 constexpr Command kCommands[] = {
     {"install", InstallCommand, "Registers the module with the printer."},
     {"query", QueryCommand, "Reports the module's status and version."},
+    {"print", PrintCommand,
+     "Prints a sample document, with the stored settings unless options say otherwise.\n"
+     "    --to FILE             NAME.pxl for a PCL XL job; NAME.png for a picture of each sheet\n"
+     "    --pages N             of the document; 3 without it\n"
+     "    --pages-per-sheet N\n"
+     "    --onto PAGES          those that get the mark: all, first, all-but-first, or as in 1,3-5\n"
+     "    --watermark ENTRY     by its name, such as Copy; to be changed for this job with\n"
+     "      --color INK  --pattern 0..22  --overprint  --footer left|center|right\n"
+     "    --tracking ENTRY      likewise, with\n"
+     "      --color INK  --mode fast|upper-right|presentation|verify"},
     {"uninstall", UninstallCommand, "Removes the registration and empties the shared lists."},
     {"reset", ResetCommand, "Forgets everything about the printer."},
 };

@@ -1,0 +1,122 @@
+#include "driver/print_loop.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "base/code_page.h"
+#include "driver/sample_document.h"
+
+namespace standin {
+namespace {
+
+Sheet NewSheet(Job& job) {
+    const uint32_t orientation = job.Flags().Orientation();
+    Sheet sheet{};
+    SIZE printable{};
+    job.driver.GetPageGeometry1(&printable, orientation, 0);
+    job.driver.GetPageGeometry2(&sheet.paper, orientation);
+    job.driver.GetPageGeometry3(&sheet.origin, orientation);
+    sheet.printable = {printable.cx, printable.cy};
+    return sheet;
+}
+
+// The places form a grid, with more of them along the sheet's long edge.
+RECT PlaceOnSheet(RasterSize area, int index, int pagesPerSheet) {
+    int columns = static_cast<int>(std::sqrt(pagesPerSheet));
+    int rows = (pagesPerSheet + columns - 1) / columns;
+    if (area.width > area.height) std::swap(columns, rows);
+    const SIZE cell{area.width / columns, area.height / rows};
+    const POINT at{index % columns * cell.cx, index / columns * cell.cy};
+    return {at.x, at.y, at.x + cell.cx, at.y + cell.cy};
+}
+
+// Eight bits a pixel, the bottom row first.
+PageBitmap ToPageBitmap(const Raster& content) {
+    const auto [width, height] = content.size;
+    PageBitmap page(width, height, 8);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* const row = content.View().Row(y).data();
+        uint8_t* const pixels = &page.bits[static_cast<size_t>(height - 1 - y) * width];
+        for (int x = 0; x < width; ++x) pixels[x] = row[x / 8] & 0x80 >> x % 8 ? 0xFF : 0;
+    }
+    return page;
+}
+
+class PrintLoop {
+public:
+    PrintLoop(CApiSecurityPkg& package, Job& job, uint32_t pageDescription)
+        : m_package(package),
+          m_job(job),
+          m_pageDescription(pageDescription),
+          m_pagesPerSheet(std::max<int>(job.driver.Settings().PagesPerSheet(), 1)) {}
+
+    PrintedJob Run(int pageCount) {
+        m_package.SetJobObject(&m_job);
+        m_package.ResetJob();
+        m_package.SetJobName(Narrow(m_job.documentName, CP_UTF8).c_str());
+        m_package.Attach(m_pageDescription, nullptr, &m_job);
+
+        PrintedJob printed;
+        for (int first = 1; first <= pageCount; first += m_pagesPerSheet) {
+            const int last = std::min(first + m_pagesPerSheet - 1, pageCount);
+            Sheet sheet = NewSheet(m_job);
+            for (int number = first; number <= last; ++number) {
+                m_job.Flags().RunStart().Set(number == first);
+                m_job.Flags().RunEnd().Set(number == last);
+                PrintPage(sheet, number);
+                printed.cancelled = m_package.IsCancelled();
+                if (printed.cancelled) return printed;
+            }
+            printed.sheets.push_back(std::move(sheet));
+        }
+        return printed;
+    }
+
+private:
+    void PrintPage(Sheet& sheet, int number) {
+        const HostPageRecord record{static_cast<uint32_t>(number), 0};
+        RECT place = PlaceOnSheet(sheet.printable, static_cast<int>(sheet.pages.size()), m_pagesPerSheet);
+        m_job.Scaling().HasScale().Set(false);
+        if (m_package.IsPageReduced(&m_job, number, &record)) {
+            m_package.ComputeReduction(m_pagesPerSheet > 1, m_job.Flags().RunStart(), &place);
+        }
+
+        m_job.pageBitmap.reset();
+        Pass(kPassBeforeContent, record, place, sheet.under);
+        sheet.pages.push_back({number, place});
+        if (m_pageDescription == kRasterPage && m_job.Flags().RunEnd()) {
+            m_job.pageBitmap = ToPageBitmap(sheet.DrawContent());
+        }
+        Pass(kPassAfterContent, record, place, sheet.over);
+    }
+
+    // The job's output joins what the sheet has from that pass.
+    void Pass(int32_t pass, const HostPageRecord& record, const RECT& place, JobOutput& output) {
+        std::swap(m_job.output, output);
+        m_package.OnPage(m_pageDescription, &m_job.page, &m_job, pass, &place, nullptr, record.number,
+                         &record);
+        std::swap(m_job.output, output);
+    }
+
+    CApiSecurityPkg& m_package;
+    Job& m_job;
+    uint32_t m_pageDescription;
+    int m_pagesPerSheet;
+};
+
+}  // namespace
+
+Raster Sheet::DrawContent() const {
+    Stencil content(printable);
+    for (const PlacedPage& page : pages) DrawDocumentPage(content, page.place, page.number);
+    return content.Pixels();
+}
+
+PrintedJob PrintJob(const PlugIn& plugin, Job& job, int pageCount, uint32_t pageDescription) {
+    const auto package = plugin.Create<CApiSecurityPkg>("CSecurityPkg");
+    if (!package) throw std::runtime_error("the module has no feature set");
+    job.driver.UI().RendersPageImage().Set(pageDescription == kRasterPage);
+    return PrintLoop(*package, job, pageDescription).Run(pageCount);
+}
+
+}  // namespace standin

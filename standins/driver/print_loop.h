@@ -1,0 +1,37 @@
+// The driver's way through a job: the feature set's slots in the host's order, page by page.
+#pragma once
+
+#include "driver/job.h"
+#include "driver/plugin.h"
+#include "formats/raster.h"
+
+namespace standin {
+
+struct PlacedPage {
+    int number;
+    RECT place;  // In the printable area, after any reduction.
+};
+
+struct Sheet {
+    // The sample document's pages in their places, the top row first.
+    Raster DrawContent() const;
+
+    RasterSize printable;
+    SIZE paper;
+    POINT origin;  // Of the printable area.
+    std::vector<PlacedPage> pages;
+    // What the module has put out before the pages' content, and after it.
+    JobOutput under;
+    JobOutput over;
+};
+
+struct PrintedJob {
+    std::vector<Sheet> sheets;  // Without the one on which the job was cancelled.
+    bool cancelled = false;
+};
+
+// Prints the sample document with the settings in the driver's DEVMODE. `pageDescription` is kPclXlPage, or
+// kRasterPage for a host that renders whole pages and so has every mark overprinted.
+PrintedJob PrintJob(const PlugIn& plugin, Job& job, int pageCount, uint32_t pageDescription = kPclXlPage);
+
+}  // namespace standin
