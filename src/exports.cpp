@@ -4,6 +4,7 @@
 #include "formats/text.h"
 #include "module/installation.h"
 #include "module/plugin_module.h"
+#include "printing/security_pkg.h"
 #include "resource.h"
 
 namespace {
@@ -25,6 +26,7 @@ void* Create(Arguments... arguments) {
 }
 
 constexpr ExportedClass kClasses[] = {
+    {{kFeatureSetClass, "CApiCommonFeatureSet"}, Create<CApiSecurityPkg, CSecurityPkg>},
     {{"CApiPlugInModule", "CPlugInModuleV3(SecurityPkg)"},
      [] {
          return Create<CApiPlugInModule_110, CPlugInModuleV3>("SecurityPkg", IDS_TITLE, IDS_DESCRIPTION,

@@ -11,19 +11,24 @@ UniqueKernelHandle OpenForReading(const std::wstring& path) {
     return UniqueKernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
+std::optional<uint64_t> SizeOf(const UniqueKernelHandle& file) {
+    LARGE_INTEGER size{};
+    if (!file || !GetFileSizeEx(file.Get(), &size)) return std::nullopt;
+    return size.QuadPart;
+}
+
 }  // namespace
 
-bool CanReadFile(const std::wstring& path) { return static_cast<bool>(OpenForReading(path)); }
+std::optional<uint64_t> ReadableFileSize(const std::wstring& path) { return SizeOf(OpenForReading(path)); }
 
 std::optional<Bytes> ReadWholeFile(const std::wstring& path, size_t maxSize) {
     const UniqueKernelHandle file = OpenForReading(path);
-    LARGE_INTEGER size{};
-    if (!file || !GetFileSizeEx(file.Get(), &size)) return std::nullopt;
-    if (size.HighPart != 0 || size.LowPart > maxSize) return std::nullopt;
+    const std::optional<uint64_t> size = SizeOf(file);
+    if (!size || *size > std::min<uint64_t>(maxSize, MAXDWORD)) return std::nullopt;
 
-    Bytes content(size.LowPart);
+    Bytes content(*size);
     DWORD read = 0;
-    if (!ReadFile(file.Get(), content.data(), size.LowPart, &read, nullptr)) return std::nullopt;
+    if (!ReadFile(file.Get(), content.data(), content.size(), &read, nullptr)) return std::nullopt;
     content.resize(read);
     return content;
 }

@@ -7,7 +7,9 @@
 
 #include "formats/bytes.h"
 
-bool CanReadFile(const std::wstring& path);
+// Nothing when the file cannot be read.
+std::optional<uint64_t> ReadableFileSize(const std::wstring& path);
+inline bool CanReadFile(const std::wstring& path) { return ReadableFileSize(path).has_value(); }
 
 // Nothing when the file cannot be read or is larger than `maxSize`.
 std::optional<Bytes> ReadWholeFile(const std::wstring& path, size_t maxSize);

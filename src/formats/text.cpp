@@ -29,3 +29,9 @@ std::string Printf(const char* format, ...) {
     va_end(arguments);
     return text;
 }
+
+std::string_view CutUtf8(std::string_view text, size_t length) {
+    if (text.size() <= length) return text;
+    while (length > 0 && (text[length] & 0xC0) == 0x80) --length;
+    return text.substr(0, length);
+}

@@ -29,6 +29,18 @@ std::basic_string_view<Char> CutText(std::basic_string_view<Char> text, size_t l
     return text.substr(0, length);
 }
 
+// At most `length` units from the end of UTF-16 text, again without half a pair.
+template <class Char>
+std::basic_string_view<Char> TextTail(std::basic_string_view<Char> text, size_t length) {
+    if (text.size() <= length) return text;
+    text.remove_prefix(text.size() - length);
+    if (!text.empty() && (text.front() & 0xFC00) == 0xDC00) text.remove_prefix(1);
+    return text;
+}
+
+// At most `length` bytes from the start of UTF-8 text, in whole characters.
+std::string_view CutUtf8(std::string_view text, size_t length);
+
 // Stores as much of the text as leaves room for a terminator, and zeros behind it.
 // The text may lie in the field itself.
 template <class Char, size_t N>

@@ -1,5 +1,6 @@
 #include "host/driver_values.h"
 
+#include "base/code_page.h"
 #include "formats/password_cipher.h"
 
 namespace {
@@ -46,6 +47,12 @@ Secret DecipherPassword(ByteView stored) {
     Secret password(stored.size());
     if (CPasswordCipher::IsSet(stored)) CPasswordCipher().Decipher(password.Buffer(), stored);
     return password;
+}
+
+std::wstring TextForHost(CApiDriverObject& driver, std::wstring_view text) {
+    constexpr UINT kWestern = 1252;
+    if (driver.GetPlatform() != Platform::Ansi || GetACP() != kWestern) return std::wstring(text);
+    return Widen(Narrow(text, kByteMapping), kByteMapping);
 }
 
 std::wstring HostString(CApiDriverObject& driver, uint32_t id, uint32_t capacity) {

@@ -28,4 +28,7 @@ Secret ReadStoredPassword(CApiDriverObject& driver);
 // The text in a value that the host has enciphered; empty for zeros, or for a text without an end.
 Secret DecipherPassword(ByteView stored);
 
+// A western ANSI host keeps its bytes in wide characters; there only the low byte of each counts.
+std::wstring TextForHost(CApiDriverObject& driver, std::wstring_view text);
+
 std::wstring HostString(CApiDriverObject& driver, uint32_t id, uint32_t capacity = 400);

@@ -1,0 +1,172 @@
+#include "printing/job_settings.h"
+
+#include <cstring>
+#include <utility>
+
+#include "formats/text.h"
+#include "host/driver_values.h"
+#include "host/language.h"
+#include "host/print_records.h"
+#include "module/default_records.h"
+#include "resource.h"
+
+namespace {
+
+// The built-in watermarks that print a text lead the list.
+constexpr size_t kBuiltInTextWatermarks = 4;
+
+}  // namespace
+
+void JobSettings::StartJob() {
+    m_watermark.reset();
+    m_tracking.reset();
+    m_entryName.clear();
+    m_loaded = false;
+    m_seenUnlocked = false;
+    m_option = MarkKind::None;
+    m_list.reset();
+}
+
+void JobSettings::ReadBlock(CApiDriverObject& driver) {
+    const void* const stored = driver.FindPluginData(SecurityPkgPluginData::kId, 0);
+    PluginDataHeader header{};
+    if (stored) std::memcpy(&header, stored, sizeof header);
+    m_hasBlock = stored && header.size >= sizeof m_block;
+    m_block = {};
+    if (m_hasBlock) std::memcpy(&m_block, stored, sizeof m_block);
+}
+
+bool JobSettings::Load(CApiJobObject& job, bool countAsChanged) {
+    CApiDriverObject& driver = *job.GetDriverObject();
+    if (!m_strings) m_strings = CResourceHandler::For(driver);
+    if (!m_strings) return false;
+
+    ReadBlock(driver);
+    const MarkKind option = m_block.on ? m_block.option : MarkKind::None;
+    bool entryChanged = false;
+    switch (option) {
+        case MarkKind::None: entryChanged = FollowLock(driver); break;
+        case MarkKind::Watermark: entryChanged = LoadWatermark(driver); break;
+        case MarkKind::IDTracking: entryChanged = LoadTracking(driver); break;
+    }
+    m_changed = entryChanged || option != m_option || countAsChanged;
+    m_option = option;
+    m_page = GeometryOfJob(job);
+    m_loaded = true;
+    return true;
+}
+
+MarkTiming JobSettings::Timing() const {
+    if (m_option == MarkKind::IDTracking) return MarkTiming::AfterContent;
+    if (m_option != MarkKind::Watermark || !m_watermark) return MarkTiming::None;
+    return m_watermark->overprint ? MarkTiming::AfterContent : MarkTiming::BeforeContent;
+}
+
+void JobSettings::AdaptToBegunSheet() {
+    if (m_option == MarkKind::Watermark && m_watermark) m_watermark->overprint = true;
+    if (ReducesPages()) m_tracking->mode = TrackingMode::UpperRight;
+}
+
+std::optional<SecurityWatermarkRecord> JobSettings::WatermarkToPrint(CApiDriverObject& driver) {
+    if (m_watermark) return m_watermark;
+    CSecurityPkgLinkFromToReg& list = List(driver);
+    list.LoadWatermarks();
+    if (m_block.watermarkIndex >= kBuiltInTextWatermarks) {
+        const SecurityWatermarkRecord* const named = list.FindWatermark(FieldText(m_block.entryName));
+        return named ? std::optional(*named) : std::nullopt;
+    }
+    SecPkgListNode* const node = list.GetAt(m_block.watermarkIndex);
+    if (!node) return std::nullopt;
+    SecurityWatermarkRecord watermark = node->Watermark();
+    SetFieldText(watermark.lineTexts[0], list.LoadString(watermark.nameId));
+    return watermark;
+}
+
+std::optional<IDTrackingRecord> JobSettings::TrackingToPrint(CApiDriverObject& driver) {
+    if (m_tracking) return m_tracking;
+    if (const IDTrackingRecord* const entry = FindTracking(driver)) m_tracking = *entry;
+    return m_tracking;
+}
+
+// A job without a mark on a printer with a password is locked until the host releases it. Until then
+// its settings count as unsettled.
+bool JobSettings::FollowLock(CApiDriverObject& driver) {
+    const PrintSettings settings(driver);
+    if (!settings.LockEngaged() && !ReadStoredPassword(driver).Text().empty()) {
+        m_entryName.clear();
+        settings.LockEngaged().Set(true);
+        settings.LockReleased().Set(false);
+        m_seenUnlocked = false;
+    }
+    if (!settings.LockEngaged()) return false;
+    if (settings.LockReleased()) m_seenUnlocked = true;
+    return !m_seenUnlocked;
+}
+
+bool JobSettings::LoadWatermark(CApiDriverObject& driver) {
+    CSecurityPkgLinkFromToReg& list = List(driver);
+    list.LoadWatermarks();
+    bool changed = false;
+    if (m_block.watermarkIndex < kBuiltInWatermarks) {
+        if (SecPkgListNode* const node = list.GetAt(m_block.watermarkIndex)) m_watermark = node->Watermark();
+        if (m_watermark) {
+            changed = NoteEntryName(BuiltInWatermarkName(driver));
+            changed |= NotePageSelection();
+        }
+    } else if (const SecurityWatermarkRecord* const named =
+                   list.FindWatermark(FieldText(m_block.entryName))) {
+        m_watermark = *named;
+        changed = NoteEntryName(FieldText(m_block.entryName));
+    }
+
+    const bool overprintForced =
+        UIRecord::Of(driver).RendersPageImage() || DeviceEntry::Of(driver).ForcesOverprint();
+    if (m_watermark && overprintForced) m_watermark->overprint = true;
+    return changed;
+}
+
+bool JobSettings::LoadTracking(CApiDriverObject& driver) {
+    const IDTrackingRecord* const entry = FindTracking(driver);
+    if (!entry) return false;
+    m_tracking = *entry;
+    if (m_block.idTrackingIndex < kBuiltInIDRecords)
+        return NoteEntryName(m_strings->LoadString(entry->nameId));
+    return NoteEntryName(FieldText(m_block.entryName));
+}
+
+const IDTrackingRecord* JobSettings::FindTracking(CApiDriverObject& driver) {
+    CSecurityPkgLinkFromToReg& list = List(driver);
+    list.LoadIDRecords();
+    if (m_block.idTrackingIndex >= kBuiltInIDRecords) return list.FindIDRecord(FieldText(m_block.entryName));
+    SecPkgListNode* const node = list.GetAt(m_block.idTrackingIndex);
+    return node ? &node->IDRecord() : nullptr;
+}
+
+// Two built-in entries share one text, so a number tells them apart.
+std::wstring JobSettings::BuiltInWatermarkName(CApiDriverObject& driver) const {
+    std::wstring name = m_strings->LoadString(m_watermark->nameId);
+    if (m_watermark->nameId == IDS_CONFIDENTIAL &&
+        PrimaryLanguage(driver.GetUILanguage()) != Language::Japanese) {
+        name += m_block.watermarkIndex == 0 ? L" 1" : L" 2";
+    }
+    return name;
+}
+
+bool JobSettings::NoteEntryName(std::wstring_view name) { return std::exchange(m_entryName, name) != name; }
+
+bool JobSettings::NotePageSelection() {
+    const PageSelection selection = m_block.pageSelection;
+    const std::string_view range = selection == PageSelection::Specified ? FieldText(m_block.pageRange) : "";
+    const bool changed = selection != m_pageSelection || range != m_pageRange;
+    m_pageSelection = selection;
+    m_pageRange = range;
+    return changed;
+}
+
+CSecurityPkgLinkFromToReg& JobSettings::List(CApiDriverObject& driver) {
+    const PrivateDevMode settings = PrivateDevMode::Of(driver);
+    const std::pair host(&driver, settings.Address());
+    if (!m_list || host != m_listHost) m_list.emplace(settings, &m_block, driver);
+    m_listHost = host;
+    return *m_list;
+}

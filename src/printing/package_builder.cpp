@@ -1,0 +1,150 @@
+#include "printing/package_builder.h"
+
+#include "formats/pclxl.h"
+#include "host/job_records.h"
+#include "host/records.h"
+#include "printing/messages.h"
+#include "printing/page_reduction.h"
+
+namespace {
+
+Bytes FontRemovalFor(const MarkRequest& request) {
+    if (request.Record().maskOutput || request.Record().mode != PackageMode::Pattern) return {};
+    pclxl::Writer xl;
+    xl.RemoveFont(kTextFont).RemoveFont(kPatternFont);
+    if (request.HasFooter()) xl.RemoveFont(kFooterFont);
+    return xl.Take();
+}
+
+}  // namespace
+
+void PackageBuilder::StartJob() {
+    m_jobName.reset();
+    m_refetch = false;
+}
+
+bool PackageBuilder::BuildPackageData(const PageTarget& target, JobSettings& settings,
+                                      const PackageLibrary& library) {
+    const bool isFresh =
+        settings.HaveChanged() || !m_prepared || HasLostMask(target, Style(settings.TrackingLayout()));
+    if (isFresh) {
+        const Preparation preparation = Prepare(target, settings);
+        m_prepared = preparation == Preparation::Done;
+        if (!m_prepared) return preparation == Preparation::NoEntry;
+    }
+    m_request.CheckPageImage(target.job);
+
+    const MarkStyle style = Style(settings.TrackingLayout());
+    if (isFresh || m_refetch || !IsSamePage(target)) return MakeOutput(target, style, library, isFresh);
+    RepeatOutput(target, style);
+    return true;
+}
+
+float PackageBuilder::MeasureReduction(CApiJobObject& job, JobSettings& settings,
+                                       const PackageLibrary& library) {
+    CApiDriverObject& driver = *job.GetDriverObject();
+    const std::optional<IDTrackingRecord> entry = settings.TrackingToPrint(driver);
+    if (!entry) return 1;
+    // The library may keep something of this call, so the page asks it again.
+    m_page.reset();
+    m_tuning.Update(driver);
+
+    MarkRequest request;
+    request.FillIDTrackingData({driver, &job, static_cast<uint32_t>(UIRecord::Of(driver).Language().Get())},
+                               m_tuning, *entry);
+    request.TrackingFields()->verify = false;
+    const PageGeometry page = GeometryFor(driver, JobFlags::Of(job).Orientation());
+    request.SetPage(driver, {.printable = page.physical, .physical = page.physical});
+    request.QuerySizes(library);
+    if (!request.HasOutputSize()) return 1;
+    return ReductionFactor(page.printable, request.Record().outputWidth, request.Record().outputHeight);
+}
+
+PackageBuilder::Preparation PackageBuilder::Prepare(const PageTarget& target, JobSettings& settings) {
+    CApiDriverObject& driver = *target.job.GetDriverObject();
+    const RequestSource source{driver, &target.job, target.pageDescription, m_jobName};
+    m_tuning.Update(driver);
+    if (settings.Option() == MarkKind::IDTracking) {
+        const std::optional<IDTrackingRecord> entry = settings.TrackingToPrint(driver);
+        if (!entry) return Preparation::NoEntry;
+        m_request.FillIDTrackingData(source, m_tuning, *entry);
+        return Preparation::Done;
+    }
+    const std::optional<SecurityWatermarkRecord> watermark = settings.WatermarkToPrint(driver);
+    if (!watermark) return Preparation::NoEntry;
+    return m_request.FillWatermarkData(source, m_tuning, *watermark) ? Preparation::Done
+                                                                     : Preparation::Failed;
+}
+
+MarkStyle PackageBuilder::Style(TrackingMode mode) {
+    const PatternForm* const pattern = m_request.PatternFields();
+    return {m_request.Record().ink, pattern && pattern->patternCode == PatternForm::kCustomTile,
+            pattern ? std::nullopt : std::optional(mode)};
+}
+
+bool PackageBuilder::HasLostMask(const PageTarget& target, const MarkStyle& style) const {
+    return m_wasMask && (m_output.IsEmpty() || (IsSamePage(target) && !m_output.CanRepeat(target, style)));
+}
+
+void PackageBuilder::RepeatOutput(const PageTarget& target, const MarkStyle& style) const {
+    if (!m_wasMask) return target.Write(m_request.Output());
+    m_output.Repeat(target, style);
+    WriteFooter(target);
+}
+
+bool PackageBuilder::MakeOutput(const PageTarget& target, MarkStyle style, const PackageLibrary& library,
+                                bool isFresh) {
+    CApiDriverObject& driver = *target.job.GetDriverObject();
+    PatternForm* const pattern = m_request.PatternFields();
+    const bool isMask = m_request.Record().maskOutput;
+    // A mask's footer loses its font after every page, so a new one has to bring it along.
+    if (isMask && m_request.HasFooter()) pattern->firstOutput = true;
+    m_page = target.geometry;
+    m_footer.clear();
+    m_wasMask = isMask;
+    const Bytes previousFonts = std::exchange(m_fontRemoval, FontRemovalFor(m_request));
+
+    m_request.MaskFromHostBitmap(target.job);
+    m_request.SetPage(driver, target.geometry);
+    m_request.QuerySizes(library);
+    if (!pattern && !AcceptTrackingResult(driver, style)) return false;
+
+    if (!isMask || !m_request.HasOutputSize()) m_output.Clear();
+    if (m_request.HasOutputSize()) PutOutput(target, style, library, isFresh ? previousFonts : ByteView());
+    m_refetch = pattern && std::exchange(pattern->firstOutput, false) && !isMask;
+    return true;
+}
+
+bool PackageBuilder::AcceptTrackingResult(CApiDriverObject& driver, MarkStyle& style) {
+    const TrackingForm& form = *m_request.TrackingFields();
+    if (form.verify && m_tuning.showsDiagnostics)
+        ShowTrackingDiagnostics(m_tuning.threshold, form.embeddedCount);
+
+    switch (m_request.Record().result) {
+        case 0: return true;
+        case SecurityPackageRecord::kCannotEmbedInThisMode:
+            style.tracking = TrackingMode::UpperRight;
+            return OfferUpperRightMode(driver);
+        default: ReportTrackingError(driver); return false;
+    }
+}
+
+void PackageBuilder::PutOutput(const PageTarget& target, const MarkStyle& style,
+                               const PackageLibrary& library, ByteView prefix) {
+    if (!m_wasMask) {
+        m_request.FetchOutput(library, prefix);
+        return target.Write(m_request.Output());
+    }
+    target.Write(prefix);
+    m_request.FetchOutput(library);
+    m_output.DrawPackage(target, style, m_request.TakeRaster());
+    // While the host's own feature set is active, the page stream is not ours to write.
+    if (!target.sharedState) m_footer = m_request.TakeFooter();
+    WriteFooter(target);
+}
+
+void PackageBuilder::WriteFooter(const PageTarget& target) const {
+    if (m_footer.empty()) return;
+    target.Write(m_footer);
+    target.Write(pclxl::Writer().RemoveFont(kFooterFont).View());
+}

@@ -1,0 +1,168 @@
+// The pattern form of a request: a watermark's pattern with its text lines or its image.
+#include "base/code_page.h"
+#include "base/files.h"
+#include "base/windows_version.h"
+#include "formats/text.h"
+#include "host/driver_files.h"
+#include "host/driver_values.h"
+#include "host/job_records.h"
+#include "module/colors.h"
+#include "module/settings.h"
+#include "module/watermark_image.h"
+#include "printing/job_name.h"
+#include "printing/mark_request.h"
+#include "printing/messages.h"
+
+namespace {
+
+constexpr int kLineSize = std::size(PatternForm{}.footer);
+
+Ink PatternInk(COLORREF color) {
+    if (color == kBlack.value) return Ink::Black;
+    return color == kCyan.value ? Ink::Cyan : Ink::Magenta;
+}
+
+// A pattern that the printer does not offer is replaced by the default one.
+uint32_t PatternCode(CApiDriverObject& driver, Pattern pattern) {
+    if (pattern < Pattern::Solid) return static_cast<uint32_t>(pattern) + 1;
+    const bool isMissing = (pattern == Pattern::Solid && !IsSolidPatternOffered(driver)) ||
+                           (pattern == Pattern::Custom && !HasCustomTile(driver));
+    if (isMissing) return PatternCode(driver, kDefaultPattern);
+    return pattern == Pattern::Custom ? PatternForm::kCustomTile : PatternForm::kNoPattern;
+}
+
+std::optional<StyleCode> StyleCodeOf(FontStyle style) {
+    switch (style) {
+        case FontStyle::Regular: return StyleCode::Regular;
+        case FontStyle::Italic: return StyleCode::Italic;
+        case FontStyle::Bold: return StyleCode::Bold;
+        case FontStyle::BoldItalic: return StyleCode::BoldItalic;
+    }
+    return std::nullopt;
+}
+
+// Empty when Windows cannot tell.
+std::wstring Now(decltype(GetDateFormatA)* format) {
+    char text[kLineSize] = "";
+    if (!format(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, text, kLineSize)) return {};
+    return Widen(FieldText(text), ScriptCodePage());
+}
+
+std::wstring DateAndTime() {
+    const std::wstring date = Now(GetDateFormatA);
+    const std::wstring time = Now(GetTimeFormatA);
+    return date.empty() || time.empty() ? date : date + L' ' + time;
+}
+
+std::wstring JobNameLine(const RequestSource& source) {
+    const std::optional<std::string_view> ownName = OwnJobName(*source.job);
+    if (!ownName) return DocumentTitle(*source.job);
+    return Widen(CutUtf8(source.jobName ? *source.jobName : *ownName, kLineSize - 1), CP_UTF8);
+}
+
+// Nothing for a kind that this version does not know.
+std::optional<std::wstring> MakeWatermarkText(const RequestSource& source, InfoItemKind kind,
+                                              std::wstring_view text) {
+    const bool ansi = !GetWindowsVersion().isNT;
+    switch (kind) {
+        case InfoItemKind::None:
+        case InfoItemKind::UserText: return TextForHost(source.driver, text);
+        case InfoItemKind::ComputerName: return CSPKGSettings::GetComputerName(ansi);
+        case InfoItemKind::MacAddress: return CSPKGSettings::GetMACAddress();
+        case InfoItemKind::DateAndTime: return DateAndTime();
+        case InfoItemKind::UserName: return CSPKGSettings::GetUserName(ansi);
+        case InfoItemKind::JobName: return source.job ? JobNameLine(source) : std::wstring(text);
+        case InfoItemKind::Date: return Now(GetDateFormatA);
+        case InfoItemKind::IpAddress:
+            return CSPKGSettings(&source.driver, MarkKind::Watermark).GetIPAddress();
+        case InfoItemKind::JobId:
+            if (!source.job) return std::wstring(text);
+            return std::to_wstring(static_cast<int32_t>(JobInfo::Of(*source.job).JobId()));
+        case InfoItemKind::Time: return Now(GetTimeFormatA);
+    }
+    return std::nullopt;
+}
+
+void SetTexts(PatternForm& form, const RequestSource& source, const SecurityWatermarkRecord& watermark) {
+    std::wstring_view firstText;
+    for (size_t i = 0; i < kWatermarkLines; ++i) {
+        const auto text =
+            MakeWatermarkText(source, watermark.lineKinds[i], FieldText(watermark.lineTexts[i]));
+        if (text) SetFieldText(form.lines[i], *text);
+        if (firstText.empty()) firstText = FieldText(form.lines[i]);
+    }
+    SetFieldText(form.footer, watermark.footer ? firstText : L"");
+    form.footerAlignment = watermark.footerAlignment;
+    SetFieldText(form.face, FieldText(watermark.face));
+    form.textSize = watermark.size;
+    form.angle = watermark.angle;
+    form.style = StyleCodeOf(watermark.style).value_or(form.style);
+}
+
+void SetImage(PatternForm& form, const Raster& image) {
+    form.imageBits = image.bits.empty() ? nullptr : image.bits.data();
+    form.imageSize = image.bits.size();
+    form.imageWidth = image.size.width;
+    form.imagePaddedWidth = image.size.Stride() * 8;
+    form.imageHeight = form.imagePaddedHeight = image.size.height;
+}
+
+// The bottom row first.
+std::optional<Raster> LoadWatermarkImage(CApiDriverObject& driver, const std::wstring& path) {
+    const auto fail = [&](UINT textId) {
+        ReportImageError(driver, textId);
+        return std::nullopt;
+    };
+    if (path.empty()) return fail(IDS_MSG_IMAGE_NAME_BLANK);
+    const std::optional<uint64_t> fileSize = ReadableFileSize(path);
+    if (!fileSize) return fail(IDS_MSG_IMAGE_NOT_FOUND_ABORT);
+
+    if (*fileSize > 0 && HasExtension(path, kEditorImageExtension)) {
+        const EditorImage file(driver, path);
+        if (!file.HasEditor()) return std::nullopt;
+        std::optional<Raster> image = file.Rasterize(GetActiveWindow());
+        if (!image) return fail(IDS_MSG_IMAGE_INVALID_ABORT);
+        return image;
+    }
+    std::optional<MonochromeBmp> bmp =
+        HasExtension(path, kBitmapExtension) ? ReadBmpFile(path) : std::nullopt;
+    if (!bmp) return fail(IDS_MSG_IMAGE_INVALID);
+    return std::move(bmp->pixels);
+}
+
+}  // namespace
+
+bool MarkRequest::FillWatermarkData(const RequestSource& source, const DeviceTuning& tuning,
+                                    const SecurityWatermarkRecord& watermark) {
+    const Ink ink = PatternInk(watermark.color.value);
+    PreparePackageRecord(source, MarkKind::Watermark, ink);
+    m_record.mode = watermark.pattern == Pattern::Guard ? PackageMode::GuardPattern : PackageMode::Pattern;
+    m_record.maskOutput =
+        !source.IsCalibration() && (watermark.overprint || DeviceEntry::Of(source.driver).ForcesOverprint());
+
+    const bool isComplete = FillImageOrText(source, watermark);
+    PatternForm& form = m_record.pattern;
+    form.patternCode = PatternCode(source.driver, watermark.pattern);
+    form.printerShading = tuning.ShadingOf(ink);
+    form.shading = static_cast<uint32_t>(watermark.shading);
+    form.contrast = watermark.contrast + 1;
+    form.calibration = source.IsCalibration();
+    form.firstOutput = true;
+    form.footerOutputSize = 0;
+    return isComplete;
+}
+
+bool MarkRequest::FillImageOrText(const RequestSource& source, const SecurityWatermarkRecord& watermark) {
+    PatternForm& form = m_record.pattern;
+    std::optional<Raster> image = Raster();
+    if (watermark.type == WatermarkType::Text) {
+        form.hasImage = false;
+        SetTexts(form, source, watermark);
+    } else {
+        form = {.style = StyleCode::Regular, .hasImage = true};
+        if (!source.IsCalibration()) image = LoadWatermarkImage(source.driver, WatermarkImagePath(watermark));
+    }
+    m_image = image ? std::move(*image) : Raster();
+    SetImage(form, m_image);
+    return image.has_value();
+}

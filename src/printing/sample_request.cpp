@@ -1,0 +1,50 @@
+#include "printing/sample_request.h"
+
+namespace {
+
+constexpr uint16_t kFirstSpecialPaper = 541;
+
+LONG ToPixels(int64_t length, int dotsPerInch, int unitsPerInch) {
+    return unitsPerInch ? static_cast<LONG>(length * dotsPerInch / unitsPerInch) : 0;
+}
+
+PageGeometry SampleGeometry(CApiDriverObject& driver, uint16_t paperCode) {
+    const PaperEntry paper = FindSamplePaper(driver, paperCode);
+    if (paper.Code() != paperCode) return {.kind = kUprightPage};
+
+    const DeviceEntry device = DeviceEntry::Of(driver);
+    const ResolutionRecord resolution = ResolutionRecord::Of(driver);
+    // The library knows this origin in points.
+    return {.origin = {MulDiv(paper.LeftMargin(), 72, kTenthsPerInch),
+                       MulDiv(paper.TopMargin(), 72, kTenthsPerInch)},
+            .printable = {ToPixels(paper.PrintableWidth(), resolution.X(), device.MasterUnitsX()),
+                          ToPixels(paper.PrintableHeight(), resolution.Y(), device.MasterUnitsY())},
+            .physical = {ToPixels(paper.Width(), resolution.X(), kTenthsPerInch),
+                         ToPixels(paper.Height(), resolution.Y(), kTenthsPerInch)},
+            .kind = kUprightPage};
+}
+
+}  // namespace
+
+PaperEntry FindSamplePaper(CApiDriverObject& driver, uint16_t paperCode) {
+    for (int index = 0;; ++index) {
+        const PaperEntry paper = PaperEntry::At(driver, index);
+        if (!paper.Exists() || paper.Code() == paperCode || paper.Code() >= kFirstSpecialPaper) return paper;
+    }
+}
+
+Bytes BuildSamplePage(CApiDriverObject& driver, const PackageLibrary& library,
+                      const SecurityWatermarkRecord& watermark, uint16_t paperCode,
+                      const CalibrationTextBlock* texts) {
+    DeviceTuning tuning;
+    tuning.Update(driver);
+    const auto language = static_cast<uint32_t>(UIRecord::Of(driver).Language().Get());
+
+    MarkRequest request;
+    request.FillWatermarkData({driver, nullptr, language}, tuning, watermark);
+    request.PatternFields()->calibrationTexts = texts;
+    request.SetPage(driver, SampleGeometry(driver, paperCode));
+    request.QuerySizes(library);
+    if (request.HasOutputSize()) request.FetchOutput(library);
+    return {request.Output().begin(), request.Output().end()};
+}
