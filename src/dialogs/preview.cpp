@@ -1,5 +1,7 @@
 #include "dialogs/preview.h"
 
+#include "ui/controls.h"
+
 Canvas::Canvas(HDC target, SIZE size)
     : m_size(size),
       m_bitmap(size.cx > 0 && size.cy > 0 ? CreateCompatibleBitmap(target, size.cx, size.cy) : nullptr),
@@ -12,9 +14,7 @@ void Canvas::CopyTo(HDC target, POINT corner) const {
 
 void PaintOverControl(HWND window, HDC paintContext, int controlId,
                       const std::function<void(HDC canvas, SIZE size)>& render) {
-    RECT place{};
-    if (!GetWindowRect(GetDlgItem(window, controlId), &place)) return;
-    MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+    const RECT place = GetControlRect(window, controlId);
     const SIZE size{place.right - place.left, place.bottom - place.top};
     const Canvas canvas(paintContext, size);
     if (!canvas) return;

@@ -5,6 +5,7 @@
 
 #include "base/handles.h"
 #include "host/records.h"
+#include "ui/text_mode.h"
 
 inline constexpr COLORREF kPaperWhite = RGB(255, 255, 255);
 
@@ -16,7 +17,7 @@ struct PreviewHost {
     CApiDriverObject* driver;
     const DEVMODEW* devMode;
 
-    bool IsAnsi() const { return system && system->GetStringMode() == Platform::Ansi; }
+    bool IsAnsi() const { return IsAnsiHost(system); }
     UIRecord UI() const { return driver ? UIRecord::Of(*driver) : UIRecord(); }
 };
 

@@ -1,0 +1,307 @@
+#include "dialogs/preview_fixture.h"
+#include "dialogs/watermark_layout.h"
+#include "formats/text.h"
+#include "host/driver_files.h"
+#include "host/image_editor.h"
+
+using standin::Picture;
+using testing::ElementsAre;
+using testing::Key;
+
+namespace {
+
+constexpr COLORREF kGrayFill = RGB(158, 158, 158);
+constexpr COLORREF kGrayInk = RGB(236, 236, 236);
+
+// A 1-bit BMP file that is black in its left half.
+Bytes HalfBlackBmp(int width, int height, bool zeroIsWhite = false) {
+    constexpr DWORD kPixels = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + 2 * sizeof(RGBQUAD);
+    const size_t stride = RowStride(width);
+    Bytes file;
+    const auto append = [&](ByteView part) { file.insert(file.end(), part.begin(), part.end()); };
+    append(BytesOf(BITMAPFILEHEADER{0x4D42, static_cast<DWORD>(kPixels + stride * height), 0, 0, kPixels}));
+    append(BytesOf(BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, height, 1, 1}));
+    append(BytesOf(zeroIsWhite ? 0x00000000'00FFFFFFull : 0x00FFFFFF'00000000ull));
+    Bytes row(stride, zeroIsWhite ? 0 : 0xFF);
+    std::fill_n(row.begin(), width / 16, zeroIsWhite ? 0xFF : 0);
+    for (int y = 0; y < height; ++y) append(row);
+    return file;
+}
+
+// Under the solid pattern, so that every pixel shows its tint.
+class WatermarkPreview : public PreviewTest {
+protected:
+    WatermarkPreview() {
+        driver.shared.SetDword("Qz_SWMSolid", 1);
+        watermark.type = WatermarkType::Text;
+        watermark.pattern = Pattern::Solid;
+        watermark.color.nameId = IDS_COLOR_BLACK;
+        watermark.size = 72;
+        SetFieldText(watermark.face, "Arial");
+    }
+
+    Picture Shown(bool enabled = true) { return Paint(CDrawPreview(Host(), &settings, enabled)); }
+    void SetLines(std::wstring_view first, std::wstring_view second = {}, std::wstring_view third = {}) {
+        SetFieldText(watermark.lineTexts[0], first);
+        SetFieldText(watermark.lineTexts[1], second);
+        SetFieldText(watermark.lineTexts[2], third);
+    }
+    void SetImage(std::wstring_view path) {
+        watermark.type = WatermarkType::Image;
+        SetFieldText(watermark.imagePath, path);
+    }
+    Picture ShownWith(Pattern pattern) {
+        watermark.pattern = pattern;
+        return Shown();
+    }
+
+    CSPKGSettings settings{MarkKind::Watermark};
+    SecurityWatermarkRecord& watermark = settings.Watermark();
+};
+
+TEST(BrickGrid, ShiftsEveryOtherRowFromTheCentreAndAddsAColumn) {
+    EXPECT_THAT(BrickGrid({120, 80}, {100, 40}),
+                ElementsAre(IsPoint(-60, 20), IsPoint(60, 20), IsPoint(180, 20), IsPoint(300, 20),  //
+                            IsPoint(0, 80), IsPoint(120, 80), IsPoint(240, 80), IsPoint(360, 80),   //
+                            IsPoint(-60, 140), IsPoint(60, 140), IsPoint(180, 140), IsPoint(300, 140)));
+    EXPECT_THAT(BrickGrid({60, 30}, {100, 40}), ElementsAre(IsPoint(60, 30)));
+    EXPECT_THAT(BrickGrid({61, 30}, {100, 40}),
+                ElementsAre(IsPoint(-59, 30), IsPoint(61, 30), IsPoint(181, 30)));
+}
+
+TEST(TextBlock, StacksItsLinesAcrossTheWritingDirection) {
+    const TextBlock::Extents lines{{{100, 20}, {60, 20}, {80, 20}}};
+    EXPECT_THAT(TextBlock(lines, 0).LineOrigins({200, 100}),
+                ElementsAre(IsPoint(150, 65), IsPoint(170, 90), IsPoint(161, 116)));
+    EXPECT_THAT(TextBlock(lines, 90).LineOrigins({200, 100}),
+                ElementsAre(IsPoint(165, 150), IsPoint(190, 130), IsPoint(216, 141)));
+    EXPECT_THAT(TextBlock(lines, 0).Measure({200, 100}), testing::FieldsAre(100, 71));
+}
+
+TEST(TextBlock, EmptyLinesTakeNoRoom) {
+    const TextBlock withoutSecond({{{100, 20}, {}, {80, 20}}}, 0);
+    EXPECT_THAT(withoutSecond.LineOrigins({200, 100})[2], IsPoint(160, 90));
+    EXPECT_THAT(withoutSecond.Measure({200, 100}), testing::FieldsAre(100, 45));
+    EXPECT_THAT(TextBlock({{{}, {60, 20}, {}}}, 0).Measure({200, 100}), testing::FieldsAre(60, 20));
+    EXPECT_THAT(TextBlock({}, 45).Measure({200, 100}), testing::FieldsAre(0, 0));
+}
+
+TEST(PreviewFont, IsTwoFifthsOfThePrintedSizeAndSmallerInFinnish) {
+    constexpr LANGID kFinnish = 0x040B;
+    for (const auto& [points, height] : {std::pair{36, -19}, {48, -25}, {72, -37}, {0, -3}, {4, -3}}) {
+        EXPECT_EQ(PreviewFontHeight(points, 96, kEnglishUnitedStates), height) << points;
+    }
+    EXPECT_EQ(PreviewFontHeight(72, 96, kFinnish), -30);
+}
+
+TEST_F(WatermarkPreview, CoversItsControlAndNothingElse) {
+    PlaceControl({30, 40}, {200, 17});
+    const Picture window(400, 400);
+    CDrawPreview(Host(), &settings, true).Draw(window.Context(), kControl);
+    EXPECT_THAT(BoundsOf(window, kGrayFill), IsRect(30, 40, 230, 57));
+
+    CDrawPreview(Host(), nullptr, true).Draw(window.Context(), kControl);
+    EXPECT_EQ(ColorsOf(window)[kGrayFill], 200 * 17);
+}
+
+TEST_F(WatermarkPreview, IsAWhitePageWithNothingToShow) {
+    SetLines(L"COPY");
+    const CSPKGSettings tracking(MarkKind::IDTracking);
+    EXPECT_THAT(ColorsOf(Paint(CDrawPreview(Host(), &tracking, true))), ElementsAre(Key(kPaperWhite)));
+    EXPECT_THAT(ColorsOf(Shown(false)), ElementsAre(Key(kPaperWhite)));
+    watermark.type = WatermarkType{7};
+    EXPECT_THAT(ColorsOf(Shown()), ElementsAre(Key(kPaperWhite)));
+}
+
+TEST_F(WatermarkPreview, TintsFollowTheColorUnlessItIsLocked) {
+    const struct {
+        UINT color;
+        bool locked, lifted;
+        COLORREF fill, ink;
+    } cases[] = {
+        {IDS_COLOR_CYAN, false, false, RGB(138, 255, 255), RGB(236, 255, 255)},
+        {IDS_COLOR_MAGENTA, true, true, RGB(255, 138, 255), RGB(255, 236, 255)},
+        {IDS_COLOR_MAGENTA, true, false, kGrayFill, kGrayInk},
+        {IDS_COLOR_YELLOW, false, false, kGrayFill, kGrayInk},
+    };
+    SetLines(L"COPY");
+    for (const auto& one : cases) {
+        watermark.color.nameId = one.color;
+        driver.UI().ColorLock().Set(one.locked);
+        driver.Settings().LiftsColorLock().Set(one.lifted);
+        auto colors = ColorsOf(Shown());
+        EXPECT_GT(colors[one.ink], 1000) << one.color;
+        EXPECT_GT(colors[one.fill], colors[one.ink]) << one.color;
+    }
+}
+
+TEST_F(WatermarkPreview, TextTurnsAroundTheCentreAndTakesItsStyle) {
+    PlaceControl({0, 0}, {50, 30});
+    watermark.size = 48;
+    SetLines(L"", L"I");
+    const Picture regular = Shown();
+    const RECT upright = BoundsOf(regular, kGrayInk);
+    watermark.angle = 90;
+    PlaceControl({0, 0}, {30, 26});
+    const RECT lying = BoundsOf(Shown(), kGrayInk);
+    EXPECT_GT(upright.bottom - upright.top, 15);
+    EXPECT_NEAR(upright.top + upright.bottom, 30, 4);
+    EXPECT_GT(lying.right - lying.left, 3 * (lying.bottom - lying.top));
+    EXPECT_NEAR(lying.left + lying.right, 30, 4);
+    EXPECT_NEAR(lying.top + lying.bottom, 26, 4);
+
+    PlaceControl({0, 0}, {50, 30});
+    watermark.angle = 0;
+    watermark.style = FontStyle::Bold;
+    EXPECT_GT(ColorsOf(Shown())[kGrayInk], ColorsOf(regular)[kGrayInk]);
+    watermark.style = FontStyle::Italic;
+    EXPECT_FALSE(LookAlike(Shown(), regular));
+}
+
+TEST_F(WatermarkPreview, AnAnsiHostGetsTheTextThroughItsCodePage) {
+    SetLines(L"A");
+    const Picture letterA = Shown();
+    SetLines(L"\u0141");
+    EXPECT_FALSE(LookAlike(Shown(), letterA));
+    driver.BecomeAnsi();
+    EXPECT_TRUE(LookAlike(Shown(), letterA));
+
+    std::string written;
+    const auto polish = FAKE(GetACP, [] { return 1250; });
+    const auto fake = FAKE(TextOutA, [&](HDC, int, int, LPCSTR text, int length) {
+        written.assign(text, length);
+        return TRUE;
+    });
+    Shown();
+    EXPECT_EQ(written, "\xA3");
+}
+
+TEST_F(WatermarkPreview, PatternIsTiledFromTheCorner) {
+    const Picture tile(16, 16);
+    DrawPicture(tile.Context(), {0, 0, 16, 16}, LoadPicture(owner.Get(), IDB_PATTERN_LEAF).Get());
+    const Picture page = ShownWith(Pattern::Leaf);
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            ASSERT_EQ(page.At(x, y), tile.At(x % 16, y % 16) == kPaperWhite ? kPaperWhite : kGrayFill);
+        }
+    }
+    SetImage(L"");
+    EXPECT_TRUE(LookAlike(Shown(false), page)) << "an image watermark without a file";
+}
+
+TEST_F(WatermarkPreview, PatternsThatAreNotOnOfferGiveWay) {
+    const Picture gear = ShownWith(Pattern::Gear);
+    EXPECT_TRUE(LookAlike(ShownWith(Pattern{99}), ShownWith(Pattern::Wave)));
+    driver.shared.SetDword("Qz_SWMSolid", 0);
+    EXPECT_TRUE(LookAlike(ShownWith(Pattern::Solid), gear));
+    EXPECT_TRUE(LookAlike(ShownWith(Pattern::Custom), gear));
+
+    folder.Write(kCustomTileFile, HalfBlackBmp(32, 32));
+    EXPECT_FALSE(LookAlike(Shown(), gear));
+    PlaceControl({0, 0}, {32, 32});
+    for (const bool zeroIsWhite : {false, true}) {
+        folder.Write(L"XRSWCUIC.BMP", HalfBlackBmp(32, 32, zeroIsWhite));
+        EXPECT_THAT(BoundsOf(Shown(), kGrayFill), IsRect(0, 0, 16, 32));
+    }
+}
+
+TEST_F(WatermarkPreview, BitmapFilesKeepTheirSizeAndEditorImagesAreReduced) {
+    PlaceControl({0, 0}, {100, 50});
+    const std::pair<const wchar_t*, Bytes> files[] = {{L"plain.bmp", HalfBlackBmp(80, 30)},
+                                                      {L"CAPITALS.BMP", HalfBlackBmp(80, 30, true)},
+                                                      {L"editor.qie", HalfBlackBmp(1200, 450)}};
+    for (const auto& [name, content] : files) {
+        SetImage(folder.Write(name, content));
+        const Picture page = Shown();
+        EXPECT_THAT(BoundsOf(page, kGrayInk), IsRect(10, 10, 50, 40)) << name;
+        EXPECT_THAT(ColorsOf(page), ElementsAre(Key(kGrayFill), Key(kGrayInk))) << name;
+    }
+}
+
+TEST_F(WatermarkPreview, ImagesAreLaidLikeBricks) {
+    PlaceControl({0, 0}, {240, 160});
+    SetImage(folder.Write(L"half.bmp", HalfBlackBmp(96, 40)));
+    const Picture page = Shown();
+    for (const POINT corner : {POINT{14, 0}, {130, 0}, {72, 60}, {188, 60}, {14, 120}}) {
+        EXPECT_EQ(page.At(corner.x, corner.y), kGrayInk);
+        EXPECT_EQ(page.At(corner.x - 1, corner.y), kGrayFill);
+    }
+}
+
+TEST_F(WatermarkPreview, BuiltInImagesComeFromTheSpoolersDirectory) {
+    std::filesystem::create_directories(folder.Directory() + LR"(spool\drivers\x64\3)");
+    folder.Write(LR"(spool\drivers\x64\3\stamp.qie)", HalfBlackBmp(1200, 450));
+    const auto fake = FAKE(GetSystemDirectoryW, [&](LPWSTR out, UINT capacity) {
+        SetFieldText(std::span(out, capacity), folder.Directory() + L'.');
+        return lstrlenW(out);
+    });
+    SetImage(LR"(C:\elsewhere\stamp.qie)");
+    EXPECT_THAT(ColorsOf(Shown()), ElementsAre(Key(kGrayFill)));
+    watermark.predefined = true;
+    EXPECT_THAT(ColorsOf(Shown()), ElementsAre(Key(kGrayFill), Key(kGrayInk)));
+    std::filesystem::remove_all(folder.Directory() + L"spool");
+}
+
+TEST_F(WatermarkPreview, AnUnreadableImageLeavesThePatternAndAMissingEditorAWhitePage) {
+    SetImage(folder.Write(L"text.bmp", AsBytes("not a picture")));
+    EXPECT_THAT(ColorsOf(Shown()), ElementsAre(Key(kGrayFill)));
+    SetImage(folder.Write(L"tiny.qie", HalfBlackBmp(14, 14)));
+    EXPECT_THAT(ColorsOf(Shown()), ElementsAre(Key(kGrayFill)));
+    {
+        const auto absurd = FAKE(GetProcAddress, [](HMODULE, LPCSTR) {
+            const auto editor = +[](IEProcessParam* request) {
+                EXPECT_EQ(request->command, IEProcessParam::Command::QuerySize);
+                request->width = request->height = 500'000;
+            };
+            return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(editor));
+        });
+        EXPECT_THAT(ColorsOf(Shown()), ElementsAre(Key(kGrayFill)));
+    }
+    folder.Remove(L"XRIEDIT.DLL");
+    EXPECT_THAT(ColorsOf(Shown()), ElementsAre(Key(kPaperWhite)));
+}
+
+TEST_F(WatermarkPreview, DrawsADamagedRecordWithoutAHost) {
+    std::ranges::fill(watermark.lineTexts[0], L'W');
+    std::ranges::fill(watermark.face, 'x');
+    watermark.size = watermark.angle = 0xFFFFFFFF;
+    const Picture page = Paint(CDrawPreview({owner.Get()}, &settings, true));
+    EXPECT_FALSE(ColorsOf(page).contains(kPaperWhite));
+}
+
+TEST_F(WatermarkPreview, AThousandRepaintsLeaveNoGdiObjectBehind) {
+    SetLines(L"COPY");
+    const std::wstring images[] = {L"", L"missing.qie", folder.Write(L"a.bmp", HalfBlackBmp(80, 30)),
+                                   folder.Write(L"a.qie", HalfBlackBmp(320, 150))};
+    ExpectNoGdiLeak([&](int turn) {
+        SetImage(images[turn % 4]);
+        if (turn % 5 == 0) watermark.type = WatermarkType::Text;
+        Shown();
+    });
+}
+
+TEST_F(WatermarkPreview, EverySettingChangesThePicture) {
+    std::vector<Picture> pictures;
+    const auto show = [&](Pattern pattern, UINT color, unsigned angle) {
+        watermark.color.nameId = color;
+        watermark.angle = angle;
+        pictures.push_back(ShownWith(pattern));
+    };
+    SetLines(L"CONFIDENTIAL");
+    for (const unsigned angle : {0, 45, 90, 135}) show(Pattern::Gear, IDS_COLOR_BLACK, angle);
+    SetLines(L"COPY");
+    watermark.style = FontStyle::Bold;
+    for (const unsigned angle : {0, 30, 150, 180}) show(Pattern::Solid, IDS_COLOR_BLACK, angle);
+    SetLines(L"Internal use", L"Jane Doe", L"2024-05-17");
+    watermark.size = 36;
+    for (const unsigned angle : {0, 45, 90, 120}) show(Pattern::Plaid, IDS_COLOR_MAGENTA, angle);
+    SetImage(folder.Directory() + L"confidential.qie");
+    show(Pattern::Gear, IDS_COLOR_BLACK, 0);
+    show(Pattern::Solid, IDS_COLOR_CYAN, 0);
+    SetImage(folder.Directory() + L"nocopy.qie");
+    show(Pattern::Guard, IDS_COLOR_BLACK, 0);
+    show(Pattern::Wave, IDS_COLOR_MAGENTA, 0);
+    SaveDistinctPictures(pictures, L"watermark_preview");
+}
+
+}  // namespace
