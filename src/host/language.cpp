@@ -3,6 +3,19 @@
 #include "host/records.h"
 #include "resource.h"
 
+LANGID MapChineseLanguage(LANGID language) {
+    switch (language) {
+        case 0x0804:  // China
+        case 0x1004:  // Singapore
+            return static_cast<LANGID>(Language::SimplifiedChinese);
+        case 0x0404:  // Taiwan
+        case 0x0C04:  // Hong Kong
+        case 0x1404:  // Macao
+            return static_cast<LANGID>(Language::TraditionalChinese);
+        default: return language;
+    }
+}
+
 LANGID UiLanguage(CApiDriverObject& driver) {
     const UIRecord ui = UIRecord::Of(driver);
     return ui.UsesFixedLanguage() ? ui.FixedLanguage() : driver.GetUILanguage();

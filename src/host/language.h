@@ -52,6 +52,9 @@ constexpr bool IsRightToLeft(LANGID language) {
     return primary == Language::Arabic || primary == Language::Hebrew || primary == Language::Farsi;
 }
 
+// The host's value for a Chinese LANGID of Windows; any other stays.
+LANGID MapChineseLanguage(LANGID language);
+
 // The language in force: the fixed one when the UI record names one, else the host's.
 LANGID UiLanguage(CApiDriverObject& driver);
 

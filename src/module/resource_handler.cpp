@@ -65,19 +65,6 @@ std::optional<LANGID> UserLanguage(LCTYPE kind) {
     return static_cast<LANGID>(std::strtoul(digits, nullptr, 16));
 }
 
-LANGID MapChineseLanguage(LANGID language) {
-    switch (language) {
-        case 0x0804:  // China
-        case 0x1004:  // Singapore
-            return static_cast<LANGID>(Language::SimplifiedChinese);
-        case 0x0404:  // Taiwan
-        case 0x0C04:  // Hong Kong
-        case 0x1404:  // Macao
-            return static_cast<LANGID>(Language::TraditionalChinese);
-        default: return language;
-    }
-}
-
 // Windows may name Spanish as the default language of a Catalan user.
 LANGID ApplyCatalanOverride(LANGID language) {
     return UserLanguage(LOCALE_ILANGUAGE) == kCatalanSpain ? kCatalanSpain : language;

@@ -11,6 +11,7 @@ void InstallCommand(Driver& driver, const PlugIn& plugin, Arguments& arguments);
 void UninstallCommand(Driver& driver, const PlugIn& plugin, Arguments& arguments);
 void QueryCommand(Driver& driver, const PlugIn& plugin, Arguments& arguments);
 void PrintCommand(Driver& driver, const PlugIn& plugin, Arguments& arguments);
+void PropertiesCommand(Driver& driver, const PlugIn& plugin, Arguments& arguments);
 void ResetCommand(Driver& driver, const PlugIn& plugin, Arguments& arguments);
 
 // For the commands that use the module: a driver loads only what is registered.

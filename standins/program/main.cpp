@@ -31,6 +31,13 @@ constexpr Command kCommands[] = {
      "      --color INK  --pattern 0..22  --overprint  --footer left|center|right\n"
      "    --tracking ENTRY      likewise, with\n"
      "      --color INK  --mode fast|upper-right|presentation|verify"},
+    {"properties", PropertiesCommand,
+     "Shows the module's page on a property sheet. OK keeps the settings for printing.\n"
+     "    --language LANGID     such as 0x0407 for German; English without it\n"
+     "    --lock PASSWORD       locks the page until that password is given\n"
+     "    --choose ENTRY        a watermark, by its name or its position in the list (0 for none)\n"
+     "    --picture FILE.png    saves a picture of the sheet and presses OK, without waiting for a user\n"
+     "    --sample-to FILE      where Print Sample's job goes; sample.pxl without it"},
     {"uninstall", UninstallCommand, "Removes the registration and empties the shared lists."},
     {"reset", ResetCommand, "Forgets everything about the printer."},
 };
