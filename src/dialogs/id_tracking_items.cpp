@@ -42,6 +42,15 @@ void SetRowState(HWND list, int row, UINT state, UINT mask) {
     SendRecord(list, LVM_SETITEMSTATE, row, LVITEMW{.state = state, .stateMask = mask});
 }
 
+// The first title gets a margin, as a column that just fits it may still cut it. The last column takes the
+// rest.
+void FitColumns(HWND list) {
+    constexpr int kMargin = 12;
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, LVSCW_AUTOSIZE_USEHEADER);
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0) + kMargin);
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, kValueColumn, LVSCW_AUTOSIZE_USEHEADER);
+}
+
 }  // namespace
 
 HWND CSecurityIDTrackPropertiesDlg::List() const { return GetDlgItem(m_window, IDC_ID_ITEMS); }
@@ -54,9 +63,7 @@ void CSecurityIDTrackPropertiesDlg::InitEmbeddedInfoList() {
     if (!CreateCheckImageList()) return;
     InitListColumns();
     FillEmbeddedInfoList();
-    for (size_t column = 0; column < std::size(kColumnTitles); ++column) {
-        SendMessageW(List(), LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE_USEHEADER);
-    }
+    FitColumns(List());
 }
 
 bool CSecurityIDTrackPropertiesDlg::CreateCheckImageList() {

@@ -37,6 +37,8 @@ UINT CIDTrkPsdConfDlg::GetTemplateId() const { return m_rightToLeft ? IDD_PASSWO
 
 void CIDTrkPsdConfDlg::OnInitDialog() {
     SetControlTexts(kTexts, IDS_PASSWORD_TITLE);
+    // The title bar is the system's, and so is its code page.
+    if (Strings()) TextMode{m_text.ansi, GetACP()}.SetText(m_window, GetResString(IDS_PASSWORD_TITLE));
     LimitText(m_window, {IDC_PASSWORD}, kMaxPasswordLength);
     SetEditFont();
     ApplyLayout(m_window, kWiderDialog, ExtraWidth(UiLanguage(Driver())));

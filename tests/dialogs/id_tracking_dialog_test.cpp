@@ -305,14 +305,15 @@ TEST_F(IDTrackingDialog, ChoiceShowsInItsBoxAndInThePreview) {
 }
 
 TEST_F(IDTrackingDialog, RightToLeftLanguagesGetTheMirroredDialogAndMessages) {
-    const std::pair<LANGID, const wchar_t*> languages[] = {{0x0401, L"arabic"}, {0x040D, L"hebrew"}};
-    for (const auto& language : languages) {
-        UseLanguage(language.first);
+    constexpr LANGID kArabic = 0x0401;
+    constexpr LANGID kFarsi = 0x0429;
+    for (const LANGID language : {kArabic, kFarsi}) {
+        UseLanguage(language);
         Run(Mode::Edit, IDCANCEL, [&](HWND dialog) {
             EXPECT_GT(GetControlRect(dialog, IDC_ID_PREVIEW).left,
                       GetControlRect(dialog, IDC_ID_ITEMS).right);
             ItemList(dialog).ClickCheck(kJobRow);
-            SaveScreenshot(standin::Picture::Of(dialog), std::wstring(L"id_tracking_") + language.second);
+            if (language == kArabic) SaveScreenshot(standin::Picture::Of(dialog), L"id_tracking_arabic");
             Type(dialog, IDC_ID_NAME, L"");
             messages.Expect(L"");
             Click(dialog, IDC_ID_OK);
