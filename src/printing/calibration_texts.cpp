@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "base/code_page.h"
+#include "base/local_time.h"
 #include "base/windows_version.h"
 #include "formats/text.h"
 #include "host/driver_files.h"
+#include "host/driver_values.h"
 #include "host/language.h"
 #include "module/colors.h"
 #include "module/display_names.h"
@@ -27,13 +29,9 @@ constexpr int kSquareSide = 126;
 constexpr int kColumnStep = 207;
 constexpr int kRowStep = 171;
 
-int ToPoints(int tenthsOfMillimetre) { return MulDiv(tenthsOfMillimetre, 72, 254); }
+int ToPoints(int tenthsOfMillimetre) { return MulDiv(tenthsOfMillimetre, 72, kTenthsPerInch); }
 
-std::wstring Today() {
-    char date[30] = "";
-    if (!GetDateFormatA(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, date, sizeof date)) return {};
-    return Widen(FieldText(date), ScriptCodePage());
-}
+std::wstring Today() { return FormatNow(GetDateFormatA, 30); }
 
 // In the first language that the file has. Empty when it names none.
 std::wstring FileVersion(const std::wstring& path) {
@@ -167,7 +165,7 @@ std::unique_ptr<CalibrationTexts> BuildCalibrationTexts(CApiDriverObject& driver
     const wchar_t* const printer = driver.GetKeyPrinterName();
     int y =
         ToPoints(paper.TopMargin()) + MulDiv(kHeaderSize, GetDeviceCaps(WindowDC().Get(), LOGPIXELSY), 72);
-    y = layout.Header(y, printer ? printer : L"", ModuleVersion(driver));
+    y = layout.Header(y, TextForHost(driver, printer ? printer : L""), ModuleVersion(driver));
     y = layout.Squares(y, std::min(watermark.contrast, kContrastLevels - 1));
     layout.Settings(y, ColorNameId(driver, watermark.color.value), NameId(watermark.pattern),
                     NameId(watermark.shading));

@@ -20,8 +20,7 @@ uint32_t PrinterClass(const RequestSource& source) {
     const DeviceEntry device = DeviceEntry::Of(source.driver);
     const PrivateDevMode settings = PrivateDevMode::BlockOf(source.driver);
     if (!device.PrintsColor()) return settings.Fine() && !IsLanguage(source, Pdl::Pcl5Alternate) ? 2 : 1;
-    if (settings.FourBitsPerPixel() || device.BitsPerPixel() == 4) return 4;
-    return device.ColorLevel() == 4 || device.ColorLevel() == 6 ? 2 : 1;
+    return ColorBitsPerPixel(device, settings);
 }
 
 bool PrintsInBlack(CApiDriverObject& driver) {

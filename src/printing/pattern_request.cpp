@@ -1,6 +1,7 @@
 // The pattern form of a request: a watermark's pattern with its text lines or its image.
 #include "base/code_page.h"
 #include "base/files.h"
+#include "base/local_time.h"
 #include "base/windows_version.h"
 #include "formats/text.h"
 #include "host/driver_files.h"
@@ -41,12 +42,7 @@ std::optional<StyleCode> StyleCodeOf(FontStyle style) {
     return std::nullopt;
 }
 
-// Empty when Windows cannot tell.
-std::wstring Now(decltype(GetDateFormatA)* format) {
-    char text[kLineSize] = "";
-    if (!format(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, text, kLineSize)) return {};
-    return Widen(FieldText(text), ScriptCodePage());
-}
+std::wstring Now(decltype(GetDateFormatA)* format) { return FormatNow(format, kLineSize); }
 
 std::wstring DateAndTime() {
     const std::wstring date = Now(GetDateFormatA);

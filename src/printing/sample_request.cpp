@@ -1,5 +1,8 @@
 #include "printing/sample_request.h"
 
+#include "printing/calibration_texts.h"
+#include "printing/mark_request.h"
+
 namespace {
 
 constexpr uint16_t kFirstSpecialPaper = 541;
@@ -8,10 +11,16 @@ LONG ToPixels(int64_t length, int dotsPerInch, int unitsPerInch) {
     return unitsPerInch ? static_cast<LONG>(length * dotsPerInch / unitsPerInch) : 0;
 }
 
-PageGeometry SampleGeometry(CApiDriverObject& driver, uint16_t paperCode) {
-    const PaperEntry paper = FindSamplePaper(driver, paperCode);
-    if (paper.Code() != paperCode) return {.kind = kUprightPage};
+// Where the search for a DMPAPER_ code stops: at that paper, else at the first entry past the standard
+// papers, else at no entry.
+PaperEntry FindSamplePaper(CApiDriverObject& driver, uint16_t paperCode) {
+    for (int index = 0;; ++index) {
+        const PaperEntry paper = PaperEntry::At(driver, index);
+        if (!paper.Exists() || paper.Code() == paperCode || paper.Code() >= kFirstSpecialPaper) return paper;
+    }
+}
 
+PageGeometry SampleGeometry(CApiDriverObject& driver, PaperEntry paper) {
     const DeviceEntry device = DeviceEntry::Of(driver);
     const ResolutionRecord resolution = ResolutionRecord::Of(driver);
     // The library knows this origin in points.
@@ -26,24 +35,19 @@ PageGeometry SampleGeometry(CApiDriverObject& driver, uint16_t paperCode) {
 
 }  // namespace
 
-PaperEntry FindSamplePaper(CApiDriverObject& driver, uint16_t paperCode) {
-    for (int index = 0;; ++index) {
-        const PaperEntry paper = PaperEntry::At(driver, index);
-        if (!paper.Exists() || paper.Code() == paperCode || paper.Code() >= kFirstSpecialPaper) return paper;
-    }
-}
-
 Bytes BuildSamplePage(CApiDriverObject& driver, const PackageLibrary& library,
-                      const SecurityWatermarkRecord& watermark, uint16_t paperCode,
-                      const CalibrationTextBlock* texts) {
+                      const SecurityWatermarkRecord& watermark) {
+    const uint16_t paperCode = CalibrationPaperCode(driver);
+    const PaperEntry paper = FindSamplePaper(driver, paperCode);
+    const std::unique_ptr<CalibrationTexts> texts = BuildCalibrationTexts(driver, paper, watermark);
     DeviceTuning tuning;
     tuning.Update(driver);
     const auto language = static_cast<uint32_t>(UIRecord::Of(driver).Language().Get());
 
     MarkRequest request;
     request.FillWatermarkData({driver, nullptr, language}, tuning, watermark);
-    request.PatternFields()->calibrationTexts = texts;
-    request.SetPage(driver, SampleGeometry(driver, paperCode));
+    request.PatternFields()->calibrationTexts = &texts->block;
+    request.SetPage(driver, paper.Code() == paperCode ? SampleGeometry(driver, paper) : PageGeometry());
     request.QuerySizes(library);
     if (request.HasOutputSize()) request.FetchOutput(library);
     return {request.Output().begin(), request.Output().end()};

@@ -24,6 +24,11 @@ public:
     bool ScaleRect(RECT* rectangle) override;
     bool IsCancelled() override { return m_cancelled; }
 
+    // Sends the calibration sample to the printer as a job of its own; the object needs no job for it.
+    // `contrast` is 0 to 8. False when nothing will print.
+    bool PrintCalibrationPage(CApiDriverObject& driver, const SecurityWatermarkRecord& watermark,
+                              uint32_t contrast, Shading shading);
+
 private:
     enum class Load { IfExpired, Forced };
 

@@ -1,0 +1,275 @@
+#include "support/printer_test.h"
+
+#include <winspool.h>
+
+#include "driver/spooler.h"
+#include "formats/text.h"
+#include "host/job_control_records.h"
+#include "module/colors.h"
+#include "printing/security_pkg.h"
+
+using namespace std::literals;
+using testing::HasSubstr;
+
+namespace {
+
+// Writes a page of its own in place of the pattern library's, and notes what it is asked.
+struct Recorder {
+    static void Create(SecurityPackageRecord* request) {
+        requests.push_back(*request);
+        if (const CalibrationTextBlock* const texts = request->pattern.calibrationTexts) block = *texts;
+        request->outputSize = page.size();
+        if (request->output) std::ranges::copy(page, request->output);
+    }
+
+    inline static std::string page;
+    inline static std::vector<SecurityPackageRecord> requests;
+    inline static std::optional<CalibrationTextBlock> block;
+};
+
+class CalibrationJob : public PrinterTest {
+protected:
+    CalibrationJob() { UseLanguage(kEnglishUnitedStates); }
+    ~CalibrationJob() override { EXPECT_FALSE(spooler.IsPrinterOpen()); }
+
+    void RecordRequests() {
+        Recorder::page = "<page>";
+        Recorder::requests.clear();
+        Recorder::block.reset();
+        const auto real =
+            FindExport<decltype(GetProcAddress)>(GetModuleHandleW(L"kernel32"), "GetProcAddress");
+        m_library.emplace(FAKE(GetProcAddress, [real](HMODULE library, const char* name) {
+            if (std::string_view(name) != kCreatePackageDataExport) return real(library, name);
+            return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(Recorder::Create));
+        }));
+    }
+
+    bool Print(uint32_t contrast = 4, Shading shading = Shading::Normal) {
+        return CSecurityPkg().PrintCalibrationPage(driver, watermark, contrast, shading);
+    }
+    std::string Stream() {
+        spooler.jobs.clear();
+        EXPECT_TRUE(Print());
+        return spooler.jobs.at(0).bytes;
+    }
+    void ExpectNothingPrints() {
+        EXPECT_FALSE(Print());
+        EXPECT_EQ(spooler.jobs.size(), 0);
+        EXPECT_FALSE(spooler.IsPrinterOpen());
+    }
+
+    standin::Spooler spooler{Modules()};
+    SecurityWatermarkRecord watermark{.color = {kCyan.value},
+                                      .pattern = Pattern::Leaf,
+                                      .overprint = true,
+                                      .type = WatermarkType::Text,
+                                      .lineTexts = {L"Copy"},
+                                      .face = "Arial",
+                                      .size = 48};
+
+private:
+    std::optional<standin::ImportRedirect> m_library;
+};
+
+std::string JobControlLines(const char* language) {
+    return "\x1B%-12345X@PJL JOB NAME=\"SecurityWatermarkCalibration\"\r\n"
+           "@PJL SET TIMEOUT=300 \r\n"
+           "@PJL SET RESOLUTION=600\r\n"
+           "@PJL SET BITSPERPIXEL=1 \r\n"
+           "@PJL SET QSECURITYWATERMARK=ON \r\n"
+           "@PJL ENTER LANGUAGE="s +
+           language + " \r\n";
+}
+
+constexpr char kEndOfJob[] =
+    "\x1B%-12345X@PJL EOJ NAME=\"SecurityWatermarkCalibration\"\r\n"
+    "@PJL RDYMSG DISPLAY=\"\"\r\n"
+    "\x1B%-12345X";
+
+TEST_F(CalibrationJob, ThePclXlStreams) {
+    const std::string session =
+        "!R!SIR0;EXIT;) HP-PCL XL;2;1;Comment Security watermark calibration sample\r\n"
+        "\xC0\x00\xF8\x86\xD1\x58\x02\x58\x02\xF8\x89\xC0\x03\xF8\x8F\x41"
+        "\xC0\x00\xF8\x88\xC0\x01\xF8\x82\x48"
+        "\xC0\x00\xF8\x28\xC0\x01\xF8\x26\xC0\x6A\xF8\x25"
+        "\xC8\xC1\x04\x00\x41\x75\x74\x6F\xF8\x27\xC0\x00\xF8\x34\x43"
+        "\x74\xD3\x64\x00\x64\x00\xF8\x2A\x75"s;
+    ASSERT_EQ(session.size(), 137);
+    const std::string start = "!R!SEM6;EXIT;" + JobControlLines("PCLXL") + session;
+    const std::string end = "\xC0\x01\xF8\x54\x7F<page>\xC1\x01\x00\xF8\x31\x44\x49\x42"s + kEndOfJob;
+
+    RecordRequests();
+    EXPECT_EQ(Stream(), start +
+                            "\xC0\x02\xF8\x03\x6A\xC8\xC1\x03\x00\x00\x00\x00\xF8\x0B\x63"
+                            "\xC8\xC1\x03\x00\x00\x00\x00\xF8\x0B\x79"s +
+                            end);
+    driver.Device().PrintsColor().Set(false);
+    EXPECT_EQ(Stream(), start + "\xC0\x01\xF8\x03\x6A\xC0\x00\xF8\x09\x63\xC0\x00\xF8\x09\x79"s + end);
+}
+
+TEST_F(CalibrationJob, ThePclStream) {
+    RecordRequests();
+    for (const Pdl pdl : {Pdl::Pcl5, Pdl::Pcl5Alternate}) {
+        driver.UI().Language().Set(pdl);
+        EXPECT_EQ(Stream(), JobControlLines("PCL") + "<page>" + kEndOfJob);
+    }
+}
+
+TEST_F(CalibrationJob, ThePostScriptStream) {
+    RecordRequests();
+    driver.UI().Language().Set(Pdl::Qpdl);
+    EXPECT_EQ(Stream(),
+              "!R!SEM9;EXIT;\n" + JobControlLines("QPDL") +
+                  "%!PS_Adobe_3.0\n"
+                  "<< /Policies <</PageSize 7>> /PageSize [595 842] /ImagingBBox null>> setpagedevice\n"
+                  "<page>showpage\n%%EOF\n\x04" +
+                  kEndOfJob);
+    EXPECT_EQ(Recorder::requests.back().language, OutputLanguage::PostScript);
+}
+
+TEST_F(CalibrationJob, ThePrinterIsOpenedAsThatWindowsWantsIt) {
+    RecordRequests();
+    ASSERT_TRUE(Print());
+    const auto windows95 = FAKE(GetVersionExA, [](OSVERSIONINFOA* version) {
+        version->dwPlatformId = VER_PLATFORM_WIN32_WINDOWS;
+        return TRUE;
+    });
+    ASSERT_TRUE(Print());
+    const char* const name = "SecurityWatermarkCalibration";
+    EXPECT_THAT(
+        spooler.jobs,
+        testing::ElementsAre(testing::FieldsAre(driver.name, PRINTER_ACCESS_USE, name, "raw", testing::_),
+                             testing::FieldsAre(driver.name, PRINTER_ALL_ACCESS, name, "RAW", testing::_)));
+}
+
+TEST_F(CalibrationJob, TheLibraryIsAskedForTheChosenSettings) {
+    RecordRequests();
+    ASSERT_TRUE(Print(2, Shading::Dark));
+    const SecurityPackageRecord request = Recorder::requests.at(1);
+    EXPECT_EQ(request.language, OutputLanguage::PclXl);
+    EXPECT_EQ(request.ink, Ink::Cyan);
+    EXPECT_FALSE(request.maskOutput);
+    EXPECT_EQ(std::pair(request.physicalWidth, request.physicalHeight), std::pair(5100u, 6600u));
+    EXPECT_THAT(request.pageBox, testing::FieldsAre(1, 590, 1, 770));
+    EXPECT_TRUE(request.pattern.calibration);
+    EXPECT_STREQ(request.pattern.lines[0], L"Copy");
+    EXPECT_EQ(request.pattern.contrast, 3);
+    EXPECT_EQ(request.pattern.shading, 2);
+    EXPECT_THAT(Recorder::block.value().selectionFrame, testing::FieldsAre(426, 552, 643, 517));
+
+    driver.language = 0x0809;
+    ASSERT_TRUE(Print(~0u, Shading{3}));
+    EXPECT_EQ(Recorder::requests.back().physicalWidth, 4960);
+    EXPECT_EQ(Recorder::requests.back().pattern.contrast, 9);
+    EXPECT_EQ(Recorder::requests.back().pattern.shading, 1);
+}
+
+TEST_F(CalibrationJob, NeitherTheImageNorTheCustomTileIsLoaded) {
+    RecordRequests();
+    folder.Write(L"XRSWCUBG.BGP", AsBytes("no bitmap"));
+    watermark.pattern = Pattern::Custom;
+    watermark.type = WatermarkType::Image;
+    SetFieldText(watermark.imagePath, L"C:\\missing.bmp");
+    ASSERT_TRUE(Print());
+    EXPECT_EQ(Recorder::requests.at(0).pattern.patternCode, 14);
+    const PatternForm& form = Recorder::requests.at(1).pattern;
+    EXPECT_EQ(form.patternCode, 23);
+    EXPECT_TRUE(form.hasImage);
+    EXPECT_EQ(form.imageBits, nullptr);
+}
+
+TEST_F(CalibrationJob, DamagedDeviceTablesGiveAPageOfNoSize) {
+    RecordRequests();
+    driver.Device().MasterUnitsX().Set(0);
+    driver.Device().MasterUnitsY().Set(0);
+    Print();
+    EXPECT_THAT(Recorder::requests.back().pageBox, testing::FieldsAre(1, 1, 1, 1));
+
+    // The search ends at the first special paper, here before Letter.
+    PaperEntry::At(driver, 0).Code().Set(541);
+    Print();
+    EXPECT_EQ(Recorder::requests.back().physicalWidth, 0);
+
+    driver.tables[DeviceTable::Paper].clear();
+    Print();
+    EXPECT_EQ(Recorder::requests.back().physicalWidth, 0);
+    EXPECT_NE(Recorder::requests.back().pattern.calibrationTexts, nullptr);
+}
+
+TEST_F(CalibrationJob, AnyFailedOrShortWriteAbortsTheDocument) {
+    RecordRequests();
+    int writesLeft = 0;
+    bool reportsSuccess = false;
+    const auto disk = FAKE(WritePrinter, [&](HANDLE, void*, DWORD size, DWORD* written) {
+        const bool isFull = writesLeft-- == 0;
+        *written = isFull && reportsSuccess ? size - 1 : size;
+        return !isFull || reportsSuccess;
+    });
+    writesLeft = -1;
+    ASSERT_TRUE(Print());
+    spooler.jobs.clear();
+    const int writes = -1 - writesLeft;
+    ASSERT_GT(writes, 3);
+    for (int i = 0; i < 2 * writes; ++i) {
+        SCOPED_TRACE(i);
+        writesLeft = i / 2;
+        reportsSuccess = i % 2;
+        ExpectNothingPrints();
+    }
+}
+
+TEST_F(CalibrationJob, AnyOtherFailedCallPrintsNothing) {
+    RecordRequests();
+#define WHEN_FAILING(function)                                           \
+    {                                                                    \
+        SCOPED_TRACE(#function);                                         \
+        const auto fake = FAKE(function, [](auto...) { return FALSE; }); \
+        ExpectNothingPrints();                                           \
+    }
+    WHEN_FAILING(OpenPrinterW)
+    WHEN_FAILING(GetVersionExA)
+    WHEN_FAILING(StartDocPrinterA)
+    WHEN_FAILING(StartPagePrinter)
+    WHEN_FAILING(EndPagePrinter)
+    WHEN_FAILING(EndDocPrinter)
+}
+
+TEST_F(CalibrationJob, WithoutAPageNothingPrints) {
+    RecordRequests();
+    Recorder::page.clear();
+    ExpectNothingPrints();
+
+    folder.Remove(L"XRPLSW02.dll");
+    messages.Expect(L"XRSPXXXX.dll");
+    ExpectNothingPrints();
+    EXPECT_EQ(messages.shown.at(0).caption, L"Cannot load XRPLSW01.dll");
+    EXPECT_EQ(messages.shown.at(0).flags, MB_ICONHAND);
+
+    driver.hasInstaller = false;
+    ExpectNothingPrints();
+}
+
+TEST_F(CalibrationJob, TheManagerCodeLibraryGivesACodeOrCancels) {
+    const JobControlDevice device(driver);
+    device.KeepsAccounts().Set(true);
+    device.TakesManagerCode().Set(true);
+    JobControlUI(driver).JobAccounting().Set(true);
+    driver.user.Set("TypedManagerCode", AsBytes("4711"));
+    EXPECT_THAT(Stream(), HasSubstr("@PJL SET QJOBMANAGERCODE=\"4711\"\r\n"));
+
+    spooler.jobs.clear();
+    driver.user.Set("TypedManagerCode", AsBytes("\0"sv));
+    ExpectNothingPrints();
+
+    // An old installer cannot name the library, except on NT 4, which has one of its own.
+    driver.installer.version = 0;
+    EXPECT_TRUE(Print());
+    std::filesystem::rename(folder.Directory() + L"XRUU60_X64.dll", folder.Directory() + L"XRNC60_X64.dll");
+    const auto nt4 = FAKE(GetVersionExA, [](OSVERSIONINFOA* version) {
+        *version = {.dwMajorVersion = 4, .dwPlatformId = VER_PLATFORM_WIN32_NT};
+        return TRUE;
+    });
+    EXPECT_FALSE(Print());
+}
+
+}  // namespace
