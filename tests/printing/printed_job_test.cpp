@@ -1,0 +1,142 @@
+// Whole jobs, as the stand-in driver prints them with the module and the stand-in libraries.
+#include "driver/sheet_output.h"
+#include "driver/spool_directory.h"
+#include "formats/text.h"
+#include "module/default_records.h"
+#include "module/stored_lists.h"
+#include "support/pclxl_job.h"
+#include "support/printer_test.h"
+
+namespace {
+
+using namespace standin;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class WholeJob : public PrinterTest {
+protected:
+    template <class Record>
+    void Choose(const Record& record) {
+        driver.user.SetDword(StoredList<Record>::kNames.count, 1);
+        driver.user.Set(StoredList<Record>::kNames.data, BytesOf(record));
+        block.on = true;
+        block.option = std::is_same_v<Record, IDTrackingRecord> ? MarkKind::IDTracking : MarkKind::Watermark;
+        block.watermarkIndex = block.idTrackingIndex = kBuiltInWatermarks;
+        SetFieldText(block.entryName, FieldText(record.name));
+    }
+
+    PrintedJob Print(int pageCount, uint32_t pageDescription = kPclXlPage) {
+        driver.SetBlock(block);
+        Job job(driver);
+        return PrintJob(plugin, job, pageCount, pageDescription);
+    }
+
+    PclXlJob PrintAndRead(int pageCount) {
+        PclXlJob job = PclXlJob::Read(EncodePclXlJob(Print(pageCount).sheets, 600));
+        EXPECT_THAT(job.faults, IsEmpty());
+        return job;
+    }
+
+    SecurityPkgPluginData block;
+    SecurityWatermarkRecord watermark{.name = L"Draft",
+                                      .color = {RGB(0, 255, 255)},
+                                      .contrast = 4,
+                                      .type = WatermarkType::Text,
+                                      .lineTexts = {L"Draft"},
+                                      .lineKinds = {InfoItemKind::UserText},
+                                      .face = "Arial",
+                                      .size = 48,
+                                      .footer = true};
+    IDTrackingRecord tracking{.name = L"Who", .itemKinds = {InfoItemKind::JobName}};
+};
+
+std::vector<bool> MarkedSheets(const PclXlJob& job) {
+    std::vector<bool> marked;
+    marked.reserve(job.pages.size());
+    for (const PclXlJob::Page& page : job.pages) marked.push_back(page.patternFills > 0);
+    return marked;
+}
+
+TEST_F(WholeJob, PlainWatermarkIsSoundPclXlOnTheSelectedPages) {
+    Choose(watermark);
+    block.pageSelection = PageSelection::Specified;
+    SetFieldText(block.pageRange, "1,3-4");
+    EXPECT_THAT(MarkedSheets(PrintAndRead(5)), ElementsAre(true, false, true, true, false));
+}
+
+TEST_F(WholeJob, OverprintDefinesTheFooterFontBeforeEachRemoval) {
+    watermark.overprint = true;
+    Choose(watermark);
+    const PclXlJob job = PrintAndRead(3);
+    EXPECT_THAT(MarkedSheets(job), ElementsAre(true, true, true));
+    EXPECT_EQ(job.removedFonts, std::vector<std::string>(3, "PCLXLFOOTFONT"));
+    EXPECT_THAT(job.fonts, IsEmpty());
+}
+
+TEST_F(WholeJob, EveryKindOfMarkIsSoundOnSheetsOfSeveralPages) {
+    driver.Settings().PagesPerSheet().Set(2);
+    for (const Pattern pattern : {Pattern::Wave, Pattern::Guard}) {
+        for (const bool overprint : {false, true}) {
+            watermark.pattern = pattern;
+            watermark.overprint = overprint;
+            Choose(watermark);
+            EXPECT_THAT(MarkedSheets(PrintAndRead(5)), ElementsAre(true, true, true));
+        }
+    }
+    for (const TrackingMode mode : {TrackingMode::Fast, TrackingMode::UpperRight, TrackingMode::Presentation}) {
+        tracking.mode = mode;
+        Choose(tracking);
+        EXPECT_THAT(MarkedSheets(PrintAndRead(5)), ElementsAre(true, true, true));
+    }
+}
+
+TEST_F(WholeJob, WatermarkTooLargeForAPatternReachesTheJobAsAnImage) {
+    watermark.overprint = true;
+    watermark.footer = false;
+    watermark.size = 400;
+    Choose(watermark);
+    const PrintedJob printed = Print(1);
+    const PclXlJob job = PclXlJob::Read(EncodePclXlJob(printed.sheets, 600));
+    ASSERT_THAT(job.faults, IsEmpty());
+
+    const DrawnMask& mask = printed.sheets.at(0).over.masks.at(0);
+    const Raster& image = job.pages.at(0).images.at(1);
+    EXPECT_EQ(image.size, printed.sheets[0].printable);
+    EXPECT_TRUE(std::ranges::equal(image.View().Row(mask.height - 1),
+                                   std::span(mask.bits).first(image.size.Stride())));
+}
+
+TEST_F(WholeJob, PresentationModeReducesEveryPageOfASheetAlike) {
+    tracking.mode = TrackingMode::Presentation;
+    Choose(tracking);
+    driver.Settings().PagesPerSheet().Set(2);
+    const Sheet sheet = Print(2).sheets.at(0);
+    ASSERT_EQ(sheet.pages.size(), 2u);
+    EXPECT_LT(sheet.pages[0].place.right, sheet.printable.width);
+    EXPECT_EQ(sheet.pages[1].place.right, sheet.pages[0].place.right);
+    EXPECT_EQ(sheet.pages[1].place.top, sheet.pages[0].place.bottom);
+}
+
+TEST_F(WholeJob, PictureShowsTheMarkInItsInkAndTheDocumentInBlack) {
+    Choose(watermark);
+    Picture picture = RenderSheet(Print(1, kRasterPage).sheets.at(0), 8);
+    const auto share = [&](auto isColor) {
+        return static_cast<double>(std::ranges::count_if(picture.Pixels(), isColor)) / picture.Pixels().size();
+    };
+    EXPECT_GT(share([](RGBQUAD c) { return c.rgbRed < 255 && c.rgbGreen == 255 && c.rgbBlue == 255; }), 0.1);
+    EXPECT_GT(share([](RGBQUAD c) { return c.rgbGreen < 64; }), 0.02);
+    EXPECT_EQ(picture.At(5, 5), RGB(255, 255, 255));
+}
+
+TEST_F(WholeJob, BuiltInImagePrintsOnceTheSpoolerHasItAndCancelsTheJobBefore) {
+    block = {.on = true, .option = MarkKind::Watermark, .watermarkIndex = kBuiltInWatermarks - 1};
+    messages.Expect(L"was not found");
+    const PrintedJob without = Print(2);
+    EXPECT_TRUE(without.cancelled);
+    EXPECT_THAT(without.sheets, IsEmpty());
+
+    const SpoolDirectory spool(Modules(), folder.Directory());
+    EXPECT_THAT(MarkedSheets(PrintAndRead(2)), ElementsAre(true, true));
+}
+
+}  // namespace
