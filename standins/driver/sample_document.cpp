@@ -72,20 +72,20 @@ public:
     }
 
     void AddText(const wchar_t* text) {
-        const UniqueFont font = Font{"Times New Roman", Units(13)}.Create();
+        const UniqueFont font = Font{"Times New Roman", Units(15)}.Create();
         const SelectedObject selection(m_sheet.Context(), font.Get());
         m_free.top += DrawTextW(m_sheet.Context(), text, -1, &m_free, DT_WORDBREAK) + Units(16);
     }
 
     void AddChart(std::span<const int> figures) {
-        const int base = m_free.top + std::min<int>(m_free.bottom - m_free.top - Units(14), Units(200));
+        const int base = m_free.top + std::min<int>(m_free.bottom - m_free.top - Units(14), Units(240));
         const int height = base - m_free.top - Units(14);
         const int step = (m_free.right - m_free.left) / static_cast<int>(figures.size());
         constexpr const wchar_t* kMonths[] = {L"January", L"February", L"March", L"April", L"May", L"June"};
         for (int i = 0; i < std::ssize(figures); ++i) {
             const int center = m_free.left + i * step + step / 2;
-            const RECT bar{center - step / 8, base - height * figures[i] / 100, center + step / 8, base};
-            m_sheet.Fill(bar);
+            const RECT bar{center - step / 4, base - height * figures[i] / 100, center + step / 4, base};
+            m_sheet.Frame(bar, Units(1));
             m_sheet.Write(std::to_wstring(figures[i]), Sans(10), {center, bar.top - Units(5)},
                           Alignment::Center);
             m_sheet.Write(kMonths[i], Sans(10), {center, base + Units(14)}, Alignment::Center);
