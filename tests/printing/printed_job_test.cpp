@@ -2,6 +2,7 @@
 #include "driver/sheet_output.h"
 #include "driver/spool_directory.h"
 #include "formats/text.h"
+#include "module/colors.h"
 #include "module/default_records.h"
 #include "module/stored_lists.h"
 #include "support/pclxl_job.h"
@@ -13,8 +14,15 @@ using namespace standin;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr int kResolution = 300;
+
 class WholeJob : public PrinterTest {
 protected:
+    WholeJob() {
+        ResolutionRecord::Of(driver).X().Set(kResolution);
+        ResolutionRecord::Of(driver).Y().Set(kResolution);
+    }
+
     template <class Record>
     void Choose(const Record& record) {
         driver.user.SetDword(StoredList<Record>::kNames.count, 1);
@@ -32,14 +40,14 @@ protected:
     }
 
     PclXlJob PrintAndRead(int pageCount) {
-        PclXlJob job = PclXlJob::Read(EncodePclXlJob(Print(pageCount).sheets, 600));
+        PclXlJob job = PclXlJob::Read(EncodePclXlJob(Print(pageCount).sheets, kResolution));
         EXPECT_THAT(job.faults, IsEmpty());
         return job;
     }
 
     SecurityPkgPluginData block;
     SecurityWatermarkRecord watermark{.name = L"Draft",
-                                      .color = {RGB(0, 255, 255)},
+                                      .color = MakeRecordColor(kCyan, L""),
                                       .contrast = 4,
                                       .type = WatermarkType::Text,
                                       .lineTexts = {L"Draft"},
@@ -96,7 +104,7 @@ TEST_F(WholeJob, WatermarkTooLargeForAPatternReachesTheJobAsAnImage) {
     watermark.size = 400;
     Choose(watermark);
     const PrintedJob printed = Print(1);
-    const PclXlJob job = PclXlJob::Read(EncodePclXlJob(printed.sheets, 600));
+    const PclXlJob job = PclXlJob::Read(EncodePclXlJob(printed.sheets, kResolution));
     ASSERT_THAT(job.faults, IsEmpty());
 
     const DrawnMask& mask = printed.sheets.at(0).over.masks.at(0);
@@ -119,7 +127,7 @@ TEST_F(WholeJob, PresentationModeReducesEveryPageOfASheetAlike) {
 
 TEST_F(WholeJob, PictureShowsTheMarkInItsInkAndTheDocumentInBlack) {
     Choose(watermark);
-    Picture picture = RenderSheet(Print(1, kRasterPage).sheets.at(0), 8);
+    Picture picture = RenderSheet(Print(1, kRasterPage).sheets.at(0), 4);
     const auto share = [&](auto isColor) {
         return static_cast<double>(std::ranges::count_if(picture.Pixels(), isColor)) / picture.Pixels().size();
     };

@@ -82,7 +82,8 @@ Bytes Unpack(ByteView packed) {
     while (!packed.empty()) {
         const auto code = static_cast<int8_t>(Take(packed, 1)[0]);
         const ByteView run = Take(packed, code < 0 ? 1 : code + 1);
-        for (int i = 0; i < (code < 0 ? 1 - code : 1); ++i) bytes.insert(bytes.end(), run.begin(), run.end());
+        bytes.insert(bytes.end(), run.begin(), run.end());
+        if (code < 0) bytes.resize(bytes.size() - code, run[0]);
     }
     return bytes;
 }
