@@ -3,6 +3,7 @@
 #include "base/code_page.h"
 #include "driver/picture.h"
 #include "driver/property_sheet.h"
+#include "driver/spool_directory.h"
 #include "driver/spooler.h"
 #include "host/driver_values.h"
 #include "program/commands.h"
@@ -63,6 +64,7 @@ void PropertiesCommand(Driver& driver, const PlugIn& plugin, Arguments& argument
     if (language) driver.language = MapChineseLanguage(static_cast<LANGID>(*language));
     if (password) driver.Lock(*password);
     const ImportRedirect userLanguage = PretendUserLanguage({plugin.Module()}, driver.language);
+    const SpoolDirectory images({plugin.Module()}, driver.directory);
     Spooler spooler({plugin.Module()});
     spooler.file = sampleFile;
 

@@ -91,7 +91,8 @@ TEST_F(WholeJob, EveryKindOfMarkIsSoundOnSheetsOfSeveralPages) {
             EXPECT_THAT(MarkedSheets(PrintAndRead(5)), ElementsAre(true, true, true));
         }
     }
-    for (const TrackingMode mode : {TrackingMode::Fast, TrackingMode::UpperRight, TrackingMode::Presentation}) {
+    for (const TrackingMode mode :
+         {TrackingMode::Fast, TrackingMode::UpperRight, TrackingMode::Presentation}) {
         tracking.mode = mode;
         Choose(tracking);
         EXPECT_THAT(MarkedSheets(PrintAndRead(5)), ElementsAre(true, true, true));
@@ -129,7 +130,8 @@ TEST_F(WholeJob, PictureShowsTheMarkInItsInkAndTheDocumentInBlack) {
     Choose(watermark);
     Picture picture = RenderSheet(Print(1, kRasterPage).sheets.at(0), 4);
     const auto share = [&](auto isColor) {
-        return static_cast<double>(std::ranges::count_if(picture.Pixels(), isColor)) / picture.Pixels().size();
+        return static_cast<double>(std::ranges::count_if(picture.Pixels(), isColor)) /
+               picture.Pixels().size();
     };
     EXPECT_GT(share([](RGBQUAD c) { return c.rgbRed < 255 && c.rgbGreen == 255 && c.rgbBlue == 255; }), 0.1);
     EXPECT_GT(share([](RGBQUAD c) { return c.rgbGreen < 64; }), 0.02);
@@ -144,7 +146,7 @@ TEST_F(WholeJob, BuiltInImagePrintsOnceTheSpoolerHasItAndCancelsTheJobBefore) {
     EXPECT_THAT(without.sheets, IsEmpty());
 
     const SpoolDirectory spool(Modules(), folder.Directory());
-    EXPECT_THAT(MarkedSheets(PrintAndRead(2)), ElementsAre(true, true));
+    EXPECT_EQ(Print(2, kRasterPage).sheets.at(1).over.masks.size(), 1u);
 }
 
 }  // namespace
