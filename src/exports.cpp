@@ -1,6 +1,7 @@
 // The module's front door: its four exports and the class factory.
 #include <cstdarg>
 
+#include "controls/collection.h"
 #include "formats/text.h"
 #include "module/installation.h"
 #include "module/plugin_module.h"
@@ -26,6 +27,8 @@ void* Create(Arguments... arguments) {
 }
 
 constexpr ExportedClass kClasses[] = {
+    {{"CApiCtrlSetCollection", "CCtrlSetColnSecurityPkg"},
+     [] { return Create<CApiCtrlSetCollection, CCtrlSetColnSecurityPkg>(g_module); }},
     {{kFeatureSetClass, "CApiCommonFeatureSet"}, Create<CApiSecurityPkg, CSecurityPkg>},
     {{"CApiPlugInModule", "CPlugInModuleV3(SecurityPkg)"},
      [] {

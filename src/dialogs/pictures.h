@@ -5,6 +5,9 @@
 #include "base/handles.h"
 #include "module/colors.h"
 
+// What is transparent in the module's own artwork.
+inline constexpr COLORREF kArtworkBackground = RGB(0, 128, 128);
+
 // The ink in which a watermark of that colour is shown: cyan or magenta, or black for every other colour
 // and under the colour lock.
 MarkColor ShownInk(UINT colorNameId, UIRecord ui, PrivateDevMode job);

@@ -11,6 +11,7 @@ enum class Pdl : uint8_t {
     Pcl5 = 1,
     Pcl5Alternate = 2,
     Qpdl = 3,
+    Unmarked = 7,  // The page shows every job as having no mark.
     WithChoiceRule = 11,
     PclXlAlternate = 13
 };
@@ -24,6 +25,7 @@ public:
     HostFlag MediaFollowsSource() const { return Bit(8, 8); }
     HostFlag AsksForMonochrome() const { return Bit(8, 10); }
     HostFlag ColorLock() const { return Bit(16, 7); }
+    HostFlag ChecksQualityMode() const { return Bit(16, 16); }
     HostFlag SettingsLocked() const { return Bit(16, 18); }
     HostFlag SettingsHeld() const { return Bit(16, 19); }
     HostFlag KeepsLockButton() const { return Bit(16, 20); }
@@ -34,6 +36,13 @@ public:
     HostField<LANGID> FixedLanguage() const { return Value<LANGID>(256); }
     std::span<char> StoredPassword() const { return Text<char>(1324, 32); }
     std::span<char> TypedPassword() const { return Text<char>(1356, 32); }
+
+    // Clears the lock's own flags, and the host's that go with them.
+    void ClearLock() const {
+        Bits(16, 14, 7).Set(0);
+        Bit(16, 23).Set(false);
+        Bit(1920, 1).Set(false);
+    }
 };
 
 // What the printer model can do. The capability record has the same fields.

@@ -28,6 +28,9 @@ public:
     // While it is on, as it is at first, loading does not write the built-in entries to the shared store.
     void SetPerUserMode(bool on) { m_perUserMode = on; }
 
+    // For a list that outlives the host's DEVMODE.
+    void SetJob(PrivateDevMode job) { m_job = job; }
+
     // Loading replaces the list. These fail only when memory runs out.
     bool LoadWatermarks();
     bool LoadIDRecords();

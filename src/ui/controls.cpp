@@ -8,6 +8,11 @@ void FocusControl(HWND dialog, int id) {
     if (const HWND control = GetDlgItem(dialog, id)) SetFocus(control);
 }
 
+void FocusAndSelect(HWND dialog, int id) {
+    FocusControl(dialog, id);
+    SendDlgItemMessageW(dialog, id, EM_SETSEL, 0, -1);
+}
+
 void LimitText(HWND dialog, std::initializer_list<int> ids, size_t maxLength) {
     for (const int id : ids) SendDlgItemMessageW(dialog, id, EM_LIMITTEXT, maxLength, 0);
 }

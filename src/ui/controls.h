@@ -30,6 +30,8 @@ inline void CheckControl(HWND dialog, int id, bool checked) {
     CheckDlgButton(dialog, id, checked ? BST_CHECKED : BST_UNCHECKED);
 }
 void FocusControl(HWND dialog, int id);
+// For an edit whose text is to be typed anew.
+void FocusAndSelect(HWND dialog, int id);
 void LimitText(HWND dialog, std::initializer_list<int> ids, size_t maxLength);
 
 // Without a font the controls keep theirs.

@@ -3,7 +3,6 @@
 namespace {
 
 void RefuseEditText(HWND edit, TextMode mode, std::wstring_view stored) {
-    constexpr UINT kSimpleBeep = 0xFFFFFFFF;
     MessageBeep(kSimpleBeep);
     DWORD caret = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);

@@ -5,6 +5,9 @@
 
 #include "ui/text_mode.h"
 
+// For MessageBeep.
+inline constexpr UINT kSimpleBeep = 0xFFFFFFFF;
+
 // Empty, or nothing but spaces. A tab is not blank.
 constexpr bool IsBlank(std::wstring_view text) { return text.find_first_not_of(L' ') == text.npos; }
 

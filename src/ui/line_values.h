@@ -34,9 +34,10 @@ public:
     // Selects each line's kind in its filled combo box and shows its value; then shows the stored texts.
     void ShowLines(const LineEditor& editor, std::span<const LineControls, kWatermarkLines> lines);
 
-private:
+    // Empty for no kind and for the user's own text.
     std::wstring ValueOf(const LineEditor& editor, InfoItemKind kind);
 
+private:
     std::wstring m_computerName;
     std::wstring m_userName;
     std::wstring m_macAddress;

@@ -1,0 +1,50 @@
+// What the host asks for when it builds its property sheet: the owner of the security page, the page's
+// door to the host's objects, and the keeper of the module's block in the DEVMODE.
+#pragma once
+
+#include <memory>
+
+#include "host/module_interfaces.h"
+#include "module/resource_handler.h"
+
+class CCtrlSetColnSecurityPkg final : public CApiCtrlSetCollection {
+public:
+    explicit CCtrlSetColnSecurityPkg(HMODULE module);
+
+    void* Destroy(unsigned flags) override { return DestroyObject(this, flags); }
+
+    int32_t GetCount(uint32_t kindMask) override;
+    CApiControlSet* GetControlSet(uint32_t index, uint32_t kindMask) override;
+
+    void SetTag(uint32_t tag) override { m_tag = tag; }
+    uint32_t GetTag() override { return m_tag; }
+    void SetHostSystem(CApiSystemObject* system) override { m_system = system; }
+    CApiSystemObject* GetHostSystem() override { return m_system; }
+    void SetHostDriver(CApiDriverObject* driver) override { m_driver = driver; }
+    CApiDriverObject* GetHostDriver() override { return m_driver; }
+
+    void ValidatePrivateData(CApiDriverObject* driver) override;
+    void ConvertPrivateData(CApiDriverObject* driver, DEVMODEW* source, DEVMODEW* destination) override;
+    void AttachHostData(CApiDriverObject* driver) override;
+    // The block is looked up whenever it is needed, so there is no pointer to refresh when it moves.
+    void RefreshPrivateData() override {}
+
+    void NotifyPointerA(void*) override {}
+    void NotifyPointerB(void*) override {}
+    void NotifyPointerC(void*) override {}
+    void NotifyValue(uint32_t) override {}
+    void NotifyEmptyA() override {}
+    void NotifyEmptyB() override {}
+    uint32_t GetExtraCount() override { return 0; }
+
+private:
+    // Null while the host gives no installer or no UI record.
+    CResourceHandler* Strings(CApiDriverObject& driver);
+
+    std::unique_ptr<CResourceHandler> m_strings;
+    uint32_t m_tag = 0;
+    CApiSystemObject* m_system = nullptr;
+    CApiDriverObject* m_driver = nullptr;
+    // Last, so that it goes first: it still calls its owner while its window is destroyed.
+    UniqueInterface<CApiControlSet> m_page;
+};

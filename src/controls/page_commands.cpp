@@ -1,0 +1,249 @@
+// What the user's clicks, choices and typing do.
+#include "controls/security_page.h"
+
+#include <commctrl.h>
+
+#include "formats/text.h"
+#include "ui/controls.h"
+#include "ui/edits.h"
+
+namespace {
+
+std::optional<size_t> LineOf(int id, int LineControls::*control) {
+    const LineControls* const line = std::ranges::find(kPageLines, id, control);
+    return line == std::end(kPageLines) ? std::nullopt : std::optional<size_t>(line - kPageLines);
+}
+
+// The width of the text's ink, with its left bearing on both sides.
+int MeasureTextOutline(HWND window, HFONT font, std::wstring_view text) {
+    const WindowDC context(window);
+    if (!context || !font) return 0;
+    const SelectedObject selection(context.Get(), font);
+    const int background = SetBkMode(context.Get(), TRANSPARENT);
+    BeginPath(context.Get());
+    TextOutW(context.Get(), 0, 0, text.data(), static_cast<int>(text.size()));
+    EndPath(context.Get());
+    SetBkMode(context.Get(), background);
+    FlattenPath(context.Get());
+
+    const int count = GetPath(context.Get(), nullptr, nullptr, 0);
+    if (count <= 0) return 0;
+    std::vector<POINT> points(count);
+    std::vector<BYTE> types(count);
+    if (GetPath(context.Get(), points.data(), types.data(), count) != count) return 0;
+    const auto [left, right] = std::ranges::minmax(points, {}, &POINT::x);
+    return left.x + right.x;
+}
+
+// The spin runs backwards, and its steps grow while it is held: those land on round numbers.
+int SpunAngle(int angle, int delta) {
+    const int spun = angle - delta;
+    const int step = std::abs(delta);
+    if (step == 1 || (step == 5 && spun % 5 == 0)) return spun;
+    return MulDiv(spun, 1, 10) * 10;
+}
+
+}  // namespace
+
+// A control is enabled only while its command may run, so the handlers need not ask again.
+void ApiCtrlSetSecurityPkg::OnCommand(int id, int notification) {
+    if (id == IDOK || id == IDCANCEL) m_bOkPressed = id == IDOK;
+    if (m_bInternalUpdate) return;
+    if (OnToolbarCommand(id)) return MarkChanged();
+    if (!IsControlEnabled(Window(), id)) return;
+
+    switch (notification) {
+        case BN_CLICKED: return OnClick(id);
+        case CBN_SELCHANGE: return OnSelectionChange(id);
+        case EN_CHANGE: return OnEditChange(id);
+        case EN_SETFOCUS:
+        case EN_KILLFOCUS: return OnFocusChange(id, notification == EN_SETFOCUS);
+        case CBN_DROPDOWN:
+            if (id == IDC_PAGE_WATERMARKS) WidenWatermarkList();
+            return;
+    }
+}
+
+void ApiCtrlSetSecurityPkg::OnClick(int id) {
+    switch (id) {
+        case IDC_PAGE_NEW: return m_nOption == MarkKind::IDTracking ? NewIDRecord() : NewWatermark();
+        case IDC_PAGE_DELETE:
+            return m_nOption == MarkKind::IDTracking ? DeleteIDRecord() : DeleteWatermark(false);
+        case IDC_PAGE_GUARD: return OnGuardClick();
+        case IDC_PAGE_SAVE:
+            if (OnSave()) FocusControl(Window(), IDC_PAGE_WATERMARKS);
+            return RestoreDefaultButton();
+        case IDC_PAGE_FRONT_COVER:
+            m_pluginData.frontCover = !m_pluginData.frontCover;
+            UpdateCoverOption();
+            return RedrawPreview();
+        case IDC_PAGE_FOOTER:
+            Watermark().footer = !Watermark().footer;
+            CheckControl(Window(), id, Watermark().footer);
+            return MarkChanged();
+        case IDC_PAGE_OVERPRINT:
+            Watermark().overprint = Watermark().chosenOverprint = !Watermark().overprint;
+            return MarkModified();
+    }
+}
+
+void ApiCtrlSetSecurityPkg::OnSelectionChange(int id) {
+    if (const auto line = LineOf(id, &LineControls::kindCombo)) return OnLineKindChange(*line);
+    switch (id) {
+        case IDC_PAGE_WATERMARKS: return OnWatermarkChosen();
+        case IDC_PAGE_PRINT_ONTO: return OnPageSelectionChange();
+        case IDC_PAGE_COLOR: return OnColorChange();
+        case IDC_PAGE_DENSITY: StoreSelection(id, FieldId::Shading); return MarkModified();
+        case IDC_PAGE_CONTRAST: StoreSelection(id, FieldId::Contrast); return MarkModified();
+        case IDC_PAGE_FONT_SIZE: StoreSelection(id, FieldId::Size); return MarkChanged();
+        case IDC_PAGE_PATTERN: return StoreSelection(id, FieldId::Pattern) ? MarkChanged() : MarkModified();
+        case IDC_PAGE_FONT:
+            SetFieldText(Watermark().face, m_fonts.Face(ComboBox(id).Selection()));
+            return MarkChanged();
+    }
+}
+
+void ApiCtrlSetSecurityPkg::OnEditChange(int id) {
+    if (const auto line = LineOf(id, &LineControls::edit)) return OnLineTextChange(*line);
+    switch (id) {
+        case IDC_PAGE_NAME: return OnNameChange();
+        case IDC_PAGE_ANGLE: return CheckAngleEdit();
+        case IDC_PAGE_RANGE: return OnPageRangeChange();
+    }
+}
+
+void ApiCtrlSetSecurityPkg::OnFocusChange(int id, bool gained) {
+    if (LineOf(id, &LineControls::edit)) m_bChanged = true;
+    if (id == IDC_PAGE_NAME && gained && std::exchange(m_bPendingTab, false)) {
+        PostMessageW(Window(), WM_NEXTDLGCTL, 0, FALSE);
+    }
+}
+
+void ApiCtrlSetSecurityPkg::OnNotify(const NMHDR& header) {
+    if (header.idFrom != IDC_PAGE_ANGLE_SPIN || header.code != UDN_DELTAPOS) return;
+    if (!IsControlEnabled(Window(), IDC_PAGE_ANGLE_SPIN)) return;
+    const int angle = static_cast<int>(std::min(Watermark().angle, kMaxAngle));
+    SetDlgItemInt(Window(), IDC_PAGE_ANGLE,
+                  SpunAngle(angle, reinterpret_cast<const NMUPDOWN&>(header).iDelta), TRUE);
+}
+
+// False when the user has something to mend, and the focus is there.
+bool ApiCtrlSetSecurityPkg::OnSave() {
+    return CheckWatermarkInput() && SaveWatermark() != SaveResult::Refused;
+}
+
+void ApiCtrlSetSecurityPkg::OnWatermarkChosen() {
+    const Combo list = ComboBox(IDC_PAGE_WATERMARKS);
+    const int position = std::max(list.Selection(), kNonePosition);
+    if (m_bNewEntry) {
+        if (position == kNewestPosition) return;
+        const int answer = AskToSave(MB_YESNOCANCEL);
+        if (answer == IDNO) return DeleteWatermark(true);
+        list.Select(kNewestPosition);
+        if (answer != IDYES || !CheckWatermarkInput() || SaveWatermark() != SaveResult::Saved) return;
+        FocusControl(Window(), IDC_PAGE_WATERMARKS);
+    }
+    ChooseWatermark(position);
+    if (m_pluginData.pageSelection == PageSelection::Specified) FocusControl(Window(), IDC_PAGE_RANGE);
+}
+
+void ApiCtrlSetSecurityPkg::WidenWatermarkList() const {
+    constexpr int kMargin = 20;
+    const Combo list = ComboBox(IDC_PAGE_WATERMARKS);
+    const RECT box = GetControlRect(Window(), IDC_PAGE_WATERMARKS);
+    int width = box.right - box.left;
+    for (int position = 0; position < list.Count(); ++position) {
+        width =
+            std::max(width, MeasureTextOutline(list.Window(), m_font.Get(), list.Text(position)) + kMargin);
+    }
+    list.SetDroppedWidth(width);
+}
+
+void ApiCtrlSetSecurityPkg::OnGuardClick() {
+    SecurityWatermarkRecord& watermark = Watermark();
+    if (watermark.pattern != Pattern::Guard) {
+        watermark.pattern = Pattern::Guard;
+        watermark.shading = Shading::Normal;
+        watermark.overprint = true;
+    } else {
+        watermark.pattern = kDefaultPattern;
+        watermark.overprint =
+            watermark.chosenOverprint || watermark.type == WatermarkType::Image || IsOverprintForced();
+    }
+    ShowBackground();
+    MarkChanged();
+}
+
+void ApiCtrlSetSecurityPkg::OnColorChange() {
+    const RecordColor* const color = m_colorItems.At(ComboBox(IDC_PAGE_COLOR).Selection());
+    if (!color || color->nameId == Watermark().color.nameId) return MarkModified();
+    Watermark().color = *color;
+    MarkChanged();
+}
+
+// False when the field already holds the selected value.
+bool ApiCtrlSetSecurityPkg::StoreSelection(int id, FieldId field) {
+    const Combo combo = ComboBox(id);
+    if (combo.Selection() < 0) return false;
+    const uint32_t value = combo.Data(combo.Selection());
+    if (value == m_pEditSettings->GetNumber(field)) return false;
+    m_pEditSettings->SetNumber(field, value);
+    return true;
+}
+
+// What the edit shows for the new kind becomes the line's text, as if it had been typed.
+void ApiCtrlSetSecurityPkg::OnLineKindChange(size_t line) {
+    const auto [kindCombo, edit] = kPageLines[line];
+    if (StoreSelection(kindCombo, kLineKindFields[line])) {
+        const InternalUpdate update(*this);
+        m_lineValues.ShowLineValue(Lines(), edit, Watermark().lineKinds[line]);
+    }
+    OnLineTextChange(line);
+}
+
+void ApiCtrlSetSecurityPkg::OnLineTextChange(size_t line) {
+    const InternalUpdate update(*this);
+    auto& stored = Watermark().lineTexts[line];
+    if (const auto text =
+            ReadChangedText(Window(), kPageLines[line].edit, m_text, FieldText(stored), kLineLengths)) {
+        SetFieldText(stored, *text);
+    }
+    m_bPendingTab = false;
+    MarkChanged();
+}
+
+// The name stays in the edit until it is saved.
+void ApiCtrlSetSecurityPkg::OnNameChange() {
+    const InternalUpdate update(*this);
+    m_bModified =
+        ReadChangedText(Window(), IDC_PAGE_NAME, m_text, m_pEditSettings->Name(), kNameLengths).has_value();
+    m_bListEdited = m_bChanged = true;
+    EnableControl(Window(), IDC_PAGE_SAVE);
+}
+
+void ApiCtrlSetSecurityPkg::CheckAngleEdit() {
+    const std::wstring text = m_text.GetText(Window(), IDC_PAGE_ANGLE);
+    if (text.empty() || text == std::to_wstring(Watermark().angle)) return;
+    const long typed = std::wcstol(text.c_str(), nullptr, 10);
+    const long angle = std::clamp<long>(typed, 0, kMaxAngle);
+    Watermark().angle = angle;
+    if (angle != typed) {
+        const InternalUpdate update(*this);
+        ShowAngle();
+        SendMessageW(Control(IDC_PAGE_ANGLE), EM_SETSEL, 4, 4);  // Behind the last digit.
+    }
+    MarkChanged();
+}
+
+// After every edit of the watermark.
+void ApiCtrlSetSecurityPkg::MarkModified() {
+    m_bModified = m_bListEdited = true;
+    UpdateControls();
+}
+
+// After an edit that the preview shows, and that the host is told of.
+void ApiCtrlSetSecurityPkg::MarkChanged() {
+    MarkModified();
+    m_bChanged = true;
+    RedrawPreview();
+}

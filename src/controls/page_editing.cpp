@@ -1,0 +1,91 @@
+// The editing controls, filled and set from the edited watermark. What the watermark holds and a list does
+// not offer is replaced by the list's first item.
+#include "controls/security_page.h"
+
+#include <commctrl.h>
+
+#include "formats/text.h"
+#include "host/driver_files.h"
+#include "host/driver_values.h"
+#include "ui/controls.h"
+
+void ApiCtrlSetSecurityPkg::InitEditingControls() {
+    m_bTileExists = HasCustomTile(Driver());
+    LoadColorItems(m_colorItems, m_strings.get(), m_bColorOffered);
+    m_fonts.Load(Window());
+    FillPrintOntoCombo();
+}
+
+void ApiCtrlSetSecurityPkg::RefreshEditingControls() {
+    const InternalUpdate update(*this);
+    if (!m_pEditSettings) return ClearEditingControls();
+
+    SecurityWatermarkRecord& watermark = Watermark();
+    if (watermark.pattern == Pattern::Guard) watermark.overprint = watermark.outline = true;
+    if (IsOverprintForced()) watermark.overprint = true;
+
+    ComboItems kinds;
+    LoadItems(kinds, m_strings.get(), kLineKindChoices);
+    for (const LineControls& line : kPageLines) ComboBox(line.kindCombo).Fill(kinds);
+    m_lineValues.ShowLines(Lines(), kPageLines);
+    ShowName(m_pEditSettings->Name());
+    ShowFont();
+    ShowAngle();
+    ShowBackground();
+    CheckControl(Window(), IDC_PAGE_FOOTER, watermark.footer);
+}
+
+void ApiCtrlSetSecurityPkg::ClearEditingControls() const {
+    for (const int id : {IDC_PAGE_FONT, IDC_PAGE_FONT_SIZE, IDC_PAGE_PATTERN, IDC_PAGE_COLOR,
+                         IDC_PAGE_DENSITY, IDC_PAGE_CONTRAST}) {
+        ComboBox(id).Clear();
+    }
+    for (const LineControls& line : kPageLines) {
+        ComboBox(line.kindCombo).Clear();
+        m_text.SetText(Window(), line.edit, L"");
+    }
+    for (const int id : {IDC_PAGE_NAME, IDC_PAGE_ANGLE}) m_text.SetText(Window(), id, L"");
+    for (const int id : {IDC_PAGE_GUARD, IDC_PAGE_FOOTER}) CheckControl(Window(), id, false);
+}
+
+void ApiCtrlSetSecurityPkg::ShowChoices(int id, std::span<const Choice> choices, FieldId field) const {
+    ComboItems items;
+    LoadItems(items, m_strings.get(), choices);
+    ComboBox(id).Fill(items);
+    ComboBox(id).SyncValue(m_pEditSettings, field);
+}
+
+void ApiCtrlSetSecurityPkg::ShowFont() const {
+    const Combo faces = ComboBox(IDC_PAGE_FONT);
+    if (m_fonts.Fill(faces)) faces.SetComboDroppedWidth(FontDropMargin(m_language));
+    const UINT localFaceId = LocalFaceId(Driver().GetUILanguage(), FieldText(Watermark().face));
+    m_fonts.Sync(faces, m_pEditSettings, localFaceId ? HostString(Driver(), localFaceId) : L"");
+    ShowChoices(IDC_PAGE_FONT_SIZE, kSizeChoices, FieldId::Size);
+}
+
+void ApiCtrlSetSecurityPkg::ShowBackground() const {
+    const bool guard = Watermark().pattern == Pattern::Guard;
+    CheckControl(Window(), IDC_PAGE_GUARD, guard);
+    if (guard) {
+        ShowChoices(IDC_PAGE_PATTERN, kGuardChoices, FieldId::Pattern);
+    } else {
+        const PatternOffer offer{IsSolidPatternOffered(Driver()), m_bTileExists};
+        ShowChoices(IDC_PAGE_PATTERN, offer.Choices(), FieldId::Pattern);
+    }
+    ComboBox(IDC_PAGE_COLOR).Fill(m_colorItems);
+    ComboBox(IDC_PAGE_COLOR).SyncColorName(m_pEditSettings);
+    ShowChoices(IDC_PAGE_DENSITY, kShadingChoices, FieldId::Shading);
+    ShowChoices(IDC_PAGE_CONTRAST, kContrastChoices, FieldId::Contrast);
+}
+
+void ApiCtrlSetSecurityPkg::ShowName(std::wstring_view name) {
+    const InternalUpdate update(*this);
+    m_text.SetText(Window(), IDC_PAGE_NAME, name);
+    const LPARAM caret = std::ssize(name) - 1;
+    SendMessageW(Control(IDC_PAGE_NAME), EM_SETSEL, caret, caret);
+}
+
+void ApiCtrlSetSecurityPkg::ShowAngle() const {
+    SetDlgItemInt(Window(), IDC_PAGE_ANGLE, Watermark().angle, TRUE);
+    SendMessageW(Control(IDC_PAGE_ANGLE_SPIN), UDM_SETPOS, 0, LOWORD(Watermark().angle));
+}

@@ -1,0 +1,104 @@
+// The slots through which the host sizes, shows, activates, leaves and applies the page.
+#include "controls/plugin_block.h"
+#include "controls/security_page.h"
+#include "formats/text.h"
+#include "host/driver_values.h"
+
+// The window goes first: its last messages still use the other members.
+ApiCtrlSetSecurityPkg::~ApiCtrlSetSecurityPkg() { m_window.Reset(); }
+
+SIZE* ApiCtrlSetSecurityPkg::GetPageSize(SIZE* result) {
+    if (!m_window) CreatePageWindow(GetDesktopWindow());
+    RECT bounds{};
+    if (m_window) GetWindowRect(Window(), &bounds);
+    *result = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+    return result;
+}
+
+bool ApiCtrlSetSecurityPkg::Show(HWND parent) {
+    if (!parent) {
+        if (!m_window) return false;
+        if (!m_bInitialised) InitPage();
+        ShowWindow(Window(), SW_HIDE);
+        return true;
+    }
+
+    if (m_window) {
+        SetParent(Window(), parent);
+    } else {
+        CreatePageWindow(parent);
+    }
+    if (m_window) {
+        InitPage();
+        ShowWindow(Window(), SW_SHOW);
+    }
+    return true;
+}
+
+void ApiCtrlSetSecurityPkg::AttachHostData(CApiDriverObject* driver) {
+    if (!IsSetUp() || !driver || !driver->GetPrivateDevMode() || !driver->GetDevMode()) return;
+    LoadLists();
+    resetMenuParam(false);
+}
+
+void ApiCtrlSetSecurityPkg::OnSetActive(uint32_t) {
+    if (!IsSetUp()) return;
+    if (!UI().KeepsLockButton()) m_lockButton.Reset();
+    if (Driver().GetDevMode() && Job().Exists() && UI().Exists()) resetMenuParam(true);
+}
+
+bool ApiCtrlSetSecurityPkg::OnKillActive(uint32_t) {
+    if (!IsSetUp()) return true;
+    if (!CheckPageRange(IDS_TITLE)) return false;
+    ReconcileWithHost();
+    m_idRecords->SaveIDRecords();
+    return true;
+}
+
+bool ApiCtrlSetSecurityPkg::ValidatePage() {
+    if (!IsSetUp()) return true;
+    if (!CheckPageRange(IDS_MESSAGE_CAPTION)) return false;
+    if (m_bChanged) SetPluginChanged(Driver());
+    return true;
+}
+
+// False keeps the sheet open.
+bool ApiCtrlSetSecurityPkg::OnApply() {
+    if (!IsSetUp()) return true;
+    if (std::exchange(m_bSkipApply, false)) {
+        RestoreDefaultButton();
+        return false;
+    }
+
+    if (m_pEditSettings && HasUnsavedEdits()) {
+        if (!CheckWatermarkInput()) return false;
+        if (AskToSave(MB_YESNO) != IDYES) return true;
+        SaveWatermark();
+    }
+    // The job names a watermark that is gone. The page shows "[None]", so that is what the user accepts.
+    if (m_nOption == MarkKind::Watermark && !m_bOn && MayEdit()) ClearChoice(m_pluginData);
+
+    StorePluginBlock(Driver(), m_pluginData);
+    if (!m_bWasOff || m_pluginData.on) ReconcileWithHost();
+    if (AreListsReadOnly()) return true;
+    WriteWatermarks();
+    m_idRecords->SaveIDRecords();
+    return true;
+}
+
+uint32_t ApiCtrlSetSecurityPkg::GetPluginData(uint32_t id, void* buffer, uint32_t count) {
+    return DescribePluginBlock(id, buffer, count);
+}
+
+bool ApiCtrlSetSecurityPkg::LoadStringPair(uint32_t id, wchar_t* wide, char* bytes) {
+    if (!wide || !bytes) return false;
+    const std::span wideBuffer(wide, MAX_PATH);
+    SetFieldText(wideBuffer, LoadString(id));
+    SetFieldText(std::span(bytes, MAX_PATH),
+                 NarrowToFit(FieldText(wideBuffer), m_text.codePage, MAX_PATH - 1, m_text.owner));
+    return true;
+}
+
+void ApiCtrlSetSecurityPkg::ReconcileWithHost() {
+    m_reconciliation.ReconcileWithHost(Driver(), HostSystem(), m_pluginData.on, m_text.codePage);
+}

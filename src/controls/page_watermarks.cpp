@@ -1,0 +1,240 @@
+// The watermark list: choosing, adding, saving and deleting its entries.
+#include <cwctype>
+
+#include "controls/plugin_block.h"
+#include "controls/security_page.h"
+#include "formats/text.h"
+#include "module/default_records.h"
+#include "printing/security_pkg.h"
+#include "ui/controls.h"
+#include "ui/edits.h"
+
+namespace {
+
+bool IsMachineValue(InfoItemKind kind) {
+    using enum InfoItemKind;
+    constexpr InfoItemKind kKinds[] = {ComputerName, MacAddress, DateAndTime, UserName,
+                                       Date,         IpAddress,  Time};
+    return std::ranges::count(kKinds, kind) != 0;
+}
+
+// The message that refuses a watermark's lines, or 0.
+UINT FaultOfLines(const SecurityWatermarkRecord& watermark) {
+    if (watermark.type != WatermarkType::Text) return 0;
+    bool hasKind = false;
+    bool hasText = false;
+    for (size_t line = 0; line < kWatermarkLines; ++line) {
+        hasKind |= watermark.lineKinds[line] != InfoItemKind::None;
+        hasText |= !IsBlank(FieldText(watermark.lineTexts[line]));
+    }
+    return !hasKind ? IDS_MSG_WATERMARK_NO_LINE : !hasText ? IDS_MSG_WATERMARK_TEXT_BLANK : 0;
+}
+
+std::wstring SentenceCase(std::wstring text) {
+    if (!text.empty()) std::transform(text.begin() + 1, text.end(), text.begin() + 1, std::towlower);
+    return text;
+}
+
+}  // namespace
+
+// The block's name chooses the entry. A built-in one is also found by its index, since its name follows
+// the language.
+void ApiCtrlSetSecurityPkg::FillWatermarkList() {
+    const Combo list = ComboBox(IDC_PAGE_WATERMARKS);
+    const auto builtIn = MakeDefaultWatermarks(Driver(), m_strings.get());
+    list.Clear();
+    list.Add(LoadString(IDS_NO_WATERMARK), 0);
+
+    int choice = kNonePosition;
+    for (size_t index = m_watermarks->Count(); index-- > 0;) {
+        SecPkgListNode& entry = *m_watermarks->GetAt(index);
+        const bool isBuiltIn = index < builtIn.size();
+        if (isBuiltIn) SetFieldText(entry.Watermark().name, FieldText(builtIn[index].name));
+        if (!list.Add(entry.Name(), static_cast<LPARAM>(index))) break;
+        if (entry.Name() == FieldText(m_pluginData.entryName) ||
+            (isBuiltIn && index == m_pluginData.watermarkIndex && choice == kNonePosition)) {
+            choice = PositionOf(index);
+        }
+    }
+    SelectListEntry(m_nOption == MarkKind::Watermark ? choice : kNonePosition);
+}
+
+void ApiCtrlSetSecurityPkg::SelectListEntry(int position) {
+    m_nListIndex = m_watermarks->Count() - position;
+    m_pEditSettings = m_watermarks->GetAt(m_nListIndex);
+    m_bOn = m_pEditSettings != nullptr;
+    m_bNewEntry = m_bModified = m_bPendingTab = false;
+    // "[None]" would be untrue of a job that carries an ID-tracking mark.
+    ComboBox(IDC_PAGE_WATERMARKS).Select(m_nOption == MarkKind::IDTracking ? -1 : position);
+    if (!m_bOn) return;
+
+    m_pluginData.on = true;
+    m_pluginData.option = MarkKind::Watermark;
+    m_pluginData.watermarkIndex = m_nListIndex;
+    SetFieldText(m_pluginData.entryName, m_pEditSettings->Name());
+    RefreshLineValues();
+}
+
+// The user's choice, after the list has changed or not.
+void ApiCtrlSetSecurityPkg::ChooseWatermark(int position) {
+    if (position == kNonePosition) ClearChoice(m_pluginData);
+    m_nOption = position == kNonePosition ? MarkKind::None : MarkKind::Watermark;
+    SelectListEntry(position);
+    m_bChanged = true;
+    ShowChoice();
+}
+
+// A stored entry may have been made on another machine.
+void ApiCtrlSetSecurityPkg::RefreshLineValues() {
+    m_pEditSettings->SetHost(&Driver());
+    for (size_t line = 0; line < kWatermarkLines; ++line) {
+        const InfoItemKind kind = Watermark().lineKinds[line];
+        if (IsMachineValue(kind))
+            SetFieldText(Watermark().lineTexts[line], LineValues().ValueOf(Lines(), kind));
+    }
+}
+
+SecurityWatermarkRecord ApiCtrlSetSecurityPkg::MakeUnusedWatermark() const {
+    SecurityWatermarkRecord record = MakeNewWatermark(Driver(), m_strings.get());
+    const std::wstring stem(FieldText(record.name));
+    for (size_t number = 1; number <= kMaxWatermarks - kBuiltInWatermarks; ++number) {
+        SetFieldText(record.name, stem + (number < 10 ? L"_0" : L"_") + std::to_wstring(number));
+        if (!m_watermarks->FindByName(FieldText(record.name))) break;
+    }
+    return record;
+}
+
+void ApiCtrlSetSecurityPkg::NewWatermark() {
+    if (m_watermarks->Count() >= kMaxWatermarks) return;
+    if (m_bNewEntry) {
+        const int answer = AskToSave(MB_YESNOCANCEL);
+        if (answer == IDNO) return DeleteWatermark(true);
+        if (answer != IDYES || !CheckWatermarkInput() || SaveWatermark() == SaveResult::Refused) return;
+    }
+    if (!m_watermarks->AddWatermark(MakeUnusedWatermark(), m_bUserValues)) return;
+    ShowChangedList(m_watermarks->Count() - 1);
+    m_bNewEntry = true;
+    UpdateControls();
+    FocusControl(Window(), IDC_PAGE_WATERMARKS);
+}
+
+void ApiCtrlSetSecurityPkg::DeleteWatermark(bool discard) {
+    const auto isDeletable = [this] {
+        return m_pEditSettings && !Watermark().predefined && m_nListIndex >= kBuiltInWatermarks;
+    };
+    if (!isDeletable()) return;
+    if (!discard) {
+        const int answer =
+            ShowMessage(IDS_MSG_WATERMARK_DELETE, IDS_MESSAGE_CAPTION, MB_YESNO | MB_ICONEXCLAMATION);
+        if (answer != IDYES || !isDeletable()) return;
+    }
+    FocusControl(Window(), IDC_PAGE_WATERMARKS);
+    m_pEditSettings = nullptr;
+    m_watermarks->RemoveAt(m_nListIndex);
+    ShowChangedList(std::nullopt);
+}
+
+void ApiCtrlSetSecurityPkg::ShowChangedList(std::optional<size_t> chosenIndex) {
+    m_bListEdited = true;
+    FillWatermarkList();
+    ChooseWatermark(chosenIndex ? PositionOf(*chosenIndex) : kNonePosition);
+}
+
+// A name that cannot be edited is the entry's own, whatever an 8-bit control has made of it.
+std::wstring ApiCtrlSetSecurityPkg::TypedName() const {
+    if (!IsControlEnabled(Window(), IDC_PAGE_NAME)) return std::wstring(m_pEditSettings->Name());
+    const std::wstring typed = m_text.GetText(Window(), IDC_PAGE_NAME);
+    return std::wstring(CutText<wchar_t>(typed, kNameSize - 1));
+}
+
+// Says what is wrong, and puts the focus there.
+bool ApiCtrlSetSecurityPkg::CheckWatermarkInput() {
+    if (!m_pEditSettings) return false;
+    const UINT fault = IsBlank(TypedName()) ? IDS_MSG_WATERMARK_NAME_BLANK : FaultOfLines(Watermark());
+    if (!fault) return true;
+
+    ShowMessage(SentenceCase(LoadString(fault)), LoadString(IDS_MESSAGE_CAPTION), MB_ICONEXCLAMATION);
+    m_bPendingTab = fault != IDS_MSG_WATERMARK_NAME_BLANK;
+    const auto isOpen = [this](LineControls line) { return IsControlEnabled(Window(), line.edit); };
+    if (!m_bPendingTab) {
+        FocusControl(Window(), IDC_PAGE_NAME);
+    } else if (const auto* line = std::ranges::find_if(kPageLines, isOpen); line != std::end(kPageLines)) {
+        FocusControl(Window(), line->edit);
+    }
+    return false;
+}
+
+// After a refusal the focus is in the name edit.
+ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::SaveWatermark() {
+    if (!m_pEditSettings) return SaveResult::Refused;
+    const std::wstring name = TypedName();
+    const std::optional<size_t> other = FindListIndexByName(*m_watermarks, name);
+    if (!other || other == m_nListIndex || name == m_watermarks->GetAt(m_nListIndex)->Name()) {
+        StoreEditedWatermark(name);
+        return SaveResult::Saved;
+    }
+    if (IsNameReserved(*m_watermarks, *other)) return RefuseName();
+
+    const int answer =
+        ShowMessage(IDS_MSG_WATERMARK_REPLACE, IDS_MESSAGE_CAPTION, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    if (!m_pEditSettings) return SaveResult::Refused;
+    if (answer == IDYES) {
+        ReplaceWatermarkEntry(*other, name);
+        return SaveResult::Replaced;
+    }
+    if (answer == IDNO) {
+        const std::wstring ownName(m_pEditSettings->Name());
+        ShowName(ownName);
+        if (m_bNewEntry) StoreEditedWatermark(ownName);
+        return SaveResult::Saved;
+    }
+    FocusAndSelect(Window(), IDC_PAGE_NAME);
+    return SaveResult::Refused;
+}
+
+// A new entry starts afresh, outside the list until it is saved. Any other gets its name back.
+ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::RefuseName() {
+    ShowMessage(IDS_MSG_WATERMARK_NAME_RESERVED, IDS_MESSAGE_CAPTION, MB_ICONEXCLAMATION);
+    if (m_bNewEntry) {
+        m_pEditSettings = m_watermarks->HeadNode();
+        Watermark() = MakeUnusedWatermark();
+    }
+    ShowChoice();
+    FocusAndSelect(Window(), IDC_PAGE_NAME);
+    return SaveResult::Refused;
+}
+
+void ApiCtrlSetSecurityPkg::StoreEditedWatermark(std::wstring_view name) {
+    SecPkgListNode& entry = *m_watermarks->GetAt(m_nListIndex);
+    entry.Watermark() = Watermark();
+    SetFieldText(entry.Watermark().name, name);
+    // A shared entry stays shared: saving one only confirms the job's page selection.
+    entry.userEntry = entry.userEntry && m_bUserValues;
+    ShowChangedList(m_nListIndex);
+}
+
+void ApiCtrlSetSecurityPkg::ReplaceWatermarkEntry(size_t index, std::wstring_view name) {
+    m_watermarks->RemoveAt(index);
+    if (index < m_nListIndex) --m_nListIndex;
+    StoreEditedWatermark(name);
+    WriteWatermarks();
+}
+
+void ApiCtrlSetSecurityPkg::WriteWatermarks() {
+    if (m_watermarks->SaveWatermarks()) m_bListEdited = false;
+}
+
+std::optional<size_t> ApiCtrlSetSecurityPkg::FindListIndexByName(const ListStore& list,
+                                                                 std::wstring_view name) {
+    for (size_t index = 0; index < list.Count(); ++index) {
+        if (EqualsIgnoringCase(list.GetAt(index)->Name(), name)) return index;
+    }
+    return std::nullopt;
+}
+
+// Whether the entry is one that the user cannot replace.
+bool ApiCtrlSetSecurityPkg::IsNameReserved(const ListStore& list, size_t index) const {
+    const SecPkgListNode& entry = *list.GetAt(index);
+    const size_t builtIn = entry.Kind() == MarkKind::IDTracking ? kBuiltInIDRecords : kBuiltInWatermarks;
+    return index < builtIn || (m_bUserValues && !entry.userEntry);
+}

@@ -1,0 +1,117 @@
+// The page's window: its messages, its painting, and the boxes and tips that it shows.
+#include "controls/security_page.h"
+#include "dialogs/id_preview.h"
+#include "dialogs/watermark_preview.h"
+#include "host/driver_values.h"
+#include "ui/controls.h"
+#include "ui/help.h"
+
+namespace {
+
+constexpr int kIconTop = 3;
+
+// The host's own strings.
+constexpr uint32_t kHostCaption = 8000;
+constexpr uint32_t kHostSaveQuestion = 9003;
+constexpr uint32_t kHostSaveSubject = 9006;
+
+}  // namespace
+
+INT_PTR CALLBACK ApiCtrlSetSecurityPkg::DlgProc(HWND window, UINT message, WPARAM first, LPARAM second) {
+    auto* const page = reinterpret_cast<ApiCtrlSetSecurityPkg*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!page) return FALSE;
+    if (message != WM_NCDESTROY) return page->IsSetUp() && page->HandleMessage(message, first, second);
+
+    // The host may destroy its sheet, and the page with it, long before it deletes the collection.
+    page->m_window.Release();
+    page->m_lockButton.Reset();
+    page->m_tooltip.Destroy();
+    return FALSE;
+}
+
+INT_PTR ApiCtrlSetSecurityPkg::HandleMessage(UINT message, WPARAM first, LPARAM second) {
+    switch (message) {
+        case WM_PAINT: OnPaint(); return TRUE;
+        case WM_HELP: OnHelp(*reinterpret_cast<const HELPINFO*>(second)); return TRUE;
+        case WM_CONTEXTMENU: return TRUE;
+        case WM_COMMAND: OnCommand(LOWORD(first), HIWORD(first)); break;
+        case WM_NOTIFY: OnNotify(*reinterpret_cast<const NMHDR*>(second)); break;
+        case WM_HOTKEY: OnHotKey(HIWORD(second)); break;
+        case WM_DESTROY:
+            if (m_bOkPressed) ReconcileWithHost();
+            break;
+    }
+    return FALSE;
+}
+
+void ApiCtrlSetSecurityPkg::OnPaint() {
+    const Painting painting(Window());
+    const HDC context = painting.Get().hdc;
+    DrawPageIcons(context);
+
+    const RECT area = GetControlRect(Window(), IDC_PAGE_PREVIEW);
+    if (!RectVisible(context, &area)) return;
+    const PreviewHost host{Window(), Job(), HostSystem(), &Driver(), Driver().GetDevMode()};
+    if (m_nOption == MarkKind::Watermark) {
+        CDrawPreview(host, m_pEditSettings, m_bOn).Draw(context, IDC_PAGE_PREVIEW);
+    } else if (m_nOption == MarkKind::IDTracking) {
+        const SecPkgListNode* const entry = m_idRecords->GetAt(m_nListIndex);
+        CIDTPreview(host, entry ? &entry->IDRecord() : nullptr).Draw(context, IDC_PAGE_PREVIEW);
+    }
+}
+
+// Their controls are empty, and only say where they go.
+void ApiCtrlSetSecurityPkg::DrawPageIcons(HDC context) const {
+    for (const auto& [control, icon] : m_icons) {
+        const RECT place = GetControlRect(Window(), control);
+        const SIZE size = PictureSize(icon.Get());
+        RECT area{0, 0, size.cx, size.cy};
+        OffsetRect(&area, place.left + std::max((place.right - place.left - size.cx) / 2, 0L),
+                   place.top + kIconTop);
+        DrawTransparentPicture(context, area, icon.Get(), kArtworkBackground);
+    }
+}
+
+void ApiCtrlSetSecurityPkg::RedrawPreview() const {
+    // A preview covers its whole area, so erasing would only make it flicker.
+    RedrawArea(Window(), GetControlRect(Window(), IDC_PAGE_PREVIEW), !m_bOn);
+}
+
+void ApiCtrlSetSecurityPkg::OnHelp(const HELPINFO& request) const {
+    const char* const topic = request.iCtrlId == IDC_PAGE_EDIT ? kWatermarkTopic : kPageTopic;
+    ShowHtmlHelp(Driver(), m_language, m_text.codePage, topic);
+}
+
+// For lists and tips, which would show the mark. Scripts without Latin letters add theirs, as in "(&N)".
+std::wstring ApiCtrlSetSecurityPkg::StripMnemonic(std::wstring label) const {
+    if (IsRightToLeft(m_language) || FindEastAsianFont(m_language)) {
+        const size_t mark = label.find(L"(&");
+        return mark == label.npos ? label : label.erase(mark, 4);
+    }
+    const size_t doubled = label.find(L"&&");
+    const size_t mark = doubled != label.npos ? doubled : label.find(L'&');
+    return mark == label.npos || label[mark + 1] == L' ' ? label : label.erase(mark, 1);
+}
+
+void ApiCtrlSetSecurityPkg::SetControlTooltip(UINT textId, HWND control) {
+    m_tooltip.SetText(Window(), control, m_language,
+                      StripEllipsis(StripMnemonic(LoadString(textId)), m_language));
+}
+
+// Wide on every host.
+int ApiCtrlSetSecurityPkg::ShowMessage(std::wstring_view text, std::wstring_view caption, UINT flags) const {
+    return TextMode().ShowMessage(Window(), text, caption, flags | ReadingFlags(IsRightToLeft(m_language)));
+}
+
+int ApiCtrlSetSecurityPkg::ShowMessage(UINT textId, UINT captionId, UINT flags) const {
+    return m_text.ShowMessage(Window(), LoadString(textId), LoadString(captionId),
+                              flags | ReadingFlags(IsRightToLeft(m_language)));
+}
+
+int ApiCtrlSetSecurityPkg::AskToSave(UINT buttons) const {
+    const std::wstring caption = HostString(Driver(), kHostCaption);
+    const std::wstring format = HostString(Driver(), kHostSaveQuestion, MAX_PATH);
+    wchar_t question[1025] = {};  // The most that wsprintfW writes.
+    wsprintfW(question, format.c_str(), HostString(Driver(), kHostSaveSubject).c_str());
+    return ShowMessage(question, caption, buttons | MB_ICONEXCLAMATION);
+}

@@ -1,0 +1,57 @@
+#include "controls/tooltip.h"
+
+#include <commctrl.h>
+#include <uxtheme.h>
+
+#include "ui/ui_language.h"
+
+std::wstring StripEllipsis(std::wstring text, LANGID language) {
+    constexpr std::wstring_view kDots = L"...";
+    const size_t dots = text.find(kDots);
+    // A right-to-left text may have them in front.
+    if (IsRightToLeft(language)) return dots == text.npos ? text : text.erase(dots, kDots.size());
+    return text.substr(0, dots != text.npos ? dots : text.find(L'\u2026'));
+}
+
+void Tooltip::SetText(HWND page, HWND control, LANGID language, std::wstring text) {
+    if (!IsWindow(m_window.Get())) Create(page, language);
+    if (!m_window) return;
+    const auto [known, isNew] = m_texts.try_emplace(control);
+    if (!isNew && known->second == text) return;
+    known->second = std::move(text);
+
+    // This size is understood with and without visual styles.
+    TTTOOLINFOW tool{.cbSize = offsetof(TTTOOLINFOW, lpReserved),
+                     .uFlags = TTF_IDISHWND | TTF_SUBCLASS,
+                     .hwnd = page,
+                     .uId = reinterpret_cast<UINT_PTR>(control),
+                     .lpszText = known->second.data()};
+    SendMessageW(m_window.Get(), isNew ? TTM_ADDTOOLW : TTM_UPDATETIPTEXTW, 0,
+                 reinterpret_cast<LPARAM>(&tool));
+}
+
+void Tooltip::Destroy() {
+    m_window.Reset();
+    m_texts.clear();
+}
+
+void Tooltip::Create(HWND page, LANGID language) {
+    constexpr int kShownMilliseconds = 2000;
+    Destroy();
+    const DWORD direction = IsArabicOrHebrew(language) ? WS_EX_LAYOUTRTL | WS_EX_RIGHT : 0;
+    const HWND window =
+        CreateWindowExW(direction, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, page, nullptr,
+                        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(page, GWLP_HINSTANCE)), nullptr);
+    if (!window) return;
+    m_window.Reset(window);
+
+    // A theme would override the colours.
+    if (IsAppThemed()) SetWindowTheme(window, L" ", L" ");
+    RECT margins{5, 5, 5, 5};
+    SendMessageW(window, TTM_SETDELAYTIME, TTDT_AUTOPOP, kShownMilliseconds);
+    SendMessageW(window, TTM_SETTIPBKCOLOR, RGB(190, 230, 253), 0);
+    SendMessageW(window, TTM_SETTIPTEXTCOLOR, RGB(55, 50, 17), 0);
+    SendMessageW(window, TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(&margins));
+    SendMessageW(window, TTM_SETMAXTIPWIDTH, 0, PrimaryLanguage(language) == Language::Thai ? 300 : 200);
+}

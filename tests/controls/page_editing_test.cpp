@@ -1,0 +1,300 @@
+#include "base/code_page.h"
+#include "controls/page_test.h"
+#include "driver/spooler.h"
+#include "host/driver_files.h"
+#include "module/colors.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PageEditing : public PageTest {
+protected:
+    void OpenOwnEntry(const std::function<void(SecurityWatermarkRecord&)>& change = {}) {
+        Store(L"Mine", change);
+        Open(L"Mine");
+    }
+    SecurityWatermarkRecord Applied() {
+        ApplyEdits();
+        return Stored(L"Mine");
+    }
+    void ExpectOverprintBox(bool checked, bool enabled) const {
+        EXPECT_EQ(std::pair(IsChecked(page, IDC_PAGE_OVERPRINT), IsEnabled(page, IDC_PAGE_OVERPRINT)),
+                  std::pair(checked, enabled));
+    }
+};
+
+TEST_F(PageEditing, EveryControlReachesTheStoredEntry) {
+    OpenOwnEntry();
+    const std::wstring face = ItemsOf(page, IDC_PAGE_FONT).back();
+    Choose(page, IDC_PAGE_LINE_KIND_2, L"User-defined");
+    Type(page, IDC_PAGE_LINE_TEXT_2, L"Second");
+    Choose(page, IDC_PAGE_LINE_KIND_3, L"Job ID");
+    Choose(page, IDC_PAGE_FONT_SIZE, L"48 pt");
+    ClickTool(IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_BOLD);
+    Type(page, IDC_PAGE_ANGLE, L"20");
+    Choose(page, IDC_PAGE_PATTERN, L"Leaf");
+    Choose(page, IDC_PAGE_COLOR, L"Magenta");
+    Choose(page, IDC_PAGE_DENSITY, L"Dark");
+    Choose(page, IDC_PAGE_CONTRAST, L"9");
+    Click(page, IDC_PAGE_FOOTER);
+    for (int click = 0; click < 2; ++click) ClickTool(IDC_PAGE_ALIGN_TOOLBAR, IDC_PAGE_ALIGN_RIGHT);
+    Click(page, IDC_PAGE_OVERPRINT);
+    Screenshot(L"editing");
+    Choose(page, IDC_PAGE_FONT, face);
+    EXPECT_EQ(ToolState(IDC_PAGE_ALIGN_TOOLBAR, IDC_PAGE_ALIGN_RIGHT), TBSTATE_ENABLED | TBSTATE_CHECKED);
+    EXPECT_EQ(ToolState(IDC_PAGE_ALIGN_TOOLBAR, IDC_PAGE_ALIGN_LEFT), TBSTATE_ENABLED);
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_LINE_TEXT_3));
+
+    const SecurityWatermarkRecord stored = Applied();
+    EXPECT_STREQ(stored.lineTexts[1], L"Second");
+    EXPECT_STREQ(stored.lineTexts[2], L"Job ID");
+    EXPECT_EQ(stored.lineKinds[2], InfoItemKind::JobId);
+    EXPECT_EQ(Widen(stored.face, GetACP()), face);
+    EXPECT_EQ(std::tuple(stored.size, stored.style, stored.angle), std::tuple(48u, FontStyle::Bold, 20u));
+    EXPECT_EQ(std::tuple(stored.pattern, stored.color.value, stored.shading, stored.contrast),
+              std::tuple(Pattern::Leaf, kMagenta.value, Shading::Dark, 8u));
+    EXPECT_EQ(std::tuple(stored.footer, stored.footerAlignment, stored.overprint, stored.chosenOverprint),
+              std::tuple(1, Alignment::Right, 1, 1));
+}
+
+TEST_F(PageEditing, BuiltInEntriesKeepTheirNameAndContent) {
+    Open(L"Copy");
+    EXPECT_THAT(UsableControls(),
+                ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_FONT, IDC_PAGE_FONT_SIZE,
+                            IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_ANGLE, IDC_PAGE_GUARD, IDC_PAGE_PATTERN,
+                            IDC_PAGE_COLOR, IDC_PAGE_DENSITY, IDC_PAGE_CONTRAST, IDC_PAGE_PRINT_SAMPLE,
+                            IDC_PAGE_PRINT_ONTO, IDC_PAGE_FOOTER, IDC_PAGE_OVERPRINT));
+    Pick(L"Confidential [image]");
+    EXPECT_THAT(UsableControls(), ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_GUARD,
+                                              IDC_PAGE_PATTERN, IDC_PAGE_COLOR, IDC_PAGE_DENSITY,
+                                              IDC_PAGE_CONTRAST, IDC_PAGE_PRINT_SAMPLE, IDC_PAGE_PRINT_ONTO));
+    Screenshot(L"image");
+    EXPECT_TRUE(sheet->Ok());  // Choosing is no edit, so nothing is asked.
+    EXPECT_EQ(driver.Block()->watermarkIndex, 4u);
+}
+
+TEST_F(PageEditing, ChosenEntryGetsThisMachinesValuesAndOnlyWhatIsOffered) {
+    driver.Settings().Color().Set(ColorMode::Monochrome);
+    OpenOwnEntry([](SecurityWatermarkRecord& record) {
+        record.lineKinds[0] = InfoItemKind::JobName;
+        record.lineKinds[1] = InfoItemKind::ComputerName;
+        SetFieldText(record.lineTexts[1], L"ELSEWHERE");
+        record.size = 40;
+        record.pattern = Pattern::Solid;
+    });
+    EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Mine");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_2), CSPKGSettings::GetComputerName(false));
+    EXPECT_THAT(ItemsOf(page, IDC_PAGE_COLOR), ElementsAre(L"Black"));
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_COLOR));
+
+    Choose(page, IDC_PAGE_LINE_KIND_2, L"User-defined");
+    const SecurityWatermarkRecord stored = Applied();
+    EXPECT_STREQ(stored.lineTexts[1], L"");
+    EXPECT_EQ(std::pair(stored.size, stored.pattern), std::pair(36u, Pattern::Crystal));
+}
+
+TEST_F(PageEditing, GuardForcesItsSettingsAndGivesOverprintBack) {
+    OpenOwnEntry([](SecurityWatermarkRecord& record) { record.shading = Shading::Dark; });
+    Click(page, IDC_PAGE_GUARD);
+    EXPECT_THAT(ItemsOf(page, IDC_PAGE_PATTERN), ElementsAre(L"Guard pattern"));
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PATTERN));
+    EXPECT_EQ(TextOf(page, IDC_PAGE_DENSITY), L"Normal");
+    ExpectOverprintBox(true, false);
+    Screenshot(L"guard");
+    const SecurityWatermarkRecord guarded = Applied();
+    EXPECT_EQ(std::tuple(guarded.pattern, guarded.shading, guarded.overprint),
+              std::tuple(Pattern::Guard, Shading::Normal, 1));
+
+    Click(page, IDC_PAGE_GUARD);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_PATTERN), L"Gear");
+    ExpectOverprintBox(false, true);
+    EXPECT_FALSE(Applied().overprint);
+}
+
+TEST_F(PageEditing, OverprintFollowsTheTileAndTheHost) {
+    folder.Write(kCustomTileFile, AsBytes("BM"));
+    OpenOwnEntry();
+    Choose(page, IDC_PAGE_PATTERN, L"Custom");
+    ExpectOverprintBox(true, false);
+    Choose(page, IDC_PAGE_PATTERN, L"Wave");
+    ExpectOverprintBox(false, true);
+
+    for (const HostFlag& force : {driver.UI().RendersPageImage(), driver.Device().ForcesOverprint()}) {
+        force.Set(true);
+        Open(L"Mine");
+        ExpectOverprintBox(true, false);
+        for (int click = 0; click < 2; ++click) Click(page, IDC_PAGE_GUARD);
+        ExpectOverprintBox(true, false);
+        force.Set(false);
+    }
+}
+
+TEST_F(PageEditing, AngleStaysWithinAFullTurn) {
+    OpenOwnEntry();
+    const std::tuple<const wchar_t*, const wchar_t*, uint32_t> typings[] = {
+        {L"400", L"360", 360}, {L"45x", L"45x", 45}, {L"", L"", 45}, {L"-5", L"0", 0}};
+    for (const auto& [typed, shown, angle] : typings) {
+        Type(page, IDC_PAGE_ANGLE, typed);
+        EXPECT_EQ(TextOf(page, IDC_PAGE_ANGLE), shown);
+        if (*typed) ApplyEdits();
+        EXPECT_EQ(Stored(L"Mine").angle, angle);
+    }
+
+    const std::tuple<const wchar_t*, int, const wchar_t*> spins[] = {
+        {L"33", 5, L"30"}, {L"40", 5, L"35"}, {L"33", 20, L"10"}, {L"0", 1, L"0"}, {L"355", -20, L"360"}};
+    for (const auto& [from, delta, to] : spins) {
+        Type(page, IDC_PAGE_ANGLE, from);
+        NMUPDOWN step{{GetDlgItem(page, IDC_PAGE_ANGLE_SPIN), IDC_PAGE_ANGLE_SPIN, UDN_DELTAPOS}, 0, delta};
+        SendMessageW(page, WM_NOTIFY, IDC_PAGE_ANGLE_SPIN, reinterpret_cast<LPARAM>(&step));
+        EXPECT_EQ(TextOf(page, IDC_PAGE_ANGLE), to);
+    }
+    Type(page, IDC_PAGE_ANGLE, L"133");
+    Press(VK_UP);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_ANGLE), L"134");
+}
+
+TEST_F(PageEditing, PreviewFollowsTheEntryAndGoesWithIt) {
+    const auto preview = [&] {
+        const auto picture = standin::Picture::Of(GetDlgItem(page, IDC_PAGE_PREVIEW));
+        std::vector<COLORREF> diagonal;
+        for (int i = 0; i < picture.Height(); ++i) diagonal.push_back(picture.At(i, i));
+        return diagonal;
+    };
+    Open();
+    const auto empty = preview();
+    Pick(L"Copy");
+    const auto black = preview();
+    EXPECT_NE(black, empty);
+    Choose(page, IDC_PAGE_COLOR, L"Cyan");
+    EXPECT_NE(preview(), black);
+    Pick(L"[None]");
+    EXPECT_EQ(preview(), empty);
+}
+
+TEST_F(PageEditing, AnsiHostEditsInTheLanguagesCodePage) {
+    driver.BecomeAnsi();
+    Open();
+    Click(page, IDC_PAGE_NEW);
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Gepr\u00FCft \u20AC");
+    SaveAs(L"B\u00FCro");
+    messages.Expect(L"Are you sure", IDNO);
+    Click(page, IDC_PAGE_DELETE);
+    EXPECT_TRUE(messages.shown.at(0).ansi);
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_STREQ(Stored(L"B\u00FCro").lineTexts[0], L"Gepr\u00FCft \u20AC");
+}
+
+TEST_F(PageEditing, KeysRunEachButtonOnce) {
+    Open();
+    Press(IDC_PAGE_NEW, VK_RETURN);
+    EXPECT_EQ(Picked(), L"Undefined_01");
+    EXPECT_EQ(Focused(), IDC_PAGE_NEW);
+
+    // The Enter that saves does not close the sheet; the next one does.
+    Type(page, IDC_PAGE_NAME, L"By key");
+    Press(VK_TAB);
+    Press(VK_RETURN);
+    ASSERT_TRUE(sheet->IsOpen());
+    EXPECT_EQ(Picked(), L"By key");
+    EXPECT_EQ(Focused(), IDOK);
+    Press(VK_RETURN);
+    EXPECT_FALSE(sheet->IsOpen());
+
+    Open();
+    for (const UINT key : {UINT{'D'}, UINT{VK_RETURN}, UINT{VK_SPACE}}) {
+        messages.Expect(L"Are you sure", IDNO);
+        Press(IDC_PAGE_DELETE, key);
+    }
+    messages.Expect(L"Are you sure", IDYES);
+    Press(IDC_PAGE_DELETE, 'D');
+    EXPECT_EQ(Focused(), IDC_PAGE_WATERMARKS);
+    Press(IDC_PAGE_NEW, 'A');
+    EXPECT_EQ(Picked(), L"Undefined_01");
+
+    messages.Expect(L"Are you sure", IDYES);
+    SendMessageW(page, WM_HOTKEY, 0, MAKELPARAM(0, 'D'));
+    Pump();
+    EXPECT_EQ(Picked(), L"[None]");
+}
+
+TEST_F(PageEditing, KeyboardReachesEveryControlAndTogglesAStyle) {
+    OpenOwnEntry([](SecurityWatermarkRecord& record) { record.style = FontStyle::BoldItalic; });
+    for (const int id : UsableControls()) {
+        EXPECT_EQ(Focused(), id);
+        Press(VK_TAB);
+    }
+    SetFocus(GetDlgItem(page, IDC_PAGE_STYLE_TOOLBAR));
+    Press(VK_SPACE);
+    EXPECT_EQ(ToolState(IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_BOLD), TBSTATE_ENABLED);
+    EXPECT_EQ(Applied().style, FontStyle::Italic);
+}
+
+using PageSelectionControls = PageTest;
+
+TEST_F(PageSelectionControls, RangeIsFilteredAsTypedAndCheckedOnLeaving) {
+    Open(L"Copy");
+    Choose(page, IDC_PAGE_PRINT_ONTO, L"Only on specified pages");
+    EXPECT_EQ(Focused(), IDC_PAGE_RANGE);
+    Type(page, IDC_PAGE_RANGE, L"1x,03-");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_RANGE), L"1,3-");
+
+    SetFocus(GetDlgItem(page, IDC_PAGE_WATERMARKS));
+    messages.Expect(L"Please enter your specified pages.");
+    EXPECT_FALSE(sheet->Page().OnKillActive(0));
+    messages.Expect(L"Please enter your specified pages.");
+    EXPECT_FALSE(sheet->Page().ValidatePage());
+    EXPECT_EQ(Focused(), IDC_PAGE_RANGE);
+
+    Type(page, IDC_PAGE_RANGE, L"1,3-5");
+    ApplyEdits();
+    EXPECT_EQ(driver.Block()->pageSelection, PageSelection::Specified);
+    Open();
+    EXPECT_EQ(TextOf(page, IDC_PAGE_RANGE), L"1,3-5");
+
+    Choose(page, IDC_PAGE_PRINT_ONTO, L"All pages except first page");
+    ApplyEdits();
+    EXPECT_EQ(driver.Block()->pageSelection, PageSelection::AllButFirst);
+    EXPECT_STREQ(driver.Block()->pageRange, "");
+}
+
+TEST_F(PageSelectionControls, PagesThatShareASheetAreAllMarked) {
+    std::ranges::fill(SetChoice(L"Copy", 3).pageRange, '1');  // It has no terminator.
+    driver.Block()->pageSelection = PageSelection::Specified;
+    Open();
+    EXPECT_EQ(TextOf(page, IDC_PAGE_RANGE), std::wstring(80, L'1'));
+
+    driver.Settings().PagesPerSheet().Set(2);
+    sheet->Page().OnSetActive(0);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_PRINT_ONTO), L"All pages");
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PRINT_ONTO));
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_EQ(driver.Block()->pageSelection, PageSelection::All);
+}
+
+TEST_F(PageSelectionControls, CoverIsTheUsersChoiceUnlessTheHostPrintsOnIt) {
+    driver.Settings().HasCover().Set(true);
+    Open(L"Copy");
+    Click(page, IDC_PAGE_FRONT_COVER);
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_TRUE(driver.Block()->frontCover);
+    Pick(L"[None]");
+    EXPECT_FALSE(IsChecked(page, IDC_PAGE_FRONT_COVER));
+
+    driver.Settings().PrintsOnFrontCover().Set(true);
+    Pick(L"Copy");
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_FRONT_COVER));
+    Choose(page, IDC_PAGE_PRINT_ONTO, L"Only on specified pages");
+    Type(page, IDC_PAGE_RANGE, L"2-4");
+    EXPECT_FALSE(IsChecked(page, IDC_PAGE_FRONT_COVER));
+    Type(page, IDC_PAGE_RANGE, L"1-4");
+    EXPECT_TRUE(IsChecked(page, IDC_PAGE_FRONT_COVER));
+
+    driver.Settings().HasCover().Set(false);
+    sheet->Page().OnSetActive(0);
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_FALSE(driver.Block()->frontCover);
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include "controls/page_test.h"
+#include "controls/security_page.h"
+#include "host/quality_records.h"
+#include "ui/controls.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using PageHost = PageTest;
+
+TEST_F(PageHost, SlotsAreHarmlessWithoutAHostOrAWindow) {
+    const auto collection = plugin.Create<CApiCtrlSetCollection>("CApiCtrlSetCollection");
+    CApiControlSet& bare = *collection->GetControlSet(0, 2);
+    const UniqueWindow parent = MakeOwnerWindow(plugin.Module());
+    const auto callEverything = [&] {
+        SIZE size{1, 1};
+        EXPECT_EQ(bare.GetPageSize(&size)->cx, 0);
+        EXPECT_FALSE(bare.Show(nullptr));
+        EXPECT_TRUE(bare.Show(parent.Get()));
+        bare.AttachHostData(&driver);
+        bare.OnSetActive(0);
+        EXPECT_TRUE(bare.OnKillActive(0) && bare.ValidatePage() && bare.OnApply() && bare.OnUnlock(nullptr));
+    };
+    callEverything();
+    driver.hasInstaller = false;
+    collection->SetHostDriver(&driver);
+    callEverything();
+
+    // With a window, but without a block to edit.
+    driver.hasInstaller = true;
+    EXPECT_TRUE(bare.Show(parent.Get()));
+    EXPECT_FALSE(IsWindowEnabled(GetWindow(parent.Get(), GW_CHILD)));
+    EXPECT_TRUE(bare.OnApply());
+    EXPECT_FALSE(driver.Block());
+}
+
+TEST_F(PageHost, ShowingAgainDoublesNothing) {
+    UseLanguage(0x0419);  // Russian moves the footer box twice over.
+    Open();
+    const RECT footer = GetControlRect(page, IDC_PAGE_FOOTER);
+    EXPECT_TRUE(sheet->Page().Show(nullptr));
+    EXPECT_FALSE(IsWindowVisible(page));
+    EXPECT_TRUE(sheet->Page().Show(sheet->Window()));
+
+    EXPECT_EQ(sheet->PageWindow(), page);
+    const RECT after = GetControlRect(page, IDC_PAGE_FOOTER);
+    EXPECT_TRUE(EqualRect(&footer, &after));
+    EXPECT_EQ(SendDlgItemMessageW(page, IDC_PAGE_STYLE_TOOLBAR, TB_BUTTONCOUNT, 0, 0), 2);
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_PRINT_ONTO).size(), 4u);
+    Press(IDC_PAGE_NEW, VK_RETURN);
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 8u);
+
+    // A new sheet gets a new window.
+    sheet->Cancel();
+    sheet->Open();
+    page = sheet->PageWindow();
+    EXPECT_EQ(SendDlgItemMessageW(page, IDC_PAGE_ALIGN_TOOLBAR, TB_BUTTONCOUNT, 0, 0), 3);
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 7u);
+}
+
+TEST_F(PageHost, TwoPagesKeepToThemselves) {
+    Open();
+    standin::PropertySheet other(driver, plugin);
+    other.Open();
+    SendDlgItemMessageW(other.PageWindow(), IDC_PAGE_NEW, WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_EQ(Picked(), L"[None]");
+    other.DeleteCollection();
+    Press(IDC_PAGE_NEW, VK_RETURN);
+    EXPECT_EQ(Picked(), L"Undefined_01");
+}
+
+TEST_F(PageHost, AttachingAgainReloadsTheListsUnderAnOpenEdit) {
+    Store(L"Mine");
+    Open(L"Mine");
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Dropped");
+    sheet->Collection().AttachHostData(&driver);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Mine");
+
+    Click(page, IDC_PAGE_NEW);
+    sheet->Collection().AttachHostData(&driver);
+    EXPECT_EQ(Picked(), L"[None]");
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Mine"));
+}
+
+TEST_F(PageHost, OldBlockOpensOnTheFirstBuiltInWatermark) {
+    SetChoice(L"Of an old version", 3).header.version = 290;
+    Open();
+    EXPECT_EQ(Picked(), L"Confidential 1");
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_EQ(driver.Block()->header.version, SecurityPkgPluginData::kVersion);
+    EXPECT_EQ(AppliedName(), L"Confidential 1");
+}
+
+TEST_F(PageHost, PrinterLanguageWithoutMarksShowsNoneAndKeepsTheChoice) {
+    SetChoice(L"Copy", 3);
+    driver.UI().Language().Set(Pdl::Unmarked);
+    Open();
+    EXPECT_EQ(Picked(), L"[None]");
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_EQ(AppliedName(), L"Copy");
+}
+
+TEST_F(PageHost, ResolutionIsHeldWhileAMarkIsChosen) {
+    const QualitySettings settings = QualitySettings::Of(driver);
+    settings.Choice().Set(kCustomChoice);
+    settings.Dpi().Set(1200);
+    settings.CustomDpi().Set(1200);
+    Open(L"Copy");
+    EXPECT_TRUE(sheet->Page().OnKillActive(0));
+    EXPECT_EQ(settings.Dpi(), 600u);
+
+    sheet->Page().OnSetActive(0);
+    Pick(L"[None]");
+    EXPECT_TRUE(sheet->Page().OnApply());
+    EXPECT_EQ(settings.Dpi(), 1200u);
+
+    // A host may close its sheet without leaving the page.
+    for (const auto& [button, dpi] : {std::pair(IDCANCEL, 1200u), std::pair(IDOK, 600u)}) {
+        Open(L"Copy");
+        SendMessageW(page, WM_COMMAND, button, 0);
+        sheet.reset();
+        EXPECT_EQ(settings.Dpi(), dpi);
+    }
+}
+
+TEST_F(PageHost, HelpShowsThePagesTopic) {
+    Open();
+    HELPINFO request{.cbSize = sizeof request, .iCtrlId = IDC_PAGE_GUARD};
+    SendMessageW(page, WM_HELP, 0, reinterpret_cast<LPARAM>(&request));
+    EXPECT_THAT(driver.helpShown, ElementsAre(EndsWith("XRGKEN84.CHM::59190.html")));
+}
+
+TEST_F(PageHost, TooltipNamesWhatIsUnderTheMouse) {
+    driver.SetPassword("Secret");
+    driver.UI().SettingsLocked().Set(true);
+    driver.UI().KeepsLockButton().Set(true);
+    HWND tooltip = nullptr;
+    const auto spy =
+        REDIRECT_IMPORT({plugin.Module()}, CreateWindowExW, [&](auto style, auto name, auto... rest) {
+            const HWND window = CreateWindowExW(style, name, rest...);
+            if (name == std::wstring_view(TOOLTIPS_CLASSW)) tooltip = window;
+            return window;
+        });
+    Open();
+    const std::tuple<int, int, const wchar_t*> cases[] = {{IDC_PAGE_ANGLE_ICON, 0, L"Angle"},
+                                                          {IDC_PAGE_STYLE_TOOLBAR, 22, L"Bold"},
+                                                          {IDC_PAGE_STYLE_TOOLBAR, 23, L"Italic"},
+                                                          {IDC_PAGE_ALIGN_TOOLBAR, 20, L"Align Left"},
+                                                          {IDC_PAGE_ALIGN_TOOLBAR, 41, L"Align Center"},
+                                                          {IDC_PAGE_ALIGN_TOOLBAR, 42, L"Align Right"},
+                                                          {IDC_PAGE_LOCK, 0, L"Unlock"}};
+    for (const auto& [id, x, tip] : cases) {
+        const HWND control = GetDlgItem(id == IDC_PAGE_LOCK ? sheet->Window() : page, id);
+        SendMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(x, 5));
+        wchar_t text[MAX_PATH] = {};
+        TTTOOLINFOW tool{.cbSize = offsetof(TTTOOLINFOW, lpReserved),
+                         .hwnd = page,
+                         .uId = reinterpret_cast<UINT_PTR>(control),
+                         .lpszText = text};
+        SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+        EXPECT_STREQ(text, tip);
+    }
+    sheet->DeleteCollection();
+    EXPECT_FALSE(IsWindow(tooltip));
+}
+
+TEST(StripEllipsis, CutsLeftToRightTextsAndOnlyRemovesTheDotsFromOthers) {
+    constexpr LANGID kHebrew = 0x040D;
+    EXPECT_EQ(StripEllipsis(L"Open\u2026", kEnglishUnitedStates), L"Open");
+    EXPECT_EQ(StripEllipsis(L"a\u2026b...c", kEnglishUnitedStates), L"a\u2026b");
+    EXPECT_EQ(StripEllipsis(L"...a", kHebrew), L"a");
+}
+
+TEST_F(PageHost, RightToLeftPageIsMirroredAndSoAreItsMessages) {
+    UseLanguage(0x040D);
+    Open();
+    Click(page, IDC_PAGE_NEW);
+    Click(page, IDC_PAGE_FOOTER);
+    Screenshot(L"right_to_left");
+    EXPECT_LT(GetControlRect(page, IDC_PAGE_PREVIEW).left, GetControlRect(page, IDC_PAGE_WATERMARKS).left);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_PRINT_ONTO).find_first_of(L"(&)"), std::wstring::npos);
+    messages.Expect(L"", IDNO);
+    Click(page, IDC_PAGE_DELETE);
+    EXPECT_EQ(messages.shown.at(0).flags, MB_YESNO | MB_ICONEXCLAMATION | MB_RIGHT | MB_RTLREADING);
+
+    wchar_t wide[MAX_PATH];
+    char bytes[MAX_PATH];
+    EXPECT_TRUE(static_cast<ApiCtrlSetSecurityPkg&>(sheet->Page()).LoadStringPair(IDS_SAVE, wide, bytes));
+    EXPECT_EQ(wide, TextOf(page, IDC_PAGE_SAVE));
+    EXPECT_EQ(Widen(bytes, 1255), wide);
+}
+
+}  // namespace

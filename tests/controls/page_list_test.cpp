@@ -1,0 +1,267 @@
+#include "controls/page_test.h"
+#include "driver/print_loop.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using PageList = PageTest;
+
+TEST_F(PageList, NewPrinterOffersTheBuiltInWatermarksWithNoneChosen) {
+    Open();
+    EXPECT_THAT(ItemsOf(page, IDC_PAGE_WATERMARKS),
+                ElementsAre(L"[None]", L"Do not copy [image]", L"Confidential [image]", L"Copy", L"Sample",
+                            L"Confidential 2", L"Confidential 1"));
+    EXPECT_EQ(Picked(), L"[None]");
+    EXPECT_THAT(UsableControls(), ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW));
+    EXPECT_EQ(Focused(), IDC_PAGE_WATERMARKS);
+    Screenshot(L"off");
+
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_FALSE(driver.Block()->on);
+    EXPECT_FALSE(driver.user.Has("Qz_IsPluginChanged"));
+}
+
+TEST_F(PageList, TypedWatermarkIsPrintedAndComesBack) {
+    Open();
+    Click(page, IDC_PAGE_NEW);
+    EXPECT_EQ(Picked(), L"Undefined_01");
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Board only");
+    SaveAs(L"Board");
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_SAVE));
+    EXPECT_EQ(Focused(), IDC_PAGE_WATERMARKS);
+    EXPECT_THAT(StoredCustomNames(), IsEmpty());
+    ASSERT_TRUE(sheet->Ok());
+    EXPECT_EQ(driver.user.GetDword("Qz_IsPluginChanged"), 1u);
+
+    // The pattern library is told what to print.
+    static FARPROC library;
+    static std::wstring printed;
+    const auto spy = REDIRECT_IMPORT({plugin.Module()}, GetProcAddress, [](HMODULE module, const char* name) {
+        const auto note = +[](SecurityPackageRecord* request) {
+            printed = FieldText(request->pattern.lines[0]);
+            std::bit_cast<void (*)(SecurityPackageRecord*)>(library)(request);
+        };
+        if (std::string_view(name) != "CreateSecurityPackageData") return GetProcAddress(module, name);
+        library = GetProcAddress(module, name);
+        return std::bit_cast<FARPROC>(note);
+    });
+    standin::Job job(driver);
+    EXPECT_FALSE(standin::PrintJob(plugin, job, 1).sheets.at(0).under.writes.empty());
+    EXPECT_EQ(printed, L"Board only");
+
+    Open();
+    EXPECT_EQ(Picked(), L"Board");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Board only");
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_SAVE));
+}
+
+TEST_F(PageList, BlockFindsItsEntryByNameAndABuiltInOneByIndex) {
+    Store(L"\u7532");
+    Store(L"\u4E59");
+    const std::tuple<const wchar_t*, uint32_t, const wchar_t*> cases[] = {{L"\u4E59", 0, L"\u4E59"},
+                                                                          {L"\u7532", 7, L"\u7532"},
+                                                                          {L"Kopie", 3, L"Copy"},
+                                                                          {L"Gone", 9, L"[None]"}};
+    for (const auto& [name, index, shown] : cases) {
+        SetChoice(name, index);
+        Open();
+        EXPECT_EQ(Picked(), shown);
+        EXPECT_TRUE(sheet->Ok());
+        EXPECT_EQ(AppliedName(), index == 9 ? L"" : shown);
+        EXPECT_EQ(driver.Block()->on, index != 9);
+    }
+}
+
+TEST_F(PageList, NewTakesTheFirstFreeNumberUntilTheListIsFull) {
+    for (int number = 1; number <= 20; ++number) {
+        if (number != 2) Store((number < 10 ? L"Undefined_0" : L"Undefined_") + std::to_wstring(number));
+    }
+    Open();
+    Click(page, IDC_PAGE_NEW);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
+    Click(page, IDC_PAGE_SAVE);
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NEW));
+}
+
+TEST_F(PageList, LeavingAnUnsavedNewEntryAsks) {
+    struct Case {
+        bool byNew;
+        int answer;
+        const wchar_t* picked;
+        size_t items;
+    };
+    for (const Case& test : {Case{false, IDYES, L"Copy", 8}, Case{false, IDNO, L"[None]", 7},
+                             Case{false, IDCANCEL, L"Undefined_01", 8}, Case{true, IDYES, L"Undefined_02", 9},
+                             Case{true, IDNO, L"[None]", 7}, Case{true, IDCANCEL, L"Undefined_01", 8}}) {
+        Open();
+        Click(page, IDC_PAGE_NEW);
+        messages.Expect(kSaveQuestion, test.answer);
+        test.byNew ? Click(page, IDC_PAGE_NEW) : Pick(L"Copy");
+        EXPECT_EQ(Picked(), test.picked);
+        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), test.answer == IDNO ? L"" : test.picked);
+        EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), test.items);
+    }
+}
+
+TEST_F(PageList, ApplyWritesUnsavedEditsOnlyOnYes) {
+    Open();
+    Click(page, IDC_PAGE_NEW);
+    Type(page, IDC_PAGE_NAME, L"Draft");
+    messages.Expect(kSaveQuestion, IDNO);
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_FALSE(driver.Block()->on);
+    EXPECT_THAT(StoredCustomNames(), IsEmpty());
+
+    ApplyEdits();
+    EXPECT_EQ(AppliedName(), L"Draft");
+    EXPECT_EQ(driver.Block()->watermarkIndex, 6u);
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Draft"));
+}
+
+TEST_F(PageList, BlankInputIsRefusedWithTheFocusOnIt) {
+    Open();
+    Click(page, IDC_PAGE_NEW);
+    messages.Expect(L"requires you to type a name");
+    SaveAs(L"  ");
+    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
+
+    Type(page, IDC_PAGE_LINE_TEXT_1, L" ");
+    messages.Expect(L"type valid security watermark text");
+    SaveAs(L"Blank");
+    EXPECT_EQ(Focused(), IDC_PAGE_LINE_TEXT_1);
+
+    Choose(page, IDC_PAGE_LINE_KIND_1, L"[None]");
+    messages.Expect(L"You must select at least one option from line 1");
+    EXPECT_FALSE(sheet->Apply());
+    messages.Expect(kSaveQuestion, IDYES);
+    messages.Expect(L"at least one option");
+    Pick(L"Copy");
+    EXPECT_EQ(Picked(), L"Undefined_01");
+}
+
+TEST_F(PageList, BuiltInNameIsRefused) {
+    Store(L"Mine");
+    Open(L"Mine");
+    messages.Expect(L"A default security watermark with this name");
+    SaveAs(L"copy");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Mine");
+
+    Click(page, IDC_PAGE_NEW);
+    messages.Expect(L"A default security watermark with this name");
+    SaveAs(L"Copy");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
+    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
+
+    // What is typed from here on is the new entry, even when it replaces another.
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Second try");
+    messages.Expect(L"Do you want to replace", IDYES);
+    SaveAs(L"Mine");
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Mine"));
+    EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Second try");
+}
+
+TEST_F(PageList, CustomNameIsReplacedOnlyOnYes) {
+    for (const wchar_t* name : {L"A", L"B", L"C"}) Store(name);
+    Open(L"B");
+    messages.Expect(L"Do you want to replace", IDCANCEL);
+    SaveAs(L"A");
+    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"A");
+
+    messages.Expect(L"Do you want to replace", IDNO);
+    Click(page, IDC_PAGE_SAVE);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"B");
+
+    SaveAs(L"b");  // Its own name, in another case.
+    messages.Expect(L"Do you want to replace", IDYES);
+    SaveAs(L"A");
+    EXPECT_EQ(Picked(), L"A");
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"A", L"C"));
+    EXPECT_STREQ(Stored(L"A").lineTexts[0], L"B");
+}
+
+TEST_F(PageList, DeleteAsksAndIsWrittenByApply) {
+    Store(L"Old");
+    Store(L"Kept");
+    SetChoice(L"Old", 6).pageSelection = PageSelection::FirstOnly;
+    Open();
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Edited");
+    messages.Expect(L"Are you sure", IDNO);
+    Click(page, IDC_PAGE_DELETE);
+    EXPECT_EQ(Picked(), L"Old");
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_SAVE));
+
+    messages.Expect(L"Are you sure", IDYES);
+    Click(page, IDC_PAGE_DELETE);
+    EXPECT_EQ(Picked(), L"[None]");
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Old", L"Kept"));
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Kept"));
+    EXPECT_TRUE(std::ranges::equal(BytesOf(*driver.Block()), BytesOf(SecurityPkgPluginData())));
+}
+
+TEST_F(PageList, EditsSurviveAVisitToAnotherPage) {
+    const auto visitAnotherPage = [&] {
+        EXPECT_TRUE(sheet->Page().OnKillActive(0));
+        sheet->Page().OnSetActive(0);
+    };
+    Open();
+    Store(L"From elsewhere");
+    visitAnotherPage();
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).at(1), L"From elsewhere");
+
+    Click(page, IDC_PAGE_NEW);
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Typed");
+    Type(page, IDC_PAGE_NAME, L"Mine");
+    visitAnotherPage();
+    Click(page, IDC_PAGE_SAVE);
+    visitAnotherPage();
+    EXPECT_EQ(Picked(), L"Mine");
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Typed");
+}
+
+TEST_F(PageList, SharedEntriesAreOutOfAUsersReach) {
+    Store(L"Company");
+    driver.perUser = true;
+    Open(L"Company");
+    EXPECT_THAT(UsableControls(), ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_PRINT_ONTO));
+    Choose(page, IDC_PAGE_PRINT_ONTO, L"First page only");
+    ApplyEdits();
+    EXPECT_FALSE(driver.user.Has("ZtSecurityPkgSWMData"));
+
+    Click(page, IDC_PAGE_NEW);
+    messages.Expect(L"A default security watermark with this name");
+    SaveAs(L"Company");
+    SaveAs(L"Mine");
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_DELETE));
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_TRUE(StoredList().IsUserEntry(L"Mine"));
+
+    // Here the user's list can be used, but not written.
+    driver.platform = Platform::NT4;
+    Open();
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NEW));
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_DELETE));
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Edited");
+    ApplyEdits();
+    EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Undefined");
+}
+
+TEST_F(PageList, ListDropsAsWideAsItsLongestName) {
+    const auto droppedWidth = [&] {
+        SendDlgItemMessageW(page, IDC_PAGE_WATERMARKS, CB_SHOWDROPDOWN, TRUE, 0);
+        SendDlgItemMessageW(page, IDC_PAGE_WATERMARKS, CB_SHOWDROPDOWN, FALSE, 0);
+        return SendDlgItemMessageW(page, IDC_PAGE_WATERMARKS, CB_GETDROPPEDWIDTH, 0, 0);
+    };
+    Open();
+    const LRESULT narrow = droppedWidth();
+    Click(page, IDC_PAGE_NEW);
+    SaveAs(std::wstring(39, L'W'));
+    EXPECT_GT(droppedWidth(), narrow);
+    SaveAs(L"W");
+    EXPECT_EQ(droppedWidth(), narrow);
+}
+
+}  // namespace

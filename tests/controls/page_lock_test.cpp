@@ -1,0 +1,136 @@
+#include "controls/page_test.h"
+#include "host/driver_values.h"
+#include "host/quality_records.h"
+#include "ui/controls.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+class PageLock : public PageTest {
+protected:
+    PageLock() {
+        Store(L"Mine", [](SecurityWatermarkRecord& record) { record.footer = true; });
+        SecurityPkgPluginData& block = SetChoice(L"Mine", 6);
+        block.pageSelection = PageSelection::Specified;
+        SetFieldText(block.pageRange, "2-");  // A job may hold this, though a user could not enter it.
+    }
+
+    void OpenLocked() {
+        driver.SetPassword("Secret");
+        driver.UI().SettingsLocked().Set(true);
+        driver.UI().KeepsLockButton().Set(true);
+        Open();
+    }
+    HWND LockButton() const { return GetDlgItem(sheet->Window(), IDC_PAGE_LOCK); }
+    void TryUnlock(const std::function<void(HWND)>& use) const {
+        WithDialog([&] { SendMessageW(LockButton(), WM_LBUTTONDOWN, MK_LBUTTON, 0); }, use);
+    }
+    void TryUnlock(std::wstring_view password, int button = IDOK) const {
+        TryUnlock([&](HWND dialog) {
+            Type(dialog, IDC_PASSWORD, password);
+            Click(dialog, button);
+        });
+    }
+
+    void ExpectNothingCanBeChanged() {
+        EXPECT_THAT(UsableControls(), IsEmpty());
+        EXPECT_EQ(ToolState(IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_BOLD), 0);
+        EXPECT_EQ(ToolState(IDC_PAGE_ALIGN_TOOLBAR, IDC_PAGE_ALIGN_LEFT), 0);
+        const SecurityPkgPluginData block = *driver.Block();
+        for (const int id :
+             {IDC_PAGE_NEW, IDC_PAGE_DELETE, IDC_PAGE_GUARD, IDC_PAGE_BOLD, IDC_PAGE_ALIGN_RIGHT}) {
+            SendMessageW(page, WM_COMMAND, id, 0);
+            SendDlgItemMessageW(page, id, WM_KEYDOWN, VK_RETURN, 1);
+        }
+        SendMessageW(page, WM_HOTKEY, 0, MAKELPARAM(0, 'A'));
+        Pump();
+        EXPECT_TRUE(sheet->Apply());
+        EXPECT_TRUE(std::ranges::equal(BytesOf(*driver.Block()), BytesOf(block)));
+        EXPECT_EQ(StoredCustomNames(), Names{L"Mine"});
+        EXPECT_FALSE(driver.user.Has("Qz_IsPluginChanged"));
+    }
+};
+
+TEST_F(PageLock, EveryKindOfLockHoldsFromShowOn) {
+    const auto lockBy = [](HostFlag flag) { return [flag](bool on) { flag.Set(on); }; };
+    const std::function<void(bool)> locks[] = {
+        lockBy(driver.UI().SettingsLocked()), lockBy(driver.UI().SettingsHeld()),
+        lockBy(driver.Settings().PageLocked()), [&](bool on) { driver.editable = !on; },
+        [&](bool on) {
+            driver.UI().ChecksQualityMode().Set(on);
+            QualitySettings::Of(driver).QualityMode().Set(10);
+        }};
+    for (const auto& lock : locks) {
+        Open();
+        EXPECT_TRUE(IsEnabled(page, IDC_PAGE_NAME));
+        lock(true);
+        sheet->Page().Show(sheet->Window());
+        ExpectNothingCanBeChanged();
+        EXPECT_FALSE(LockButton());  // There is no password.
+        lock(false);
+    }
+}
+
+TEST_F(PageLock, HostFlagMakesThePageEditable) {
+    driver.editable = false;
+    sheet.emplace(driver, plugin).Page().SetFlag(1);
+    sheet->Open();
+    EXPECT_TRUE(IsEnabled(sheet->PageWindow(), IDC_PAGE_NAME));
+}
+
+TEST_F(PageLock, OnlyTheRightPasswordAndOkUnlock) {
+    driver.UI().SettingsHeld().Set(true);
+    OpenLocked();
+    Screenshot(L"locked");
+    EXPECT_TRUE(sheet->Page().OnUnlock(GetDlgItem(sheet->Window(), IDOK)));
+
+    messages.Expect(L"The password is incorrect");
+    TryUnlock(L"secret");
+    TryUnlock(L"Secret", IDCANCEL);
+    for (const int button : {IDCANCEL, IDOK}) {
+        if (button == IDOK) messages.Expect(L"The password is incorrect");
+        TryUnlock([&](HWND dialog) {
+            driver.shared.Delete(kPasswordValue);
+            Click(dialog, button);
+        });
+        driver.SetPassword("Secret");
+    }
+    ExpectNothingCanBeChanged();
+
+    TryUnlock(L"Secret");
+    EXPECT_FALSE(LockButton());
+    EXPECT_EQ(FieldText(driver.UI().TypedPassword()), "");
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_NAME));
+    sheet->Page().OnSetActive(0);
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_WATERMARKS));
+}
+
+TEST_F(PageLock, PasswordDoesNotOpenAPageThatIsNotEditable) {
+    driver.editable = false;
+    OpenLocked();
+    TryUnlock(L"Secret");
+    EXPECT_FALSE(driver.UI().SettingsLocked());
+    ExpectNothingCanBeChanged();
+}
+
+TEST_F(PageLock, ButtonStandsBesideOkOnceAndGoesWithThePage) {
+    OpenLocked();
+    sheet->Page().Show(sheet->Window());
+    EXPECT_FALSE(FindWindowExW(sheet->Window(), LockButton(), L"STATIC", nullptr));
+    SIZE size;
+    sheet->Page().GetPageSize(&size);
+    const RECT place = GetControlRect(sheet->Window(), IDC_PAGE_LOCK);
+    EXPECT_EQ(std::pair(place.left, place.top), std::pair(size.cx - 3 * 75 + 21, size.cy + 2));
+
+    driver.UI().KeepsLockButton().Set(false);
+    sheet->Page().OnSetActive(0);
+    EXPECT_FALSE(LockButton());
+
+    OpenLocked();
+    sheet->DeleteCollection();
+    EXPECT_FALSE(LockButton());
+    EXPECT_FALSE(sheet->PageWindow());
+}
+
+}  // namespace
