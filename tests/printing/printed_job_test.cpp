@@ -81,6 +81,27 @@ TEST_F(WholeJob, OverprintDefinesTheFooterFontBeforeEachRemoval) {
     EXPECT_THAT(job.fonts, IsEmpty());
 }
 
+TEST_F(WholeJob, FontsAreRemovedAndDefinedAgainWhenTheWatermarkChanges) {
+    Job job(driver);
+    const auto package = plugin.Create<CApiSecurityPkg>("CSecurityPkg");
+    package->SetJobObject(&job);
+    uint32_t number = 0;
+    for (const wchar_t* name : {L"One", L"One", L"Two", L"Two", L"Overprinted"}) {
+        SetFieldText(watermark.name, name);
+        watermark.overprint = ++number == 5;
+        Choose(watermark);
+        driver.SetBlock(block);
+        const RECT place{};
+        for (const int32_t pass : {kPassBeforeContent, kPassAfterContent}) {
+            package->OnPage(kPclXlPage, &job.page, &job, pass, &place, nullptr, number, nullptr);
+        }
+    }
+    const PclXlJob pages = PclXlJob::ReadFragment(job.output.Stream());
+    EXPECT_THAT(pages.faults, IsEmpty());
+    EXPECT_EQ(std::ranges::count(pages.removedFonts, "PCLXLTEXTFONT"), 2);
+    EXPECT_THAT(pages.fonts, IsEmpty());
+}
+
 TEST_F(WholeJob, EveryKindOfMarkIsSoundOnSheetsOfSeveralPages) {
     driver.Settings().PagesPerSheet().Set(2);
     for (const Pattern pattern : {Pattern::Wave, Pattern::Guard}) {
