@@ -59,7 +59,10 @@ private:
 
     void DrawRules() {
         m_black.Fill(Place(m_block.titleBar));
-        m_black.Frame(Place(m_block.selectionFrame), kFrameThickness);
+        // Inside its square: those on the left touch the edge of what can be printed.
+        RECT selection = Place(m_block.selectionFrame);
+        InflateRect(&selection, -kFrameThickness, -kFrameThickness);
+        m_black.Frame(selection, kFrameThickness);
         for (const auto& line : {m_block.lineAboveHeading, m_block.lineBelowHeading, m_block.closingLine}) {
             RECT rule = Place({line.x1, line.x2, line.y1, line.y2});
             rule.bottom += kRuleThickness;

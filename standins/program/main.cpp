@@ -30,7 +30,8 @@ constexpr Command kCommands[] = {
      "    --watermark ENTRY     by its name, such as Copy; to be changed for this job with\n"
      "      --color INK  --pattern 0..22  --overprint  --footer left|center|right\n"
      "    --tracking ENTRY      likewise, with\n"
-     "      --color INK  --mode fast|upper-right|presentation|verify"},
+     "      --color INK  --mode fast|upper-right|presentation|verify\n"
+     "    INK is black, cyan, magenta or, for tracking only, yellow."},
     {"properties", PropertiesCommand,
      "Shows the module's page on a property sheet. OK keeps the settings for printing.\n"
      "    --language LANGID     such as 0x0407 for German; English without it\n"

@@ -1,10 +1,14 @@
 // Whole jobs, as the stand-in driver prints them with the module and the stand-in libraries.
+#include <bit>
+
 #include "driver/sheet_output.h"
 #include "driver/spool_directory.h"
+#include "driver/spooler.h"
 #include "formats/text.h"
 #include "module/colors.h"
 #include "module/default_records.h"
 #include "module/stored_lists.h"
+#include "printing/security_pkg.h"
 #include "support/pclxl_job.h"
 #include "support/printer_test.h"
 
@@ -168,6 +172,22 @@ TEST_F(WholeJob, BuiltInImagePrintsOnceTheSpoolerHasItAndCancelsTheJobBefore) {
 
     const SpoolDirectory spool(Modules(), folder.Directory());
     EXPECT_EQ(Print(2, kRasterPage).sheets.at(1).over.masks.size(), 1u);
+}
+
+TEST_F(WholeJob, CalibrationSampleIsSoundPclXlWithNineSquaresThatDarken) {
+    Spooler spooler(Modules());
+    ASSERT_TRUE(CSecurityPkg().PrintCalibrationPage(driver, watermark, 0, Shading::Normal));
+    const PclXlJob job = PclXlJob::Read(AsBytes(spooler.jobs.at(0).bytes));
+    ASSERT_THAT(job.faults, IsEmpty());
+
+    const std::vector<Raster>& images = job.pages.at(0).images;
+    ASSERT_EQ(images.size(), 1 + kContrastLevels);
+    int whiteBefore = INT_MAX;
+    for (const Raster& square : std::span(images).subspan(1)) {
+        int white = 0;
+        for (const uint8_t pixels : square.bits) white += std::popcount(pixels);
+        EXPECT_LT(white, std::exchange(whiteBefore, white));
+    }
 }
 
 }  // namespace
