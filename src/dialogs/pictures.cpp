@@ -1,5 +1,7 @@
 #include "dialogs/pictures.h"
 
+#include "base/files.h"
+#include "formats/bmp.h"
 #include "host/driver_files.h"
 
 namespace {
@@ -94,6 +96,9 @@ UniqueBitmap LoadPicture(HWND window, UINT id) {
 }
 
 UniqueBitmap LoadPictureFile(const std::wstring& path) {
+    // Not every system's loader notices a file that ends before its pixels do.
+    const std::optional<Bytes> file = ReadWholeFile(path, kMaxRasterBytes);
+    if (!file || !IsWholeBmp(*file)) return {};
     return UniqueBitmap(static_cast<HBITMAP>(
         LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
 }

@@ -15,6 +15,10 @@ struct [[gnu::packed]] BmpHeaders {
     int32_t height;  // Negative when the top row comes first.
     uint16_t planes;
     uint16_t bitCount;
+    uint32_t compression;
+    uint32_t packedSize;
+
+    bool IsRunLengthEncoded() const { return compression == 1 || compression == 2; }
 };
 
 constexpr size_t kFileHeaderSize = 14;
@@ -48,4 +52,20 @@ std::optional<MonochromeBmp> ReadMonochromeBmp(ByteView file) {
                       std::ranges::count(file.subspan(colorTable, 3), 0xFF) == 3};
     if (headers.height < 0) ReverseRows(bmp.pixels.Canvas());
     return bmp;
+}
+
+bool IsWholeBmp(ByteView file) {
+    BmpHeaders headers{};
+    if (file.size() < sizeof headers) return false;
+    std::memcpy(&headers, file.data(), sizeof headers);
+    if (headers.height < -kMaxRasterSide) return false;
+    const RasterSize size{headers.width, std::abs(headers.height)};
+    if (!size.IsSound() || headers.infoSize < kSmallestInfoSize) return false;
+
+    const size_t colorTableSize = headers.bitCount <= 8 ? size_t{4} << headers.bitCount : 0;
+    const size_t tableStart = kFileHeaderSize + headers.infoSize;
+    const size_t pixels =
+        headers.pixelOffset >= tableStart ? headers.pixelOffset : tableStart + colorTableSize;
+    const size_t plainSize = RowStride(size.width, headers.bitCount) * size.height;
+    return pixels + (headers.IsRunLengthEncoded() ? headers.packedSize : plainSize) <= file.size();
 }

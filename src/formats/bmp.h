@@ -1,4 +1,4 @@
-// Reading 1-bit BMP files, which are outside input.
+// Reading BMP files, which are outside input.
 #pragma once
 
 #include <optional>
@@ -14,3 +14,6 @@ struct MonochromeBmp {
 
 // Nothing for another depth, an empty or absurd size, or a file shorter than its headers or pixels.
 std::optional<MonochromeBmp> ReadMonochromeBmp(ByteView file);
+
+// Whether a BMP of any depth is as long as its headers say.
+bool IsWholeBmp(ByteView file);

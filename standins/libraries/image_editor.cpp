@@ -2,24 +2,24 @@
 // window: a new image is a framed blank in the temporary folder, and editing leaves an image as it is.
 #include "host/image_editor.h"
 
-#include <fstream>
-
-#include "formats/bytes.h"
+#include "base/code_page.h"
+#include "base/files.h"
+#include "formats/bmp.h"
 #include "formats/text.h"
 
 namespace {
 
 constexpr int kMaxSide = 20000;
+constexpr RGBQUAD kBlack{0, 0, 0};
+constexpr RGBQUAD kWhite{255, 255, 255};
 
-struct Image {
-    explicit Image(const char* file)
-        : bitmap(static_cast<HBITMAP>(
-              LoadImageA(nullptr, file, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION))) {
-        if (bitmap) GetObjectA(bitmap.Get(), sizeof shape, &shape);
-    }
+struct MonochromeInfo {
+    explicit MonochromeInfo(RasterSize size, bool zeroIsWhite = false)
+        : header{sizeof header, size.width, size.height, 1, 1},
+          colors{zeroIsWhite ? kWhite : kBlack, zeroIsWhite ? kBlack : kWhite} {}
 
-    UniqueBitmap bitmap;
-    BITMAP shape{};
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[2];
 };
 
 Bytes FramedBlank(int width, int height) {
@@ -38,40 +38,57 @@ bool NewImage(IEProcessParam& request) {
         return false;
     }
     const Bytes rows = FramedBlank(request.width, request.height);
-    const RGBQUAD colors[] = {{0, 0, 0}, {255, 255, 255}};
-    const BITMAPINFOHEADER info{sizeof info, request.width, request.height, 1, 1};
-    constexpr DWORD kPixels = sizeof(BITMAPFILEHEADER) + sizeof info + sizeof colors;
+    const MonochromeInfo info({request.width, request.height});
+    constexpr DWORD kPixels = sizeof(BITMAPFILEHEADER) + sizeof info;
     const BITMAPFILEHEADER header{0x4D42, static_cast<DWORD>(kPixels + rows.size()), 0, 0, kPixels};
 
     char folder[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, folder);
     SetFieldText(request.fileName, std::string(folder) + "new image.qie");
-    std::ofstream file(request.fileName, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(&header), sizeof header);
-    file.write(reinterpret_cast<const char*>(&info), sizeof info);
-    file.write(reinterpret_cast<const char*>(colors), sizeof colors);
-    file.write(reinterpret_cast<const char*>(rows.data()), static_cast<std::streamsize>(rows.size()));
-    return file.flush().good();
+    const HANDLE file = CreateFileA(request.fileName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const UniqueKernelHandle owner(file);
+    const auto write = [&](const void* data, DWORD size) {
+        return WriteFile(file, data, size, &size, nullptr);
+    };
+    return write(&header, sizeof header) && write(&info, sizeof info) && write(rows.data(), rows.size());
 }
 
-bool DrawImage(const Image& image, const IEProcessParam& request) {
-    const MemoryDC source;
-    const SelectedObject selection(source.Get(), image.bitmap.Get());
-    SetStretchBltMode(request.context, COLORONCOLOR);
-    return StretchBlt(request.context, 0, 0, request.width, request.height, source.Get(), 0, 0,
-                      image.shape.bmWidth, image.shape.bmHeight, SRCCOPY);
+// Picks the nearest pixels. GDI would first turn the whole of a large image into full colour.
+Raster Scaled(Raster& image, RasterSize size) {
+    Raster scaled{size, Bytes(size.ByteCount())};
+    for (int64_t y = 0; y < size.height; ++y) {
+        const auto from = image.Canvas().Row(y * image.size.height / size.height);
+        const auto to = scaled.Canvas().Row(y);
+        for (int64_t x = 0; x < size.width; ++x) {
+            const int64_t source = x * image.size.width / size.width;
+            if (from[source / 8] & 0x80 >> source % 8) to[x / 8] |= 0x80 >> x % 8;
+        }
+    }
+    return scaled;
+}
+
+bool DrawImage(MonochromeBmp image, const IEProcessParam& request) {
+    const RasterSize size{request.width, request.height};
+    if (!size.IsSound()) return false;
+    if (size != image.pixels.size) image.pixels = Scaled(image.pixels, size);
+    const MonochromeInfo info(size, image.zeroIsWhite);
+    return SetDIBitsToDevice(request.context, 0, 0, size.width, size.height, 0, 0, 0, size.height,
+                             image.pixels.bits.data(), reinterpret_cast<const BITMAPINFO*>(&info),
+                             DIB_RGB_COLORS);
 }
 
 bool Process(IEProcessParam& request) {
     using enum IEProcessParam::Command;
     if (request.command == New) return NewImage(request);
-    const Image image(request.fileName);
-    if (!image.bitmap) return false;
+    const auto file = ReadWholeFile(Widen(FieldText(request.fileName), GetACP()), kMaxRasterBytes);
+    std::optional<MonochromeBmp> image = file ? ReadMonochromeBmp(*file) : std::nullopt;
+    if (!image) return false;
     if (request.command == QuerySize) {
-        request.width = image.shape.bmWidth;
-        request.height = image.shape.bmHeight;
+        request.width = image->pixels.size.width;
+        request.height = image->pixels.size.height;
     }
-    return request.command != Draw || DrawImage(image, request);
+    return request.command != Draw || DrawImage(std::move(*image), request);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "dialogs/preview_fixture.h"
 #include "dialogs/watermark_layout.h"
+#include "driver/spool_directory.h"
 #include "formats/text.h"
 #include "host/driver_files.h"
 #include "host/image_editor.h"
@@ -205,6 +206,19 @@ TEST_F(WatermarkPreview, PatternsThatAreNotOnOfferGiveWay) {
     }
 }
 
+TEST_F(WatermarkPreview, OnlyPureWhiteIsAGapInAColoredTileIcon) {
+    const BITMAPFILEHEADER file{0x4D42, 62, 0, 0, 54};
+    const BITMAPINFOHEADER info{sizeof info, 2, 1, 1, 24};
+    Bytes icon(BytesOf(file).begin(), BytesOf(file).end());
+    std::ranges::copy(BytesOf(info), std::back_inserter(icon));
+    icon.insert(icon.end(), {0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0, 0});
+    folder.Write(kCustomTileFile, icon);
+    folder.Write(L"XRSWCUIC.BMP", icon);
+    const Picture page = ShownWith(Pattern::Custom);
+    EXPECT_EQ(page.At(10, 5), kGrayFill);
+    EXPECT_EQ(page.At(11, 5), kPaperWhite);
+}
+
 TEST_F(WatermarkPreview, BitmapFilesKeepTheirSizeAndEditorImagesAreReduced) {
     PlaceControl({0, 0}, {100, 50});
     const std::pair<const wchar_t*, Bytes> files[] = {{L"plain.bmp", HalfBlackBmp(80, 30)},
@@ -229,24 +243,24 @@ TEST_F(WatermarkPreview, ImagesAreLaidLikeBricks) {
 }
 
 TEST_F(WatermarkPreview, BuiltInImagesComeFromTheSpoolersDirectory) {
-    std::filesystem::create_directories(folder.Directory() + LR"(spool\drivers\x64\3)");
-    folder.Write(LR"(spool\drivers\x64\3\stamp.qie)", HalfBlackBmp(1200, 450));
-    const auto fake = FAKE(GetSystemDirectoryW, [&](LPWSTR out, UINT capacity) {
-        SetFieldText(std::span(out, capacity), folder.Directory() + L'.');
-        return lstrlenW(out);
-    });
-    SetImage(LR"(C:\elsewhere\stamp.qie)");
+    const standin::SpoolDirectory spooler(Modules(), folder.Directory());
+    SetImage(LR"(C:\elsewhere\nocopy.qie)");
     EXPECT_THAT(ColorsOf(Shown()), ElementsAre(Key(kGrayFill)));
     watermark.predefined = true;
     EXPECT_THAT(ColorsOf(Shown()), ElementsAre(Key(kGrayFill), Key(kGrayInk)));
-    std::filesystem::remove_all(folder.Directory() + L"spool");
 }
 
 TEST_F(WatermarkPreview, AnUnreadableImageLeavesThePatternAndAMissingEditorAWhitePage) {
-    SetImage(folder.Write(L"text.bmp", AsBytes("not a picture")));
-    EXPECT_THAT(ColorsOf(Shown()), ElementsAre(Key(kGrayFill)));
-    SetImage(folder.Write(L"tiny.qie", HalfBlackBmp(14, 14)));
-    EXPECT_THAT(ColorsOf(Shown()), ElementsAre(Key(kGrayFill)));
+    Bytes cutShort = HalfBlackBmp(2400, 1200);
+    cutShort.resize(200);
+    const std::pair<const wchar_t*, Bytes> files[] = {{L"empty.bmp", {}},
+                                                      {L"cut.bmp", cutShort},
+                                                      {L"cut.qie", cutShort},
+                                                      {L"tiny.qie", HalfBlackBmp(14, 14)}};
+    for (const auto& [name, content] : files) {
+        SetImage(folder.Write(name, content));
+        EXPECT_THAT(ColorsOf(Shown()), ElementsAre(Key(kGrayFill))) << name;
+    }
     {
         const auto absurd = FAKE(GetProcAddress, [](HMODULE, LPCSTR) {
             const auto editor = +[](IEProcessParam* request) {
