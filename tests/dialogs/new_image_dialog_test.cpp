@@ -88,7 +88,7 @@ TEST_F(NewImageDialog, LandscapeTurnsChosenSizesButNeverTypedOnes) {
 }
 
 TEST_F(NewImageDialog, TheMirroredTwinTakesAnyKeysAndReadsTheLeadingNumber) {
-    UseLanguage(0x040D);
+    UseLanguage(0x0401);
     Inspect([](HWND dialog) {
         EXPECT_LT(GetControlRect(dialog, IDC_IMAGE_WIDTH).left,
                   GetControlRect(dialog, IDC_IMAGE_WIDTH_LABEL).left);
