@@ -42,7 +42,9 @@ enum class Language : uint8_t {
 
 inline constexpr LANGID kEnglishUnitedStates = 0x0409;
 inline constexpr LANGID kEnglishCanada = 0x1009;
+inline constexpr LANGID kFrenchFrance = 0x040C;
 inline constexpr LANGID kFrenchCanada = 0x0C0C;
+inline constexpr LANGID kPortugueseBrazil = 0x0416;
 inline constexpr LANGID kPortuguesePortugal = 0x0816;
 
 constexpr Language PrimaryLanguage(LANGID language) { return static_cast<Language>(language & 0xFF); }

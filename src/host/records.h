@@ -65,6 +65,7 @@ public:
     HostFlag UsesSecondHelpFamily() const { return Bit(190, 27); }
     HostBits<unsigned> DeviceClass() const { return Bits(194, 5, 4); }
     HostFlag TakesLargePaper() const { return Bit(194, 19); }
+    HostFlag ForcesOutline() const { return Bit(194, 20); }
     HostBits<unsigned> ColorLevel() const { return Bits(194, 26, 4); }
     HostFlag HonoursMonochromeRequest() const { return Bit(198, 22); }
     HostBits<unsigned> Family() const { return Bits(202, 7, 8); }

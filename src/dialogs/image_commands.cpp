@@ -1,0 +1,93 @@
+#include "dialogs/image_commands.h"
+
+#include <commdlg.h>
+
+#include "base/files.h"
+#include "dialogs/new_image_dialog.h"
+#include "formats/text.h"
+#include "host/driver_files.h"
+#include "host/language.h"
+#include "module/watermark_image.h"
+#include "resource.h"
+
+namespace {
+
+std::optional<std::wstring> RunEditor(const CQIEEditIF& editor, IEProcessParam request) {
+    if (!editor.Process(request)) return std::nullopt;
+    return Widen(FieldText(request.fileName), GetACP());
+}
+
+UINT FindImageProblem(CApiDriverObject& driver, const std::wstring& path) {
+    if (!HasExtension(path, kEditorImageExtension)) return IDS_MSG_IMAGE_INVALID;
+    if (!CanReadFile(path)) return IDS_MSG_IMAGE_NOT_FOUND;
+    return EditorImage(driver, path).Rasterize(GetActiveWindow()) ? 0 : IDS_MSG_IMAGE_INVALID;
+}
+
+std::wstring WithoutFirst(std::wstring text, std::wstring_view start, size_t length) {
+    if (const size_t at = text.find(start); at != text.npos) text.erase(at, length);
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::wstring> ImageCommands::BrowseImageFile() const {
+    const std::wstring extension = kEditorImageExtension;
+    const std::wstring filter =
+        LoadText(strings, IDS_IMAGE_FILES) + L" (" + extension + L")" + L'\0' + L'*' + extension + L'\0';
+    const std::wstring title = LoadText(strings, IDS_BROWSE_IMAGE_TITLE);
+    wchar_t path[MAX_PATH] = {};
+    OPENFILENAMEW request{.lStructSize = sizeof request,
+                          .hwndOwner = owner,
+                          .hInstance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)),
+                          .lpstrFilter = filter.c_str(),
+                          .nFilterIndex = 1,
+                          .lpstrFile = path,
+                          .nMaxFile = MAX_PATH,
+                          .lpstrTitle = title.c_str(),
+                          .Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_LONGNAMES,
+                          .lpstrDefExt = &extension[1]};
+    if (!GetOpenFileNameW(&request)) return std::nullopt;
+    return std::wstring(FieldText(path));
+}
+
+std::optional<std::wstring> ImageCommands::NewImage(PrivateDevMode job, CApiCtrlSetCollection& host) const {
+    const CQIEEditIF editor(DriverDirectory(driver));
+    CNewImageDlg dialog;
+    if (dialog.DoModal(owner, job, host) != BaseDlg::kAccepted) return std::nullopt;
+    return RunEditor(editor, {.command = IEProcessParam::Command::New,
+                              .owner = owner,
+                              .width = dialog.Width(),
+                              .height = dialog.Height(),
+                              .resolution = dialog.Resolution()});
+}
+
+std::optional<std::wstring> ImageCommands::EditImage(std::wstring_view path) const {
+    IEProcessParam request{.command = IEProcessParam::Command::Edit, .owner = owner};
+    const std::string fileName = Narrow(path, GetACP());
+    // Cut to the editor's field, it would name another file.
+    if (fileName.size() >= sizeof request.fileName) return std::nullopt;
+    SetFieldText(request.fileName, fileName);
+    return RunEditor(CQIEEditIF(DriverDirectory(driver)), request);
+}
+
+UINT ImageCommands::ValidateImageFile(const std::wstring& path, bool showMessages) const {
+    const UINT problem = FindImageProblem(driver, path);
+    if (problem && showMessages) {
+        text.ShowMessage(owner, LoadText(strings, problem),
+                         StripAccelerator(LoadText(strings, IDS_TITLE), language),
+                         ReadingFlags(IsRightToLeft(language)));
+    }
+    return problem;
+}
+
+std::wstring StripAccelerator(std::wstring text, LANGID language) {
+    using enum Language;
+    // clang-format off
+    switch (PrimaryLanguage(language)) {
+        case Arabic: case Hebrew: case Korean: case Thai: case Farsi:
+        case SimplifiedChinese: case TraditionalChinese: return WithoutFirst(text, L"(&", 4);
+        case German: case English: case Japanese: return text;
+        default: return text.find(L"&&") == text.npos ? WithoutFirst(text, L"&", 1) : text;
+    }
+    // clang-format on
+}

@@ -1,0 +1,221 @@
+#include "dialogs/calibration_dialog.h"
+#include "dialogs/watermark_dialog.h"
+#include "formats/text.h"
+
+void CSecurityWmarkPropertiesDlg::OnCommand(int id, int notification) {
+    switch (notification) {
+        case BN_CLICKED: return OnButton(id);
+        case CBN_SELCHANGE: return OnSelectionChange(id);
+        case EN_CHANGE: return OnEditChange(id);
+        case EN_SETFOCUS:
+            if (id == IDC_WMARK_NAME) OnNameFocus();
+            return;
+        case EN_KILLFOCUS:
+            if (id == IDC_WMARK_IMAGE_PATH && StoreImagePath()) ShowChange();
+            return;
+        default: return;
+    }
+}
+
+void CSecurityWmarkPropertiesDlg::OnButton(int id) {
+    switch (id) {
+        case IDOK: return Accept();
+        case IDCANCEL: return End(false);
+        case IDC_WMARK_FOOTER: return OnFooter();
+        case IDC_WMARK_STANDARD_PATTERN: return OnStandardPattern();
+        case IDC_WMARK_GUARD_PATTERN: UseGuardPattern(); return ShowChange();
+        case IDC_WMARK_OVERPRINT: return OnOverprint();
+        case IDC_WMARK_CALIBRATE: return OnCalibrate();
+        // The rest is for a template that shows these controls.
+        case IDC_WMARK_OUTLINE: ForceOutline(); return ShowChange();
+        case IDC_WMARK_TYPE_TEXT: return OnType(WatermarkType::Text);
+        case IDC_WMARK_TYPE_IMAGE: return OnType(WatermarkType::Image);
+        case IDC_WMARK_BROWSE: return UseImage(Images().BrowseImageFile());
+        case IDC_WMARK_NEW_IMAGE: return UseImage(Images().NewImage(m_job, *m_host));
+        case IDC_WMARK_EDIT_IMAGE: return UseImage(Images().EditImage(ImagePathText()));
+        default: return;
+    }
+}
+
+void CSecurityWmarkPropertiesDlg::OnSelectionChange(int id) {
+    switch (id) {
+        case IDC_WMARK_LINE1_KIND: return OnLineKindChange(0);
+        case IDC_WMARK_LINE2_KIND: return OnLineKindChange(1);
+        case IDC_WMARK_LINE3_KIND: return OnLineKindChange(2);
+        case IDC_WMARK_FONT: return OnFontChange();
+        case IDC_WMARK_STYLE: return OnValueChange(id, m_context.styles, FieldId::Style);
+        case IDC_WMARK_SIZE: return OnValueChange(id, m_context.sizes, FieldId::Size);
+        case IDC_WMARK_ANGLE: return OnValueChange(id, m_context.angles, FieldId::Angle);
+        case IDC_WMARK_FOOTER_POSITION:
+            return OnValueChange(id, m_context.footerPositions, FieldId::FooterAlignment);
+        case IDC_WMARK_PATTERN: return OnPatternChange();
+        case IDC_WMARK_COLOR: return OnColorChange();
+        default: return;
+    }
+}
+
+void CSecurityWmarkPropertiesDlg::OnEditChange(int id) {
+    if (id == IDC_WMARK_NAME) {
+        OnTextEditChange(id, FieldId::Name, kNameLengths);
+        NoteChange();
+    }
+    for (size_t line = 0; line < kWatermarkLines; ++line) {
+        if (id != kLines[line].edit) continue;
+        OnTextEditChange(id, kLineTextFields[line], kLineLengths);
+        ShowChange();
+    }
+}
+
+void CSecurityWmarkPropertiesDlg::OnTextEditChange(int edit, FieldId field, LengthRange lengths) {
+    CSPKGSettings& working = m_context.working;
+    if (const auto text = ReadChangedText(m_window, edit, m_entryText, working.GetText(field), lengths)) {
+        working.SetText(field, *text);
+    }
+}
+
+// After a complaint about the lines, the focus passes once from the name on to them.
+void CSecurityWmarkPropertiesDlg::OnNameFocus() {
+    constexpr BYTE kScanCode = 0x45;
+    if (!std::exchange(m_tabOnNameFocus, false)) return;
+    keybd_event(VK_TAB, kScanCode, KEYEVENTF_EXTENDEDKEY, 0);
+    keybd_event(VK_TAB, kScanCode, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP, 0);
+}
+
+void CSecurityWmarkPropertiesDlg::OnLineKindChange(size_t line) {
+    const ComboItem* const item = m_context.lineTypes.At(ComboOf(kLines[line].kindCombo).Selection());
+    if (!item) return;
+    const auto kind = static_cast<InfoItemKind>(item->value);
+    if (std::exchange(Watermark().lineKinds[line], kind) != kind) {
+        m_lineValues.ShowLineValue(Lines(), kLines[line].edit, kind);
+    }
+    ShowChange();
+}
+
+void CSecurityWmarkPropertiesDlg::OnFontChange() {
+    const std::string_view face = m_context.fonts.Face(ComboOf(IDC_WMARK_FONT).Selection());
+    if (face.empty()) return;
+    SetFieldText(Watermark().face, face);
+    ShowChange();
+}
+
+void CSecurityWmarkPropertiesDlg::OnValueChange(int id, const ComboItems& items, FieldId field) {
+    const ComboItem* const item = items.At(ComboOf(id).Selection());
+    if (!item) return;
+    m_context.working.SetNumber(field, item->value);
+    ShowChange();
+}
+
+void CSecurityWmarkPropertiesDlg::OnPatternChange() {
+    const ComboItem* const item = m_context.patterns.At(ComboOf(IDC_WMARK_PATTERN).Selection());
+    if (!item || static_cast<Pattern>(item->value) == Watermark().pattern) return;
+    Watermark().pattern = static_cast<Pattern>(item->value);
+    m_overprint = Watermark().overprint || Watermark().pattern == Pattern::Custom;
+    ShowOverprint();
+    ShowChange();
+}
+
+void CSecurityWmarkPropertiesDlg::OnColorChange() {
+    const RecordColor* const color = m_context.colors.At(ComboOf(IDC_WMARK_COLOR).Selection());
+    if (!color || color->nameId == Watermark().color.nameId) return;
+    Watermark().color = *color;
+    ShowChange();
+    // The patterns are drawn in the watermark's ink.
+    RedrawArea(m_window, GetControlRect(m_window, IDC_WMARK_PATTERN), true);
+}
+
+void CSecurityWmarkPropertiesDlg::OnFooter() {
+    Watermark().footer = !Watermark().footer;
+    EnableControl(m_window, IDC_WMARK_FOOTER_POSITION, Watermark().footer);
+    NoteChange();
+}
+
+void CSecurityWmarkPropertiesDlg::OnOverprint() {
+    SetOverprint(!m_overprint || IsOverprintImposed());
+    Watermark().chosenOverprint = m_overprint;
+}
+
+void CSecurityWmarkPropertiesDlg::OnStandardPattern() {
+    const Combo combo = ComboOf(IDC_WMARK_PATTERN);
+    ShowPatternKind(IDC_WMARK_STANDARD_PATTERN);
+    if (Watermark().pattern == Pattern::Guard) {
+        Watermark().pattern = kDefaultPattern;
+        combo.SelectComboItemByData(kDefaultPattern);
+    } else if (combo.FindData(static_cast<uint32_t>(Watermark().pattern)) == combo.Selection()) {
+        return;
+    }
+    RestoreOverprint();
+    if (!DeviceEntry::CapabilitiesOf(Driver()).ForcesOutline()) EnableControl(m_window, IDC_WMARK_OUTLINE);
+    FocusControl(m_window, IDC_WMARK_PATTERN);
+    ShowChange();
+}
+
+void CSecurityWmarkPropertiesDlg::UseGuardPattern() {
+    Watermark().pattern = Pattern::Guard;
+    ShowPatternKind(IDC_WMARK_GUARD_PATTERN);
+    SetOverprint(true);
+    ShowOverprint();
+    ForceOutline();
+    DisableControl(m_window, IDC_WMARK_OUTLINE);
+}
+
+void CSecurityWmarkPropertiesDlg::OnCalibrate() {
+    Shading shading = Watermark().shading;
+    uint32_t contrast = Watermark().contrast;
+    CalibrationDlg(shading, contrast, Watermark()).DoModal(m_window, m_job, *m_host);
+    if (shading != Watermark().shading || contrast != Watermark().contrast) NoteChange();
+    Watermark().shading = shading;
+    Watermark().contrast = contrast;
+    UpdateCalibrationLabels();
+}
+
+void CSecurityWmarkPropertiesDlg::OnType(WatermarkType type) {
+    Watermark().type = type;
+    ShowType();
+    RestoreOverprint();
+    ShowChange();
+}
+
+// False when the watermark has that path already, or the template has no control for it.
+bool CSecurityWmarkPropertiesDlg::StoreImagePath() {
+    const std::wstring path = ImagePathText();
+    if (!GetDlgItem(m_window, IDC_WMARK_IMAGE_PATH) || path == FieldText(Watermark().imagePath)) return false;
+    SetFieldText(Watermark().imagePath, path);
+    EnableEditImage();
+    return true;
+}
+
+void CSecurityWmarkPropertiesDlg::UseImage(const std::optional<std::wstring>& path) {
+    if (!path) return;
+    m_entryText.SetText(m_window, IDC_WMARK_IMAGE_PATH, *path);
+    SetFieldText(Watermark().imagePath, *path);
+    EnableEditImage();
+    ShowChange();
+}
+
+void CSecurityWmarkPropertiesDlg::SetOverprint(bool on) {
+    m_overprint = on;
+    m_context.working.SetNumber(FieldId::Overprint, on);
+}
+
+// Back to the user's own choice, as far as nothing overrules it.
+void CSecurityWmarkPropertiesDlg::RestoreOverprint() {
+    const Pattern pattern = Watermark().pattern;
+    SetOverprint(Watermark().chosenOverprint || IsOverprintImposed() || IsImage() ||
+                 pattern == Pattern::Guard);
+    if (pattern == Pattern::Custom) m_overprint = true;
+    ShowOverprint();
+}
+
+void CSecurityWmarkPropertiesDlg::ForceOutline() {
+    Watermark().outline = true;
+    CheckControl(m_window, IDC_WMARK_OUTLINE, true);
+}
+
+void CSecurityWmarkPropertiesDlg::NoteChange() {
+    if (!m_initialising) m_changed = true;
+}
+
+void CSecurityWmarkPropertiesDlg::ShowChange() {
+    RedrawPreview();
+    NoteChange();
+}

@@ -1,0 +1,90 @@
+#include "base/windows_version.h"
+#include "dialogs/watermark_dialog.h"
+#include "ui/layout.h"
+
+namespace {
+
+// A heading hides the start of the rule behind it.
+constexpr LayoutStep TextHeading(int dx) { return Widen(IDC_WMARK_TEXT_HEADING, dx, 0); }
+constexpr LayoutStep PatternHeading(int dx) { return Widen(IDC_WMARK_PATTERN_HEADING, dx, 0); }
+constexpr LayoutStep FooterBox(int dx) { return Widen(IDC_WMARK_FOOTER, dx, 0); }
+constexpr LayoutStep ShadingLabel(int dx) { return Widen(IDC_SHADING_LABEL, dx, 0); }
+constexpr LayoutStep ContrastLabel(int dx) { return Widen(IDC_TEXT_CONTRAST_LABEL, dx, 0); }
+
+// The left edge alone moves to the right, which leaves room for the label in front.
+template <int Control>
+constexpr LayoutStep kIndent[] = {Widen(Control, -1, 0), Move(Control, 1, 0)};
+template <int Control>
+constexpr LayoutStep Indent(int dx) {
+    return Scaled(kIndent<Control>, dx);
+}
+
+constexpr LayoutStep kArabic[] = {Indent<IDC_WMARK_FOOTER>(10)};
+constexpr LayoutStep kCzechAndHungarian[] = {TextHeading(-10), PatternHeading(-85)};
+constexpr LayoutStep kDanishAndSwedish[] = {TextHeading(20), PatternHeading(-45)};
+constexpr LayoutStep kGermanAndFrench[] = {TextHeading(40), PatternHeading(-35)};
+constexpr LayoutStep kGermanFromVista[] = {ShadingLabel(10),
+                                           Indent<IDC_WMARK_SHADING_VALUE>(5),
+                                           Widen(IDC_WMARK_IMAGE_PATH, -20, 0),
+                                           Indent<IDC_WMARK_BROWSE>(-10),
+                                           Indent<IDC_WMARK_SIZE>(-10),
+                                           Indent<IDC_WMARK_ANGLE>(-10)};
+constexpr LayoutStep kFrenchFromVista[] = {ContrastLabel(10),
+                                           Indent<IDC_WMARK_FOOTER_POSITION>(40),
+                                           Indent<IDC_WMARK_CONTRAST_VALUE>(12),
+                                           Move(IDC_WMARK_CONTRAST_VALUE, 1, 0),
+                                           Indent<IDC_WMARK_SHADING_VALUE>(5),
+                                           ShadingLabel(5),
+                                           FooterBox(30)};
+constexpr LayoutStep kFrenchBeforeVista[] = {ContrastLabel(10), FooterBox(10),
+                                             Indent<IDC_WMARK_FOOTER_POSITION>(20),
+                                             Indent<IDC_WMARK_CONTRAST_VALUE>(10)};
+constexpr LayoutStep kBrazilian[] = {TextHeading(70)};
+constexpr LayoutStep kPortuguese[] = {FooterBox(10), TextHeading(70), PatternHeading(-55)};
+constexpr LayoutStep kRussianAnsi[] = {Indent<IDC_WMARK_FOOTER_POSITION>(10), FooterBox(5),
+                                       Widen(IDC_WMARK_SHADING_VALUE, 2, 0)};
+constexpr LayoutStep kVietnamese[] = {PatternHeading(-105),
+                                      Widen(IDC_TEXT_CONTRAST_LABEL, -20, 15),
+                                      Indent<IDC_WMARK_CONTRAST_VALUE>(-15),
+                                      Move(IDC_WMARK_CALIBRATE, 0, 15),
+                                      Move(IDC_WMARK_BOTTOM_RULE, 0, 15),
+                                      Move(IDOK, 0, 15),
+                                      Move(IDCANCEL, 0, 15),
+                                      GrowDialog(0, 15)};
+
+using Steps = std::span<const LayoutStep>;
+
+// What a language needs on every system.
+Steps LanguageSteps(LANGID language) {
+    using enum Language;
+    // clang-format off
+    switch (PrimaryLanguage(language)) {
+        case Arabic: return kArabic;
+        case Czech: case Hungarian: return kCzechAndHungarian;
+        case Danish: case Swedish: return kDanishAndSwedish;
+        case German: return kGermanAndFrench;
+        case French: return language == kFrenchFrance ? kGermanAndFrench : Steps();
+        case Portuguese: return language == kPortugueseBrazil ? Steps(kBrazilian) : kPortuguese;
+        case Vietnamese: return kVietnamese;
+        default: return {};
+    }
+    // clang-format on
+}
+
+// What it needs in the font that this Windows and this host give it.
+Steps FontSteps(LANGID language, bool ansi) {
+    if (language == kFrenchFrance) return IsVistaOrLater() ? Steps(kFrenchFromVista) : kFrenchBeforeVista;
+    if (PrimaryLanguage(language) == Language::German && IsVistaOrLater()) return kGermanFromVista;
+    if (PrimaryLanguage(language) == Language::Russian && ansi) return kRussianAnsi;
+    return {};
+}
+
+}  // namespace
+
+void CSecurityWmarkPropertiesDlg::LayoutForLanguage() const {
+    const LANGID language = ShownLanguage();
+    // The mirrored template's heading is narrow as it is.
+    if (!IsRightToLeft(language)) WidenControl(m_window, IDC_WMARK_TEXT_HEADING, -120, 0);
+    ApplyLayout(m_window, FontSteps(language, m_text.ansi));
+    ApplyLayout(m_window, LanguageSteps(language));
+}
