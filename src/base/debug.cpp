@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr size_t kLineSize = 512;
 constexpr DWORD kNotRead = 0xFFFFFFFF;
 constinit std::atomic<DWORD> g_debugSwitch = kNotRead;
 constinit std::atomic<int> g_traceDepth = 0;
@@ -27,7 +28,7 @@ bool IsDebugOn() {
 
 void DebugPrint(const char* format, ...) {
     if (!IsDebugOn()) return;
-    char line[512] = "Zt User  : ";
+    char line[kLineSize] = "Zt User  : ";
     const size_t prefix = std::strlen(line);
     va_list arguments;
     va_start(arguments, format);
@@ -36,13 +37,21 @@ void DebugPrint(const char* format, ...) {
     OutputDebugStringA(line);
 }
 
-void TraceEnter(std::span<char> traceBuffer, const char* name) {
+void TraceEnter(std::span<char> traceBuffer, const char* name, const char* format, ...) {
     if (!IsDebugOn()) return;
     const int level = g_traceDepth++;
     traceBuffer[0] = '\0';
     if (!name) return;
     std::snprintf(traceBuffer.data(), traceBuffer.size(), "%s ", name);
-    DebugPrint("Enter%*s -->> %s \n", level, "", traceBuffer.data());
+
+    char details[kLineSize] = "";
+    if (format) {
+        va_list arguments;
+        va_start(arguments, format);
+        std::vsnprintf(details, sizeof details, format, arguments);
+        va_end(arguments);
+    }
+    DebugPrint("Enter%*s -->> %s %s\n", level, "", traceBuffer.data(), details);
 }
 
 void TraceLeave(const char* traceBuffer) {

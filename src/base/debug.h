@@ -10,7 +10,9 @@ bool IsDebugOn();
 [[gnu::format(printf, 1, 2)]] void DebugPrint(const char* format, ...);
 
 // `traceBuffer` carries the name from one to the other. A null name writes no lines.
-void TraceEnter(std::span<char> traceBuffer, const char* name);
+// What `format` gives is added to the "Enter" line.
+[[gnu::format(printf, 3, 4)]] void TraceEnter(std::span<char> traceBuffer, const char* name,
+                                              const char* format = nullptr, ...);
 void TraceLeave(const char* traceBuffer);
 
 // Brackets a call with indented "Enter" and "Leave" lines.

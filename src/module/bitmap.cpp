@@ -72,8 +72,8 @@ uint64_t CObjBitmap::CreateDIB(HDC context) {
     std::optional<WindowDC> screen;
     if (!context && m_colorUse == DIB_PAL_COLORS) context = screen.emplace().Get();
     void* bits = nullptr;
-    m_section.Reset(
-        CreateDIBSection(context, reinterpret_cast<BITMAPINFO*>(&m_info), m_colorUse, &bits, nullptr, 0));
+    m_section.Reset(CreateDIBSection(context, reinterpret_cast<BITMAPINFO*>(&m_info), m_colorUse, &bits,
+                                     m_mapping, m_mapping ? sizeof *this : 0));
     if (m_section) m_bits = {static_cast<uint8_t*>(bits), *size};
     m_info.header.biSizeImage = *size;
     return reinterpret_cast<uint64_t>(m_section.Get());
@@ -130,7 +130,7 @@ HBITMAP CObjBitmap::SelectInto(HDC context) {
 }
 
 CApiObjBitmap* CObjBitmap::CopyFormat(CApiObjBitmap* other) {
-    if (!other || other == this) return this;
+    if (!other || other == this || m_mapping) return this;
     const CObjBitmap& source = *static_cast<CObjBitmap*>(other);
     FreeBits();
     m_palette.Reset();
@@ -142,8 +142,9 @@ CApiObjBitmap* CObjBitmap::CopyFormat(CApiObjBitmap* other) {
 
 bool CObjBitmap::SetJPEGBits(const void* data, uint32_t length, uint32_t offset) {
     const CallTrace trace("CObjBitmap::SetJPEGBits()");
-    if (!m_bits.empty() || AllocatePlainBits(m_info.header.biSizeImage))
+    if (!m_bits.empty() || AllocatePlainBits(m_info.header.biSizeImage)) {
         return data && CopyIn(data, length, offset);
+    }
     DebugPrint("SetJPEGBits() buffer allocation failed!\n");
     return false;
 }

@@ -16,9 +16,13 @@ public:
     CObjBitmap& operator=(const CObjBitmap&) = delete;
     ~CObjBitmap();
 
+    // Makes a bitmap at the start of `view`, which maps `mapping` from its start. The bits of its DIB
+    // section follow it there. The memory stays the caller's, and CopyFormat leaves such a bitmap alone.
+    static CObjBitmap* PlaceIn(void* view, HANDLE mapping) { return new (view) CObjBitmap(mapping); }
+
     void SetTarget(CApiJobObject* job) { m_job = job; }
 
-    void* Destroy(unsigned flags) override { return DestroyObject(this, flags); }
+    void* Destroy(unsigned flags) override { return DestroyObject(this, m_mapping ? 0 : flags); }
     HBITMAP GetHBitmap() override;
     bool IsValid() override { return m_info.header.biWidth != 0 && m_info.header.biHeight != 0; }
     uint32_t GetStride() override;
@@ -43,6 +47,8 @@ public:
     bool Set24Bit() override;
 
 private:
+    explicit CObjBitmap(HANDLE mapping) : m_mapping(mapping) {}
+
     bool AllocatePlainBits(uint32_t size);
     bool CopyIn(const void* data, uint32_t length, uint32_t offset);
     bool MayHavePalette() const { return (m_info.header.biBitCount & 15) != 0; }
@@ -50,6 +56,7 @@ private:
     void Deselect();
     void FreeBits();
 
+    HANDLE m_mapping = nullptr;  // Borrowed.
     CApiJobObject* m_job = nullptr;
     uint32_t m_colorUse = DIB_RGB_COLORS;
     struct {

@@ -47,8 +47,9 @@ void MatchImageRecords(Watermarks& records, size_t spared, const std::vector<Lis
 void AddImageWatermarks(Watermarks& shared, const std::vector<ListedImage>& images, CApiDriverObject& driver,
                         CResourceHandler* strings) {
     auto place = shared.begin() + static_cast<ptrdiff_t>(std::min(kBuiltInWatermarks, shared.size()));
-    for (const ListedImage& image : images)
+    for (const ListedImage& image : images) {
         place = shared.insert(place, MakeImageWatermark(driver, strings, image)) + 1;
+    }
 }
 
 // Brings stored records into line with the editor's list. True when that is worth saving: an empty list
@@ -182,6 +183,13 @@ bool CSecurityPkgLinkFromToReg::RemoveAt(size_t index) {
     if (index >= m_nodes.size()) return false;
     m_nodes.erase(m_nodes.begin() + static_cast<ptrdiff_t>(index));
     return true;
+}
+
+bool CSecurityPkgLinkFromToReg::RemoveByName(std::wstring_view name) {
+    const auto named = std::ranges::find_if(m_nodes, [&](const auto& node) {
+        return node->Kind() == MarkKind::Watermark && node->Name() == name;
+    });
+    return RemoveAt(named - m_nodes.begin());
 }
 
 void CSecurityPkgLinkFromToReg::FillNameList(CPtrIntArray<const wchar_t>& names) const {

@@ -58,6 +58,8 @@ public:
     SecPkgListNode* ReplaceWatermark(std::wstring_view name, const SecurityWatermarkRecord& record,
                                      bool userEntry);
     bool RemoveAt(size_t index);
+    // The first watermark of exactly that name: here the case counts.
+    bool RemoveByName(std::wstring_view name);
 
     // Appends the names, which stay the nodes'.
     void FillNameList(CPtrIntArray<const wchar_t>& names) const;

@@ -44,6 +44,13 @@ std::vector<Record> ParseRecords(ByteView data, size_t count) {
     return records;
 }
 
+// Records load even when their count is lost, so deleting the last of them must reach the store too.
+template <class Record>
+bool HasUserList(CApiDriverObject& driver) {
+    return ReadDword(driver, Store::User, StoredList<Record>::kNames.count).value_or(0) != 0 ||
+           !ReadUserRecords<Record>(driver).empty();
+}
+
 }  // namespace
 
 template <class Record>
@@ -67,7 +74,7 @@ template <class Record>
 void WriteRecords(CApiDriverObject& driver, const std::vector<Record>& shared,
                   const std::vector<Record>& user) {
     constexpr ListNames names = StoredList<Record>::kNames;
-    if (!user.empty() || ReadDword(driver, Store::User, names.count).value_or(0) != 0) {
+    if (!user.empty() || HasUserList<Record>(driver)) {
         const DWORD count = user.size();
         const Record none{};  // An empty array still needs an address.
         driver.SetDriverValue(names.count, &count, REG_DWORD, sizeof count);

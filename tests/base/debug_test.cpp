@@ -77,4 +77,11 @@ TEST_F(DebugOutput, IndentsNestedCalls) {
                                    "Zt User  : Leave   <<-- B%s \n", "Zt User  : Leave <<-- A \n"));
 }
 
+TEST_F(DebugOutput, AddsACallsArgumentsToItsFirstLineOnly) {
+    char trace[256];
+    TraceEnter(trace, "A", "width %d", 7);
+    TraceLeave(trace);
+    EXPECT_THAT(lines, ElementsAre("Zt User  : Enter -->> A  width 7\n", "Zt User  : Leave <<-- A \n"));
+}
+
 }  // namespace

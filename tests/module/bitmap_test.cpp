@@ -97,4 +97,24 @@ TEST_F(PrinterTest, BitmapLendsItsObjectsToAContextAndReleasesThemWithItsFormat)
     EXPECT_FALSE(bitmap.RealizePalette(context.Get()));
 }
 
+TEST_F(PrinterTest, BitmapInAFileMappingKeepsItsBitsThereAndFreesNoneOfIt) {
+    const UniqueKernelHandle mapping(
+        CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096, nullptr));
+    auto* const view = static_cast<uint8_t*>(MapViewOfFile(mapping.Get(), FILE_MAP_WRITE, 0, 0, 0));
+    ASSERT_NE(view, nullptr);
+    standin::Job job(driver);
+    CObjBitmap* const bitmap = CObjBitmap::PlaceIn(view, mapping.Get());
+    bitmap->SetTarget(&job);
+    bitmap->SetFormat(8, 8, 1, 1);
+
+    CObjBitmap other;
+    bitmap->CopyFormat(&other);
+    EXPECT_TRUE(bitmap->SetBits(Bytes{1, 2, 3, 4}.data(), 4, 0));
+    const HBITMAP section = bitmap->GetHBitmap();
+    bitmap->Destroy(kFreeMemory);
+    EXPECT_EQ(GetObjectType(section), 0U);
+    EXPECT_THAT(ByteView(view + sizeof(CObjBitmap), 4), ElementsAre(1, 2, 3, 4));
+    UnmapViewOfFile(view);
+}
+
 }  // namespace

@@ -182,6 +182,26 @@ TEST_F(ListStore, ADamagedUserListLoadsItsWholeRecordsWithEveryTextTerminated) {
     EXPECT_EQ(std::strlen(record.face), 39U);
 }
 
+TEST_F(ListStore, TheLastUserEntryStaysDeletedEvenWhenItsCountWasLost) {
+    Keep(driver.shared, BuiltInAnd({}));
+    driver.user.Set(kData, Packed({Custom(L"Mine")}));
+    ASSERT_THAT(Load(), ElementsAre(L"Mine"));
+    store.RemoveAt(6);
+    store.SaveWatermarks();
+    EXPECT_THAT(Load(), testing::IsEmpty());
+}
+
+TEST_F(ListStore, RemovingByNameTakesOnlyAWatermarkOfExactlyThatName) {
+    Load();
+    EXPECT_FALSE(store.RemoveByName(L"SAMPLE"));
+    EXPECT_TRUE(store.RemoveByName(L"Sample"));
+    EXPECT_EQ(store.Count(), 5U);
+    EXPECT_EQ(store.FindByName(L"Sample"), nullptr);
+
+    store.LoadIDRecords();
+    EXPECT_FALSE(store.RemoveByName(L"Sample 1"));
+}
+
 TEST_F(ListStore, TheEditorsImagesFollowTheBuiltInEntries) {
     ListImages(L"logo.qie,stamp.QIE,,plain");
     EXPECT_THAT(Load(), ElementsAre(L"logo", L"stamp", L"", L"plain"));
