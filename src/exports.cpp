@@ -27,9 +27,9 @@ void* Create(Arguments... arguments) {
 }
 
 constexpr ExportedClass kClasses[] = {
-    {{"CApiCtrlSetCollection", "CCtrlSetColnSecurityPkg"},
-     [] { return Create<CApiCtrlSetCollection, CCtrlSetColnSecurityPkg>(g_module); }},
     {{kFeatureSetClass, "CApiCommonFeatureSet"}, Create<CApiSecurityPkg, CSecurityPkg>},
+    {{kControlsClass, "CApiCtrlSetCollection"},
+     [] { return Create<CApiCtrlSetCollection, CCtrlSetColnSecurityPkg>(g_module); }},
     {{"CApiPlugInModule", "CPlugInModuleV3(SecurityPkg)"},
      [] {
          return Create<CApiPlugInModule_110, CPlugInModuleV3>("SecurityPkg", IDS_TITLE, IDS_DESCRIPTION,
@@ -59,8 +59,9 @@ extern "C" void* GetClass(const char* className, uint32_t interfaceVersion) try 
     }
     if (!className) return nullptr;
     for (const auto& [names, create] : kClasses) {
-        if (EqualsIgnoringCase(className, names[0]) || EqualsIgnoringCase(className, names[1]))
+        if (EqualsIgnoringCase(className, names[0]) || EqualsIgnoringCase(className, names[1])) {
             return create();
+        }
     }
     return nullptr;
 } catch (...) {
@@ -69,7 +70,7 @@ extern "C" void* GetClass(const char* className, uint32_t interfaceVersion) try 
 }
 
 extern "C" CommandResult InstallModule(CApiModuleInstaller* installer, int32_t) {
-    return Install(*installer, g_module);
+    return installer ? Install(*installer, g_module) : CommandResult::Refused;
 }
 
 extern "C" CommandResult RunQZModuleCmd(ModuleCommand command, CApiModuleInstaller* installer,
@@ -84,9 +85,10 @@ extern "C" CommandResult RunQZModuleCmd(ModuleCommand command, CApiModuleInstall
 
     switch (command) {
         case ModuleCommand::Install: return InstallModule(installer, argument);
-        case ModuleCommand::Uninstall: return Uninstall(*installer);
+        case ModuleCommand::Uninstall: return installer ? Uninstall(*installer) : CommandResult::Refused;
         case ModuleCommand::Query:
             if (!answer) return CommandResult::NoRecord;
+            if (!installer) return CommandResult::Refused;
             return QueryInstallation(*installer, g_module, *static_cast<ModuleQueryRecord*>(answer));
         case ModuleCommand::Version:
             if (answer) *static_cast<uint32_t*>(answer) = kModuleVersion;

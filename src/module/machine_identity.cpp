@@ -111,8 +111,9 @@ std::optional<std::wstring> LastEthernetAddress() {
     if (GetAdaptersInfo(list.data(), &size) != NO_ERROR) return std::nullopt;
     std::wstring address = kNoAddress;
     for (const IP_ADAPTER_INFO* info = list.data(); info; info = info->Next) {
-        if (info->Type == MIB_IF_TYPE_ETHERNET)
+        if (info->Type == MIB_IF_TYPE_ETHERNET) {
             address = FromAnsi(FieldText(info->IpAddressList.IpAddress.String));
+        }
     }
     return address;
 }

@@ -9,6 +9,7 @@ CPlugInModuleV3::FreeFunction CPlugInModuleV3::GetFreeFunction() {
 }
 
 uint32_t CPlugInModuleV3::GetText(Text kind, void* buffer) {
+    if (!buffer) return 0;
     if (kind == Text::Name) {
         const size_t size = std::strlen(m_name) + 1;
         std::memcpy(buffer, m_name, size);
@@ -26,6 +27,7 @@ HANDLE CPlugInModuleV3::LoadImage() {
 }
 
 void CPlugInModuleV3::SetObject(Object kind, void* const* value) {
+    if (!value) return;
     if (kind == Object::StringSource) m_stringSource = static_cast<CApiDriverObject*>(*value);
     if (kind == Object::ResourceModule) m_resourceModule = static_cast<HMODULE>(*value);
 }

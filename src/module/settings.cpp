@@ -71,8 +71,9 @@ void CSPKGSettings::SetField(FieldId id, const void* value) {
 uint32_t CSPKGSettings::GetNumber(FieldId id) {
     const FieldPlace field = Locate(id);
     uint32_t value = 0;
-    if (field.address && field.content == FieldPlace::Content::Number)
+    if (field.address && field.content == FieldPlace::Content::Number) {
         std::memcpy(&value, GetField(id), field.size);
+    }
     return value;
 }
 

@@ -15,6 +15,14 @@ protected:
 TEST_F(ClassFactory, KnowsAClassByEitherNameInAnyCase) {
     EXPECT_TRUE(Create("capipluginmodule"));
     EXPECT_TRUE(Create("CPLUGINMODULEV3(SECURITYPKG)"));
+    for (const char* name : {"csecuritypkg", "CAPICOMMONFEATURESET"}) {
+        const auto featureSet = plugin.Create<CApiCommonFeatureSet>(name, 14);
+        EXPECT_TRUE(featureSet && featureSet->IsFeatureType(9)) << name;
+    }
+    for (const char* name : {"cctrlsetcolnsecuritypkg", "CAPICTRLSETCOLLECTION"}) {
+        const auto collection = plugin.Create<CApiCtrlSetCollection>(name, 14);
+        EXPECT_TRUE(collection && collection->GetCount(2) == 1) << name;
+    }
     for (const char* name : {"CApiPlugInModule ", "CApiPlugIn", ""}) EXPECT_FALSE(Create(name)) << name;
     EXPECT_FALSE(Create(nullptr));
 }
@@ -42,6 +50,8 @@ TEST_F(ClassFactory, ModuleObjectTakesItsTextsFromTheHost) {
     char name[16];
     EXPECT_EQ(module->GetText(Text::Name, name), 12U);
     EXPECT_STREQ(name, "SecurityPkg");
+    EXPECT_EQ(module->GetText(Text::Name, nullptr), 0U);
+    module->SetObject(Object::StringSource, nullptr);
 
     wchar_t text[MAX_PATH] = L"untouched";
     module->GetText(Text::Title, text);

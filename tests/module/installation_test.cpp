@@ -92,4 +92,17 @@ TEST_F(Installation, FailuresHaveTheirOwnCodes) {
     EXPECT_EQ(code(0), 10);
 }
 
+TEST_F(Installation, IsRefusedWithoutAnInstaller) {
+    const auto run = FindExport<CommandResult(ModuleCommand, CApiModuleInstaller*, int32_t, ...)>(
+        plugin.Module(), "RunQZModuleCmd");
+    ModuleQueryRecord answer{};
+    for (const auto command : {ModuleCommand::Install, ModuleCommand::Uninstall, ModuleCommand::Query}) {
+        EXPECT_EQ(run(command, nullptr, 0, &answer), CommandResult::Refused);
+    }
+
+    uint32_t version = 0;
+    EXPECT_EQ(run(ModuleCommand::Version, nullptr, 0, &version), CommandResult::Done);
+    EXPECT_EQ(version, 204U);
+}
+
 }  // namespace
