@@ -1,0 +1,181 @@
+#include "formats/text.h"
+#include "support/printer_test.h"
+
+namespace {
+
+using Block = SecurityPkgPluginData;
+using testing::ElementsAreArray;
+
+constexpr Block kChosen{.pageSelection = PageSelection::Specified,
+                        .on = 1,
+                        .entryName = L"Mine",
+                        .pageRange = "1,3-5",
+                        .frontCover = 1,
+                        .option = MarkKind::Watermark,
+                        .watermarkIndex = 7,
+                        .idTrackingIndex = 1};
+constexpr Block kDefault{.entryName = L"Confidential 1"};
+
+Block Versioned(Block block, uint16_t version) {
+    block.header.version = version;
+    return block;
+}
+
+Block WithFirstWatermark(Block block) {
+    SetFieldText(block.entryName, L"Confidential");
+    block.watermarkIndex = 0;
+    return block;
+}
+
+// Adds the block to the DEVMODE, and then lets its header claim that size.
+Block& Add(standin::DevMode& devMode, const Block& block, uint32_t size = sizeof(Block)) {
+    devMode.Add(block.header);
+    PluginDataHeader* const added = standin::FindBlock(devMode.Public(), Block::kId);
+    added->size = size;
+    return *reinterpret_cast<Block*>(added);
+}
+
+class Collection : public PrinterTest {
+protected:
+    void ExpectValidated(const Block& expected) {
+        collection->ValidatePrivateData(&driver);
+        ASSERT_TRUE(driver.Block());
+        EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(expected)));
+        EXPECT_EQ(driver.GetDevModeSize(), driver.openedDevMode.AsStored().size() + sizeof(Block));
+    }
+
+    void Convert() { collection->ConvertPrivateData(&driver, &source.Public(), &destination.Public()); }
+
+    const UniqueInterface<CApiCtrlSetCollection> collection =
+        plugin.Create<CApiCtrlSetCollection>("CApiCtrlSetCollection");
+    standin::DevMode source{L"Old"};
+    standin::DevMode destination{L"New"};
+};
+
+TEST_F(Collection, OffersItsOnePageByKind) {
+    const struct {
+        uint32_t mask;
+        int32_t count;
+        bool offered;
+    } cases[] = {{0, -1, false}, {1, 0, true}, {2, 1, true}, {3, 1, true}, {4, -1, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(collection->GetCount(c.mask), c.count) << c.mask;
+        EXPECT_EQ(collection->GetControlSet(0, c.mask) != nullptr, c.offered) << c.mask;
+    }
+    EXPECT_FALSE(collection->GetControlSet(1, 3));
+    EXPECT_EQ(collection->GetControlSet(0, 2)->GetOwner(), collection.get());
+}
+
+TEST_F(Collection, ADevModeWithoutABlockGainsTheDefault) { ExpectValidated(kDefault); }
+
+TEST_F(Collection, TheJapaneseDefaultNameHasNoNumber) {
+    driver.UI().UsesFixedLanguage().Set(true);
+    driver.UI().FixedLanguage().Set(0x0411);
+    collection->ValidatePrivateData(&driver);
+    ASSERT_TRUE(driver.Block());
+    EXPECT_THAT(FieldText(driver.Block()->entryName),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::Gt(0x3000))));
+}
+
+TEST_F(Collection, NoDefaultIsAddedWithoutAnInstallerOrAUIRecord) {
+    driver.hasInstaller = false;
+    collection->ValidatePrivateData(&driver);
+    driver.hasInstaller = true;
+    driver.uiRecord.clear();
+    collection->ValidatePrivateData(&driver);
+    EXPECT_FALSE(driver.Block());
+}
+
+TEST_F(Collection, OldBlocksAreConvertedAndUnknownOnesReplaced) {
+    const std::pair<uint16_t, Block> cases[] = {{283, kDefault},
+                                                {284, WithFirstWatermark(kChosen)},
+                                                {293, WithFirstWatermark(kChosen)},
+                                                {294, kChosen},
+                                                {346, kChosen},
+                                                {347, kDefault}};
+    for (const auto& [version, expected] : cases) {
+        SCOPED_TRACE(version);
+        driver.SetBlock(Versioned(kChosen, version));
+        ExpectValidated(expected);
+    }
+}
+
+TEST_F(Collection, DamagedBlocksAreReplaced) {
+    for (const uint16_t version : {290, 346}) {
+        for (const uint32_t size : {0U, 15U, 200U, 208U, UINT32_MAX}) {
+            SCOPED_TRACE(testing::Message() << "version " << version << ", size " << size);
+            driver.devMode = driver.openedDevMode;
+            Add(driver.devMode, Versioned(kChosen, version), size);
+            if (size < sizeof(Block))
+                driver.devMode.Public().dmDriverExtra -= sizeof(Block) - std::max(size, 16U);
+            ExpectValidated(kDefault);
+        }
+    }
+
+    driver.SetBlock(kChosen);
+    driver.Block()->header.signature = 0;
+    ExpectValidated(kDefault);
+
+    driver.SetBlock(kChosen);
+    driver.devMode.Public().dmDriverExtra -= 4;
+    ExpectValidated(kDefault);
+}
+
+TEST_F(Collection, ConversionCopiesTheBodyUnderTheDestinationsHeader) {
+    Block& from = Add(source, Versioned(kChosen, 283));
+    Convert();
+    EXPECT_FALSE(standin::FindBlock(destination.Public(), Block::kId));
+
+    const Block& to = Add(destination, kDefault);
+    for (const auto& [version, expected] :
+         {std::pair(283, kDefault), {300, kChosen}, {290, WithFirstWatermark(kChosen)}}) {
+        from.header.version = version;
+        Convert();
+        EXPECT_THAT(BytesOf(to), ElementsAreArray(BytesOf(expected))) << version;
+    }
+}
+
+TEST_F(Collection, ConversionStopsAtTheEndOfEitherBlockAndEitherDevMode) {
+    constexpr uint32_t kShort = offsetof(Block, pageRange);
+    const struct {
+        uint32_t sourceSize, sourceRoom, destinationSize, destinationRoom, copied;
+    } cases[] = {
+        {kShort, 204, 204, 204, kShort},
+        {204, 204, kShort, 204, kShort},
+        {UINT32_MAX, kShort, 204, 204, kShort},
+        {UINT32_MAX, 204, UINT32_MAX, kShort, kShort},
+        {204, 204, 0, kShort, kShort},
+        {15, 204, 204, 204, 16},
+        {204, 204, 15, 204, 16},
+    };
+    const standin::DevMode empty = source;
+    for (const auto& c : cases) {
+        source = destination = empty;
+        Add(source, kChosen, c.sourceSize);
+        const Block& to = Add(destination, {}, c.destinationSize);
+        source.Public().dmDriverExtra -= sizeof(Block) - c.sourceRoom;
+        destination.Public().dmDriverExtra -= sizeof(Block) - c.destinationRoom;
+        Convert();
+
+        Bytes expected(BytesOf(kChosen).begin() + 16, BytesOf(kChosen).begin() + c.copied);
+        expected.resize(sizeof(Block) - 16);
+        EXPECT_THAT(BytesOf(to).subspan(16), ElementsAreArray(expected)) << &c - cases;
+    }
+}
+
+TEST_F(Collection, ResettingAnOldEntryStaysInsideAShortDestination) {
+    Add(source, Versioned(kChosen, 290));
+    const Block& to = Add(destination, kChosen, offsetof(Block, entryName));
+    Convert();
+    EXPECT_THAT(BytesOf(to).subspan(16), ElementsAreArray(BytesOf(kChosen).subspan(16)));
+}
+
+TEST_F(Collection, AnExceptionOfTheHostsDoesNotLeaveTheConversion) {
+    struct FailingDriver : standin::Driver {
+        using Driver::Driver;
+        void* FindPluginDataInBuffer(DEVMODEW*, uint16_t) override { throw std::bad_alloc(); }
+    } failing(driver.name, driver.directory);
+    EXPECT_NO_THROW(collection->ConvertPrivateData(&failing, &source.Public(), &destination.Public()));
+}
+
+}  // namespace
