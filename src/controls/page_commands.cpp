@@ -69,6 +69,7 @@ void ApiCtrlSetSecurityPkg::OnClick(int id) {
         case IDC_PAGE_NEW: return m_nOption == MarkKind::IDTracking ? NewIDRecord() : NewWatermark();
         case IDC_PAGE_DELETE:
             return m_nOption == MarkKind::IDTracking ? DeleteIDRecord() : DeleteWatermark(false);
+        case IDC_PAGE_PRINT_SAMPLE: return PrintSample();
         case IDC_PAGE_GUARD: return OnGuardClick();
         case IDC_PAGE_SAVE:
             if (OnSave()) FocusControl(Window(), IDC_PAGE_WATERMARKS);

@@ -1,6 +1,7 @@
 // The ID-tracking list, which the page does not show, and adding or editing an entry in a dialog.
 #include "controls/security_page.h"
 #include "dialogs/id_tracking_dialog.h"
+#include "dialogs/watermark_dialog.h"
 #include "formats/text.h"
 #include "module/default_records.h"
 
@@ -44,6 +45,15 @@ void ApiCtrlSetSecurityPkg::FillIDList() {
     }
 }
 
+void ApiCtrlSetSecurityPkg::AddWatermark() {
+    if (!MayChangeLists() || m_watermarks->Count() >= kMaxWatermarks) return;
+    EditInDialog(CSPKGSettings(&Driver(), MarkKind::Watermark), std::nullopt);
+}
+
+void ApiCtrlSetSecurityPkg::EditWatermark() {
+    if (MayChangeLists() && MayEditEntry()) EditInDialog(*m_pEditSettings, m_nListIndex);
+}
+
 void ApiCtrlSetSecurityPkg::NewIDRecord() {
     if (!MayChangeLists() || m_nOption != MarkKind::IDTracking) return;
     EditInDialog(CSPKGSettings(&Driver(), MarkKind::IDTracking), std::nullopt);
@@ -70,7 +80,8 @@ bool ApiCtrlSetSecurityPkg::MayChangeIDRecord() const {
 void ApiCtrlSetSecurityPkg::EditInDialog(const CSPKGSettings& source, std::optional<size_t> editedIndex) {
     CSPKGSettings entry;
     entry.Assign(source).SetHost(&Driver());
-    const auto run = RunDialog<CSecurityIDTrackPropertiesDlg>;
+    const auto run = entry.Kind() == MarkKind::Watermark ? RunDialog<CSecurityWmarkPropertiesDlg>
+                                                         : RunDialog<CSecurityIDTrackPropertiesDlg>;
     for (bool fresh = !editedIndex; run(*m_owner, Window(), Job(), entry, fresh); fresh = false) {
         if (FileEntry(entry, editedIndex)) return;
     }

@@ -97,7 +97,8 @@ bool ApiCtrlSetSecurityPkg::IsActionKey(int button, WPARAM key) const {
 
 void ApiCtrlSetSecurityPkg::RunButtonByKey(int button) {
     if (button == IDC_PAGE_SAVE) {
-        if (OnSave()) FocusControl(Sheet(), IDOK);
+        // Were the focus to stay here, the same Enter would press Save again.
+        if (OnSave() || GetFocus() == Control(button)) FocusControl(Sheet(), IDOK);
         return;
     }
     if (button == IDC_PAGE_NEW) {

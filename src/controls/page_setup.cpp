@@ -42,7 +42,7 @@ constexpr std::pair<int, UINT> kIcons[] = {{IDC_PAGE_ANGLE_ICON, IDP_ANGLE},
 
 // Hidden. Without the host's driver, or an installer to find the strings by, there is no window.
 void ApiCtrlSetSecurityPkg::CreatePageWindow(HWND parent) {
-    m_bInitialised = m_bWindowPrepared = false;
+    m_bInitialised = m_bWindowPrepared = m_bOkPressed = false;
     if (!HostDriver()) return;
     m_language = SettleUiLanguage(Driver());
     if (!m_strings) m_strings = CResourceHandler::For(Driver());
@@ -107,9 +107,10 @@ void ApiCtrlSetSecurityPkg::SetControlTexts() {
         SetControlFont(Window(), {text.control}, m_font.Get());
         m_text.SetText(Window(), text.control, LoadString(text.textId));
     }
+    for (const LineControls& line : kPageLines)
+        SetControlFont(Window(), {line.kindCombo, line.edit}, m_font.Get());
     SetControlFont(Window(),
-                   {IDC_PAGE_WATERMARKS, IDC_PAGE_NAME, IDC_PAGE_LINE_TEXT_1, IDC_PAGE_LINE_TEXT_2,
-                    IDC_PAGE_LINE_TEXT_3, IDC_PAGE_FONT, IDC_PAGE_FONT_SIZE, IDC_PAGE_PATTERN, IDC_PAGE_COLOR,
-                    IDC_PAGE_DENSITY, IDC_PAGE_CONTRAST, IDC_PAGE_PRINT_ONTO},
+                   {IDC_PAGE_WATERMARKS, IDC_PAGE_NAME, IDC_PAGE_FONT, IDC_PAGE_FONT_SIZE, IDC_PAGE_PATTERN,
+                    IDC_PAGE_COLOR, IDC_PAGE_DENSITY, IDC_PAGE_CONTRAST, IDC_PAGE_PRINT_ONTO},
                    m_font.Get());
 }

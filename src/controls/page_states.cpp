@@ -31,7 +31,8 @@ void ApiCtrlSetSecurityPkg::resetMenuParam(bool reload) {
         ShowChoice();
         ShowName(name);
     } else {
-        FillWatermarkList();
+        const int named = FillWatermarkList();
+        SelectListEntry(m_nOption == MarkKind::Watermark ? named : kNonePosition);
         if (m_nOption == MarkKind::IDTracking) FillIDList();
         ShowChoice();
     }

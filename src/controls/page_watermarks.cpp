@@ -37,9 +37,9 @@ std::wstring SentenceCase(std::wstring text) {
 
 }  // namespace
 
-// The block's name chooses the entry. A built-in one is also found by its index, since its name follows
-// the language.
-void ApiCtrlSetSecurityPkg::FillWatermarkList() {
+// Returns the position of the entry that the block names. A built-in one is also found by its index, since
+// its name follows the language.
+int ApiCtrlSetSecurityPkg::FillWatermarkList() {
     const Combo list = ComboBox(IDC_PAGE_WATERMARKS);
     const auto builtIn = MakeDefaultWatermarks(Driver(), m_strings.get());
     list.Clear();
@@ -56,7 +56,7 @@ void ApiCtrlSetSecurityPkg::FillWatermarkList() {
             choice = PositionOf(index);
         }
     }
-    SelectListEntry(m_nOption == MarkKind::Watermark ? choice : kNonePosition);
+    return choice;
 }
 
 void ApiCtrlSetSecurityPkg::SelectListEntry(int position) {
@@ -222,6 +222,13 @@ void ApiCtrlSetSecurityPkg::ReplaceWatermarkEntry(size_t index, std::wstring_vie
 
 void ApiCtrlSetSecurityPkg::WriteWatermarks() {
     if (m_watermarks->SaveWatermarks()) m_bListEdited = false;
+}
+
+void ApiCtrlSetSecurityPkg::PrintSample() const {
+    const SecurityWatermarkRecord sample = Watermark();
+    if (CSecurityPkg().PrintCalibrationPage(Driver(), sample, sample.contrast, sample.shading)) {
+        ShowMessage(LoadString(IDS_MSG_SAMPLE_SENT), LoadString(IDS_PRINT_SAMPLE_CAPTION), MB_OK);
+    }
 }
 
 std::optional<size_t> ApiCtrlSetSecurityPkg::FindListIndexByName(const ListStore& list,

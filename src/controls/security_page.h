@@ -71,6 +71,8 @@ public:
     bool OnUnlock(HWND window) override;
 
     // page_entry_dialogs.cpp: of these commands the templates' controls reach only NewIDRecord.
+    void AddWatermark();
+    void EditWatermark();
     void NewIDRecord();
     void EditIDEntry();
     void DeleteIDRecord();
@@ -183,7 +185,7 @@ private:
     bool CheckPageRange(UINT captionId);
 
     // page_watermarks.cpp
-    void FillWatermarkList();
+    int FillWatermarkList();
     void SelectListEntry(int position);
     void ChooseWatermark(int position);
     int PositionOf(size_t index) const { return static_cast<int>(m_watermarks->Count() - index); }
@@ -199,6 +201,7 @@ private:
     void StoreEditedWatermark(std::wstring_view name);
     void ReplaceWatermarkEntry(size_t index, std::wstring_view name);
     void WriteWatermarks();
+    void PrintSample() const;
     static std::optional<size_t> FindListIndexByName(const ListStore& list, std::wstring_view name);
     bool IsNameReserved(const ListStore& list, size_t index) const;
 

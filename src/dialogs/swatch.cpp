@@ -3,7 +3,6 @@
 namespace {
 
 constexpr RECT kSquare{0, 0, kComboPictureSize, kComboPictureSize};
-constexpr COLORREF kGlyphBackground = RGB(0, 128, 128);
 
 UniqueBitmap MakeSwatch(HDC target, COLORREF color, auto finish) {
     const MemoryDC canvas(target);
@@ -26,6 +25,7 @@ UniqueBitmap PatternSwatch(HDC target, COLORREF ink, HBITMAP pattern) {
 }
 
 UniqueBitmap ContrastSwatch(HDC target, COLORREF shading, HBITMAP glyph) {
-    return MakeSwatch(target, shading,
-                      [&](HDC canvas) { DrawTransparentPicture(canvas, kSquare, glyph, kGlyphBackground); });
+    return MakeSwatch(target, shading, [&](HDC canvas) {
+        DrawTransparentPicture(canvas, kSquare, glyph, kArtworkBackground);
+    });
 }

@@ -273,8 +273,7 @@ bool CSecurityWmarkPropertiesDlg::CheckImage() const {
     if (!problem) return true;
 
     Refuse(problem, IsRTLLanguage());
-    FocusControl(m_window, IDC_WMARK_IMAGE_PATH);
-    SendDlgItemMessageW(m_window, IDC_WMARK_IMAGE_PATH, EM_SETSEL, 0, -1);
+    FocusAndSelect(m_window, IDC_WMARK_IMAGE_PATH);
     return false;
 }
 

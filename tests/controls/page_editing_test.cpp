@@ -1,5 +1,6 @@
 #include "base/code_page.h"
 #include "controls/page_test.h"
+#include "driver/spool_directory.h"
 #include "driver/spooler.h"
 #include "host/driver_files.h"
 #include "module/colors.h"
@@ -7,7 +8,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class PageEditing : public PageTest {
 protected:
@@ -60,6 +60,7 @@ TEST_F(PageEditing, EveryControlReachesTheStoredEntry) {
 }
 
 TEST_F(PageEditing, BuiltInEntriesKeepTheirNameAndContent) {
+    const standin::SpoolDirectory images(Modules(), folder.Directory());
     Open(L"Copy");
     EXPECT_THAT(UsableControls(),
                 ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_FONT, IDC_PAGE_FONT_SIZE,
@@ -156,21 +157,30 @@ TEST_F(PageEditing, AngleStaysWithinAFullTurn) {
 }
 
 TEST_F(PageEditing, PreviewFollowsTheEntryAndGoesWithIt) {
-    const auto preview = [&] {
-        const auto picture = standin::Picture::Of(GetDlgItem(page, IDC_PAGE_PREVIEW));
-        std::vector<COLORREF> diagonal;
-        for (int i = 0; i < picture.Height(); ++i) diagonal.push_back(picture.At(i, i));
-        return diagonal;
-    };
     Open();
-    const auto empty = preview();
+    const auto empty = Preview();
     Pick(L"Copy");
-    const auto black = preview();
+    const auto black = Preview();
     EXPECT_NE(black, empty);
     Choose(page, IDC_PAGE_COLOR, L"Cyan");
-    EXPECT_NE(preview(), black);
+    EXPECT_NE(Preview(), black);
     Pick(L"[None]");
-    EXPECT_EQ(preview(), empty);
+    EXPECT_EQ(Preview(), empty);
+}
+
+TEST_F(PageEditing, PrintSampleSendsOneJobAndSaysSo) {
+    standin::Spooler spooler(Modules());
+    OpenOwnEntry();
+    messages.Expect(L"A print sample is now being sent");
+    Click(page, IDC_PAGE_PRINT_SAMPLE);
+    Choose(page, IDC_PAGE_CONTRAST, L"2");
+    messages.Expect(L"A print sample is now being sent");
+    Press(IDC_PAGE_PRINT_SAMPLE, VK_RETURN);
+
+    ASSERT_EQ(spooler.jobs.size(), 2u);
+    EXPECT_EQ(spooler.jobs[0].document, "SecurityWatermarkCalibration");
+    EXPECT_TRUE(spooler.jobs[0].bytes != spooler.jobs[1].bytes);
+    EXPECT_TRUE(sheet->IsOpen());
 }
 
 TEST_F(PageEditing, AnsiHostEditsInTheLanguagesCodePage) {
@@ -217,6 +227,17 @@ TEST_F(PageEditing, KeysRunEachButtonOnce) {
     SendMessageW(page, WM_HOTKEY, 0, MAKELPARAM(0, 'D'));
     Pump();
     EXPECT_EQ(Picked(), L"[None]");
+}
+
+TEST_F(PageEditing, EnterOnSaveComplainsOnceAndLeavesOkWorking) {
+    OpenOwnEntry();
+    Choose(page, IDC_PAGE_LINE_KIND_1, L"[None]");
+    messages.Expect(L"at least one option");
+    Press(IDC_PAGE_SAVE, VK_RETURN);
+    ASSERT_TRUE(sheet->IsOpen());
+
+    Choose(page, IDC_PAGE_LINE_KIND_1, L"Time");
+    EXPECT_EQ(Applied().lineKinds[0], InfoItemKind::Time);
 }
 
 TEST_F(PageEditing, KeyboardReachesEveryControlAndTogglesAStyle) {

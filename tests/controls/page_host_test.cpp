@@ -174,7 +174,7 @@ TEST(StripEllipsis, CutsLeftToRightTextsAndOnlyRemovesTheDotsFromOthers) {
 }
 
 TEST_F(PageHost, RightToLeftPageIsMirroredAndSoAreItsMessages) {
-    UseLanguage(0x040D);
+    UseLanguage(0x0401);  // Arabic
     Open();
     Click(page, IDC_PAGE_NEW);
     Click(page, IDC_PAGE_FOOTER);
@@ -189,7 +189,7 @@ TEST_F(PageHost, RightToLeftPageIsMirroredAndSoAreItsMessages) {
     char bytes[MAX_PATH];
     EXPECT_TRUE(static_cast<ApiCtrlSetSecurityPkg&>(sheet->Page()).LoadStringPair(IDS_SAVE, wide, bytes));
     EXPECT_EQ(wide, TextOf(page, IDC_PAGE_SAVE));
-    EXPECT_EQ(Widen(bytes, 1255), wide);
+    EXPECT_EQ(Widen(bytes, 1256), wide);
 }
 
 }  // namespace

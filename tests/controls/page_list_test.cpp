@@ -1,5 +1,6 @@
 #include "controls/page_test.h"
 #include "driver/print_loop.h"
+#include "ui/controls.h"
 
 namespace {
 
@@ -134,6 +135,9 @@ TEST_F(PageList, BlankInputIsRefusedWithTheFocusOnIt) {
     Choose(page, IDC_PAGE_LINE_KIND_1, L"[None]");
     messages.Expect(L"You must select at least one option from line 1");
     EXPECT_FALSE(sheet->Apply());
+    FocusControl(page, IDC_PAGE_NAME);  // The name is not at fault, and passes the focus on.
+    Pump();
+    EXPECT_EQ(Focused(), IDC_PAGE_SAVE);
     messages.Expect(kSaveQuestion, IDYES);
     messages.Expect(L"at least one option");
     Pick(L"Copy");

@@ -74,6 +74,14 @@ protected:
         }
         return ids;
     }
+    // The pixels along the preview's diagonal.
+    std::vector<COLORREF> Preview() const {
+        const auto picture = standin::Picture::Of(GetDlgItem(page, IDC_PAGE_PREVIEW));
+        std::vector<COLORREF> diagonal;
+        for (int y = 0; y < picture.Height(); ++y)
+            diagonal.push_back(picture.At(y * picture.Width() / picture.Height(), y));
+        return diagonal;
+    }
     void Screenshot(const std::wstring& state) const {
         SaveScreenshot(standin::Picture::Of(sheet->Window()), L"page_" + state);
     }
@@ -84,12 +92,12 @@ protected:
         list.LoadWatermarks();
         return list;
     }
-    Names StoredCustomNames() {
+    static Names NamesFrom(const CSecurityPkgLinkFromToReg& list, size_t first) {
         Names names;
-        const auto list = StoredList();
-        for (size_t i = kBuiltInWatermarks; i < list.Count(); ++i) names.emplace_back(list.GetAt(i)->Name());
+        for (size_t i = first; i < list.Count(); ++i) names.emplace_back(list.GetAt(i)->Name());
         return names;
     }
+    Names StoredCustomNames() { return NamesFrom(StoredList(), kBuiltInWatermarks); }
     SecurityWatermarkRecord Stored(std::wstring_view name) {
         const auto list = StoredList();
         EXPECT_TRUE(list.FindByName(name)) << std::wstring(name) << " is not stored";

@@ -1,0 +1,112 @@
+#include "controls/page_test.h"
+#include "controls/security_page.h"
+#include "module/colors.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class PageEntryDialogs : public PageTest {
+protected:
+    // For the commands that have no control. These run in this program's copy of the page's code.
+    ApiCtrlSetSecurityPkg& Commands() { return static_cast<ApiCtrlSetSecurityPkg&>(sheet->Page()); }
+
+    CSecurityPkgLinkFromToReg StoredIDList() {
+        CSecurityPkgLinkFromToReg list(driver.Settings(), nullptr, driver);
+        list.LoadIDRecords();
+        return list;
+    }
+    Names StoredIDNames() { return NamesFrom(StoredIDList(), kBuiltInIDRecords); }
+    void StoreID(std::wstring_view name, MarkColor color = kBlack) {
+        IDTrackingRecord record = MakeNewIDRecord(nullptr);
+        SetFieldText(record.name, name);
+        record.color = MakeRecordColor(color, L"");
+        auto list = StoredIDList();
+        list.AddIDRecord(record, false);
+        list.SaveIDRecords();
+    }
+
+    // Finds `shown` in the dialog's name edit, and enters `typed` in its place.
+    static std::function<void(HWND)> Rename(std::wstring shown, std::wstring typed) {
+        return [=](HWND dialog) {
+            const bool tracking = GetDlgItem(dialog, IDC_ID_OK) != nullptr;
+            const int name = tracking ? IDC_ID_NAME : IDC_WMARK_NAME;
+            EXPECT_EQ(TextOf(dialog, name), shown);
+            Type(dialog, name, typed);
+            Click(dialog, tracking ? IDC_ID_OK : IDOK);
+        };
+    }
+    static void Cancel(HWND dialog) { Click(dialog, IDCANCEL); }
+};
+
+TEST_F(PageEntryDialogs, StoredTrackingChoiceIsPreviewedAndKept) {
+    StoreID(L"Cyan dots", kCyan);
+    const auto previewOf = [&](const wchar_t* name, uint32_t index) {
+        SetChoice(name, index, MarkKind::IDTracking).pageSelection = PageSelection::FirstOnly;
+        Open();
+        return Preview();
+    };
+    const auto first = previewOf(L"Sample 1", 0);
+    EXPECT_EQ(previewOf(L"Gone", 5), first);
+    EXPECT_NE(previewOf(L"Cyan dots", 2), first);
+    EXPECT_EQ(Picked(), L"");
+    Screenshot(L"tracking");
+
+    const SecurityPkgPluginData stored = *driver.Block();
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_TRUE(std::ranges::equal(BytesOf(*driver.Block()), BytesOf(stored)));
+    Pick(L"Copy");
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_EQ(driver.Block()->option, MarkKind::Watermark);
+}
+
+TEST_F(PageEntryDialogs, NewTrackingEntryComesBackUntilItsNameIsAccepted) {
+    StoreID(L"A", kCyan);
+    StoreID(L"B");
+    SetChoice(L"Sample 2", 1, MarkKind::IDTracking);
+    Open();
+    const auto clickNew = [&] { Click(page, IDC_PAGE_NEW); };
+    messages.Expect(L"A default DocuTag Tracker with this name");
+    messages.Expect(L"Do you want to replace", IDCANCEL);
+    WithDialogs(clickNew, {Rename(L"Undefined", L"sample 1"), Rename(L"sample 1", L"A"), Cancel});
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_EQ(AppliedName(), L"Sample 2");
+
+    messages.Expect(L"Do you want to replace", IDOK);
+    WithDialog(clickNew, Rename(L"Undefined", L"A"));
+    EXPECT_THAT(StoredIDNames(), ElementsAre(L"B", L"A"));
+    EXPECT_EQ(StoredIDList().FindIDRecord(L"A")->color.value, kBlack.value);
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_EQ(AppliedName(), L"A");
+    EXPECT_EQ(driver.Block()->idTrackingIndex, 3u);  // A built-in entry's would win over the name.
+}
+
+TEST_F(PageEntryDialogs, OnlyACustomTrackingEntryIsEditedOrDeleted) {
+    StoreID(L"A");
+    StoreID(L"B");
+    SetChoice(L"A", 2, MarkKind::IDTracking);
+    Open();
+    WithDialog([&] { Commands().EditIDEntry(); }, Rename(L"A", L"Renamed"));
+    EXPECT_THAT(StoredIDNames(), ElementsAre(L"Renamed", L"B"));
+
+    messages.Expect(L"Are you sure", IDYES);
+    Commands().DeleteIDRecord();
+    Commands().DeleteIDRecord();  // The first built-in entry is chosen now.
+    EXPECT_THAT(StoredIDNames(), ElementsAre(L"B"));
+}
+
+TEST_F(PageEntryDialogs, WatermarkDialogAddsAndEdits) {
+    Store(L"A");
+    Open();
+    messages.Expect(L"A default security watermark with this name");
+    WithDialogs([&] { Commands().AddWatermark(); }, {Rename(L"Undefined", L"Copy"), Rename(L"Copy", L"B")});
+    EXPECT_EQ(Picked(), L"B");
+
+    messages.Expect(L"Do you want to replace", IDOK);
+    WithDialog([&] { Commands().EditWatermark(); }, Rename(L"B", L"A"));
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"A"));
+    EXPECT_STREQ(Stored(L"A").lineTexts[0], L"Undefined");
+}
+
+}  // namespace
