@@ -1,0 +1,48 @@
+#include "formats/bmp.h"
+
+#include <gtest/gtest.h>
+
+#include "support/bytes.h"
+
+namespace {
+
+const Raster kRows{{9, 3}, Hex("01 80 00 00  02 00 00 00  03 80 00 00")};
+
+TEST(Bmp, FindsThePixelsBehindAnyHeaderAndGap) {
+    for (const BmpLayout layout : {BmpLayout{}, {.infoSize = 124}, {.gap = 10}, {.infoSize = 108, .zeroIsWhite = true}}) {
+        const auto bmp = ReadMonochromeBmp(BmpFile(kRows, layout));
+        ASSERT_TRUE(bmp);
+        EXPECT_EQ(bmp->pixels.size, kRows.size);
+        EXPECT_EQ(bmp->pixels.bits, kRows.bits);
+        EXPECT_EQ(bmp->zeroIsWhite, layout.zeroIsWhite);
+    }
+}
+
+TEST(Bmp, TurnsATopDownFileOver) {
+    EXPECT_EQ(ReadMonochromeBmp(BmpFile(kRows, {.topDown = true})).value().pixels.bits,
+              Hex("03 80 00 00  02 00 00 00  01 80 00 00"));
+}
+
+TEST(Bmp, PixelsFollowTheColorTableWhenTheOffsetIsOfNoUse) {
+    for (const uint8_t offset : {0, 54, 200}) {
+        Bytes file = BmpFile(kRows);
+        file[10] = offset;
+        EXPECT_EQ(ReadMonochromeBmp(file).value().pixels.bits, kRows.bits) << +offset;
+    }
+}
+
+TEST(Bmp, RefusesEveryShortenedFile) {
+    const Bytes file = BmpFile(kRows, {.infoSize = 108, .gap = 4});
+    for (size_t size = 0; size < file.size(); ++size) {
+        EXPECT_FALSE(ReadMonochromeBmp(Bytes(file.begin(), file.begin() + size))) << size;
+    }
+}
+
+TEST(Bmp, RefusesOtherDepthsAndUnsoundSizes) {
+    EXPECT_FALSE(ReadMonochromeBmp(BmpFile(kRows, {.bitCount = 24})));
+    for (const RasterSize size : {RasterSize{0, 3}, {9, 0}, {-9, 3}, {9, INT32_MIN}, {INT32_MAX, INT32_MAX}}) {
+        EXPECT_FALSE(ReadMonochromeBmp(BmpFile({size, kRows.bits}))) << size.width << " x " << size.height;
+    }
+}
+
+}  // namespace

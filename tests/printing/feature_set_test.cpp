@@ -1,0 +1,200 @@
+// The object as its host knows it: its slots, the settings that it loads, and its libraries.
+#include "printing/job_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FeatureSet : public JobTest {
+protected:
+    std::wstring FirstLineAsked() {
+        library.calls.clear();
+        Reload();
+        Print();
+        return library.calls.empty() ? L"(not asked)" : library.calls[0].record.pattern.lines[0];
+    }
+};
+
+TEST_F(FeatureSet, AnswersItsSimpleSlotsAndSurvivesWithoutAJob) {
+    package = plugin.Create<CApiSecurityPkg>("capicommonfeatureset");
+    ASSERT_TRUE(package);
+    for (const uint32_t type : {0, 8, 9, 10}) EXPECT_EQ(package->IsFeatureType(type), type == 9);
+    EXPECT_EQ(package->GetValue(), 0U);
+    package->SetValue(77);
+    EXPECT_EQ(package->GetValue(), 77U);
+    EXPECT_EQ(package->GetData(), nullptr);
+
+    package->ResetJob();
+    EXPECT_FALSE(package->Attach(0, nullptr, nullptr));
+    EXPECT_FALSE(package->IsPageReduced(nullptr, 1, nullptr));
+    EXPECT_FALSE(package->ComputeReduction(0, 0, nullptr));
+    EXPECT_TRUE(package->ScaleRect(nullptr));
+    EXPECT_TRUE(package->OnPage(kPclXlPage, nullptr, nullptr, 0, nullptr, nullptr, 1, nullptr));
+}
+
+TEST_F(FeatureSet, PrintsWithoutAPageObjectOrARecord) {
+    StartJob(MarkKind::Watermark);
+    package->OnPage(kPclXlPage, nullptr, &job, kPassBeforeContent, nullptr, nullptr, 1, nullptr);
+    EXPECT_EQ(job.output.Stream(), library.stream);
+}
+
+TEST_F(FeatureSet, AttachTellsWhetherTheMarkFollowsTheContent) {
+    EXPECT_FALSE(StartJob());
+    EXPECT_TRUE(StartJob(MarkKind::IDTracking));
+    EXPECT_FALSE(StartJob(MarkKind::Watermark));
+
+    for (const HostFlag forcing : {driver.Device().ForcesOverprint(), driver.UI().RendersPageImage()}) {
+        forcing.Set(true);
+        EXPECT_TRUE(StartJob());
+        EXPECT_TRUE(HasMark(Pass(kPassAfterContent, {})));
+        EXPECT_TRUE(library.calls.at(0).record.maskOutput);
+        forcing.Set(false);
+    }
+}
+
+TEST_F(FeatureSet, LeavesThePagesAloneWhenNothingAsksForAMark) {
+    const std::pair<const char*, std::function<void()>> kCases[] = {
+        {"no block", [&] { driver.DeletePluginData(SecurityPkgPluginData::kId, 0); }},
+        {"short block", [&] { driver.Block()->header.size -= 4; }},
+        {"off", [&] { driver.Block()->on = false; }},
+        {"no installer", [&] { driver.hasInstaller = false; }},
+        {"unmarked colour mode", [&] { Settings().Color().Set(ColorMode::Unmarked); }},
+        {"other page description", [&] { pageDescription = 5; }},
+        {"page takes no output", [&] { job.page.takesOutput = false; }},
+    };
+    for (const auto& [name, arrange] : kCases) {
+        StartJob(MarkKind::Watermark);
+        ASSERT_TRUE(HasMark(Print()));
+        const standin::DevMode devMode = driver.devMode;
+        arrange();
+        StartJob();
+        EXPECT_FALSE(HasMark(Print())) << name;
+        EXPECT_THAT(library.calls, IsEmpty()) << name;
+
+        driver.devMode = devMode;
+        driver.hasInstaller = job.page.takesOutput = true;
+        pageDescription = kPclXlPage;
+    }
+}
+
+TEST_F(FeatureSet, ReadsTheBlocksTextsWithinTheirFields) {
+    Choose(MarkKind::Watermark);
+    SecurityPkgPluginData& stored = *driver.Block();
+    std::ranges::fill(stored.entryName, L'x');
+    stored.pageSelection = PageSelection::Specified;
+    std::ranges::fill(stored.pageRange, ' ');
+    stored.pageRange[79] = '2';
+    stored.temporaryLists = '1';
+    StartJob();
+    EXPECT_THAT(MarkedPages(1, 21), ElementsAre(2));
+}
+
+TEST_F(FeatureSet, FindsBuiltInEntriesByPositionAndOthersByName) {
+    StartJob(MarkKind::Watermark);
+    EXPECT_EQ(FirstLineAsked(), L"Secret");
+    driver.Block()->watermarkIndex = 2;
+    EXPECT_EQ(FirstLineAsked(), strings->LoadString(IDS_SAMPLE));
+    driver.Block()->watermarkIndex = 9;
+    SetFieldText(driver.Block()->entryName, L"Gone");
+    EXPECT_EQ(FirstLineAsked(), strings->LoadString(IDS_CONFIDENTIAL));
+}
+
+TEST_F(FeatureSet, TheReloadAfterASheetTellsTheTwoBuiltInEntriesOfOneTextApart) {
+    driver.Device().ForcesOverprint().Set(true);
+    Choose(MarkKind::Watermark);
+    driver.Block()->watermarkIndex = 0;
+    StartJob();
+    MarkedPages(1, 3);
+    driver.Block()->watermarkIndex = 1;
+    library.calls.clear();
+    Print(4);
+    EXPECT_EQ(library.calls.at(0).record.pattern.style, StyleCode::Italic);
+}
+
+TEST_F(FeatureSet, APositionPastAShortListNeverPrintsAnEarlierJobsMark) {
+    driver.SetBlock({.on = true, .option = MarkKind::Watermark});
+    WriteRecords(driver, std::vector{watermark}, {});
+    StartJob();
+    ASSERT_TRUE(HasMark(Print()));
+
+    driver.Block()->watermarkIndex = 3;
+    package->ResetJob();
+    EXPECT_FALSE(package->Attach(0, nullptr, &job));
+    EXPECT_FALSE(HasMark(Print(2)));
+    // The place of a built-in image falls back on the name, and so on the first entry.
+    driver.Block()->watermarkIndex = 4;
+    EXPECT_TRUE(HasMark(Print(3)));
+    EXPECT_FALSE(package->IsCancelled());
+}
+
+TEST_F(FeatureSet, EnumeratesTheFontsOnceAJob) {
+    int enumerations = 0;
+    const auto fake = FAKE(EnumFontFamiliesExA, [&](auto...) { return ++enumerations; });
+    StartJob(MarkKind::Watermark);
+    const int afterFirstLoad = enumerations;
+    MarkedPages(1, 5);
+    EXPECT_GT(afterFirstLoad, 0);
+    EXPECT_EQ(enumerations, afterFirstLoad);
+}
+
+TEST_F(FeatureSet, APasswordEngagesTheLockOfAJobWithoutAMark) {
+    StartJob();
+    EXPECT_FALSE(Settings().LockEngaged());
+
+    driver.SetPassword("sesame");
+    StartJob(MarkKind::Watermark);
+    EXPECT_FALSE(Settings().LockEngaged());
+
+    Settings().LockReleased().Set(true);
+    StartJob(MarkKind::None);
+    EXPECT_TRUE(Settings().LockEngaged());
+    EXPECT_FALSE(Settings().LockReleased());
+}
+
+TEST_F(FeatureSet, TakesThePageInTheJobsOrientationUnlessThatIsFixed) {
+    UseRoundPage();
+    job.Flags().Orientation().Set(DMORIENT_LANDSCAPE);
+    const SecurityPackageRecord turned = FirstRequest(MarkKind::Watermark);
+    EXPECT_THAT(turned.pageBox, testing::FieldsAre(14, 806, 14, 590));
+    EXPECT_EQ(turned.physicalWidth, 6841U);
+    EXPECT_EQ(turned.physicalHeight, 5041U);
+
+    Settings().FixedOrientation().Set(true);
+    EXPECT_THAT(FirstRequest(MarkKind::Watermark).pageBox, testing::FieldsAre(14, 590, 14, 806));
+    EXPECT_EQ(job.Flags().Orientation(), uint32_t{DMORIENT_LANDSCAPE});
+}
+
+TEST_F(FeatureSet, PrefersTheNewerPatternLibrary) {
+    const auto fileAsked = [&] {
+        FirstRequest(MarkKind::Watermark);
+        package.reset();
+        return library.calls[0].file;
+    };
+    EXPECT_EQ(fileAsked(), L"XRPLSW02.dll");
+    library.withoutExport = {L"XRPLSW02.dll"};
+    EXPECT_EQ(fileAsked(), L"XRPLSW01.dll");
+    folder.Remove(L"XRPLSW02.dll");
+    EXPECT_EQ(fileAsked(), L"XRPLSW01.dll");
+}
+
+TEST_F(FeatureSet, SaysOnEveryPageThatItsLibraryIsMissing) {
+    folder.Remove(L"XRPLSW02.dll");
+    folder.Remove(L"XRPLSW01.dll");
+    library.withoutExport = {L"XRPLID01.dll"};
+    for (const auto& [option, caption] : {std::pair(MarkKind::Watermark, L"Cannot load XRPLSW01.dll"),
+                                          std::pair(MarkKind::IDTracking, L"Cannot load XRPLID01.dll")}) {
+        StartJob(option);
+        for (const uint32_t number : {1, 2}) {
+            messages.Expect(L"XRSP60_X64.dll");
+            const standin::JobOutput output = Print(number);
+            EXPECT_EQ(output.bracketsOpened, 1);
+            EXPECT_FALSE(HasMark(output));
+            EXPECT_EQ(messages.shown.back().caption, caption);
+            EXPECT_EQ(messages.shown.back().flags, UINT{MB_ICONHAND});
+        }
+        EXPECT_FALSE(package->IsCancelled());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+// What the pattern library is asked for a watermark.
+#include "host/driver_files.h"
+#include "module/colors.h"
+#include "module/watermark_image.h"
+#include "printing/job_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PatternRequest : public JobTest {
+protected:
+    SecurityPackageRecord Request() { return FirstRequest(MarkKind::Watermark); }
+
+    std::wstring Line(InfoItemKind kind, const char* jobName = nullptr) {
+        watermark.lineKinds[0] = kind;
+        StartJob(MarkKind::Watermark);
+        package->SetJobName(jobName);
+        package->SetJobName(nullptr);
+        Print();
+        return library.calls.at(0).record.pattern.lines[0];
+    }
+};
+
+TEST_F(PatternRequest, CarriesTheWatermarksTextsAndLook) {
+    SetFieldText(watermark.lineTexts[0], L"");
+    SetFieldText(watermark.lineTexts[1], L"Second");
+    SetFieldText(watermark.lineTexts[2], L"Third");
+    SetFieldText(watermark.face, std::string(39, 'F'));
+    watermark.size = 48;
+    watermark.angle = 15;
+    watermark.style = FontStyle::BoldItalic;
+    watermark.shading = Shading::Dark;
+    watermark.contrast = 8;
+    watermark.footer = true;
+    watermark.footerAlignment = Alignment::Right;
+
+    const SecurityPackageRecord request = Request();
+    EXPECT_EQ(request.version, 1U);
+    EXPECT_EQ(request.language, OutputLanguage::PclXl);
+    EXPECT_EQ(request.resolution, 600U);
+    EXPECT_FALSE(request.maskOutput);
+    const PatternForm& form = request.pattern;
+    EXPECT_THAT((std::vector<std::wstring>{form.lines[0], form.lines[1], form.lines[2], form.footer}),
+                ElementsAre(L"", L"Second", L"Third", L"Second"));
+    EXPECT_EQ(form.face, std::string(34, 'F'));
+    EXPECT_EQ(form.footerAlignment, Alignment::Right);
+    EXPECT_EQ(form.style, StyleCode::BoldItalic);
+    EXPECT_THAT((std::array{form.textSize, form.angle, form.shading, form.contrast}), ElementsAre(48, 15, 2, 9));
+    EXPECT_FALSE(form.hasImage || form.calibration || form.calibrationTexts || form.outlineOff);
+}
+
+TEST_F(PatternRequest, APatternThatIsNotOfferedBecomesTheDefaultOne) {
+    const auto code = [&](Pattern pattern) {
+        watermark.pattern = pattern;
+        EXPECT_EQ(Request().mode, pattern == Pattern::Guard ? PackageMode::GuardPattern : PackageMode::Pattern);
+        return std::pair(library.calls[0].record.pattern.patternCode, library.calls[1].record.pattern.patternCode);
+    };
+    EXPECT_EQ(code(Pattern::Wave), std::pair(1U, 1U));
+    EXPECT_EQ(code(Pattern::Paper), std::pair(20U, 20U));
+    EXPECT_EQ(code(Pattern::Guard), std::pair(0U, 0U));
+    EXPECT_EQ(code(Pattern::Solid), std::pair(15U, 15U));
+    EXPECT_EQ(code(Pattern::Custom), std::pair(15U, 15U));
+
+    driver.shared.Set("Qz_SWMSolid", BytesOf(DWORD{1}));
+    folder.Write(kCustomTileFile, BmpFile(Noise({8, 8})));
+    EXPECT_EQ(code(Pattern::Solid), std::pair(0U, 0U));
+    EXPECT_EQ(code(Pattern::Custom), std::pair(0U, 23U));
+}
+
+TEST_F(PatternRequest, EachInkHasItsShading) {
+    const auto ink = [&](MarkColor color) {
+        watermark.color = MakeRecordColor(color, L"");
+        const SecurityPackageRecord request = Request();
+        return std::pair(request.ink, request.pattern.printerShading);
+    };
+    const PrintDevice device(driver);
+    EXPECT_EQ(ink(kCyan), std::pair(Ink::Cyan, 5U));
+    device.PrinterShading().Set(3);
+    device.MagentaShading().Set(7);
+    EXPECT_EQ(ink(kBlack), std::pair(Ink::Black, 3U));
+    EXPECT_EQ(ink(kCyan), std::pair(Ink::Cyan, 3U));
+    EXPECT_EQ(ink(kYellow), std::pair(Ink::Magenta, 7U));
+
+    device.MagentaShading().Set(9);
+    package->ResetJob();
+    Print(2);
+    EXPECT_EQ(library.calls.back().record.pattern.printerShading, 7U);
+}
+
+TEST_F(PatternRequest, ThePrinterClassFollowsTheDeviceAndTheJob) {
+    const struct {
+        bool color, fourBits, fine;
+        unsigned bitsPerPixel, colorLevel, printerClass;
+    } kCases[] = {{true, false, true, 1, 5, 1}, {true, true, false, 1, 4, 4},  {true, false, false, 4, 6, 4}, {true, false, false, 1, 4, 2},
+                  {true, false, false, 1, 6, 2}, {false, true, false, 4, 4, 1}, {false, false, true, 1, 0, 2}};
+    for (const auto& [color, fourBits, fine, bitsPerPixel, colorLevel, printerClass] : kCases) {
+        driver.Device().PrintsColor().Set(color);
+        driver.Device().BitsPerPixel().Set(bitsPerPixel);
+        driver.Device().ColorLevel().Set(colorLevel);
+        Settings().FourBitsPerPixel().Set(fourBits);
+        Settings().Fine().Set(fine);
+        EXPECT_EQ(Request().printerClass, printerClass) << bitsPerPixel << ", " << colorLevel;
+    }
+}
+
+TEST_F(PatternRequest, LiveLinesShowTheMachineAndTheJob) {
+    EXPECT_EQ(Line(InfoItemKind::ComputerName), CSPKGSettings::GetComputerName(false));
+    EXPECT_EQ(Line(InfoItemKind::MacAddress), CSPKGSettings::GetMACAddress());
+    EXPECT_EQ(Line(InfoItemKind::IpAddress), CSPKGSettings(&driver, MarkKind::Watermark).GetIPAddress());
+    EXPECT_EQ(Line(InfoItemKind::JobId), L"42");
+    EXPECT_EQ(Line(static_cast<InfoItemKind>(11)), L"");
+    const auto user = FAKE(GetUserNameW, [](wchar_t* name, DWORD*) { return std::fill_n(name, 70, L'u') != nullptr; });
+    EXPECT_EQ(Line(InfoItemKind::UserName), std::wstring(63, L'u'));
+}
+
+TEST_F(PatternRequest, ADateOrTimeThatFailsLeavesNoBlankBehind) {
+    std::string date = "19.12.2026";
+    std::string time = "08:15";
+    const auto answer = [](const std::string& text, char* out) { return static_cast<int>(text.copy(out, text.size())); };
+    const auto dates = FAKE(GetDateFormatA, [&](LCID, DWORD, auto, auto, char* out, int) { return answer(date, out); });
+    const auto times = FAKE(GetTimeFormatA, [&](LCID, DWORD, auto, auto, char* out, int) { return answer(time, out); });
+    EXPECT_EQ(Line(InfoItemKind::DateAndTime), L"19.12.2026 08:15");
+    EXPECT_EQ(Line(InfoItemKind::Date), L"19.12.2026");
+    EXPECT_EQ(Line(InfoItemKind::Time), L"08:15");
+    time.clear();
+    EXPECT_EQ(Line(InfoItemKind::DateAndTime), L"19.12.2026");
+    time.swap(date);
+    EXPECT_EQ(Line(InfoItemKind::DateAndTime), L"");
+}
+
+TEST_F(PatternRequest, TheDocumentsNameLosesItsProgramsPrefix) {
+    const std::pair<std::wstring, std::wstring> kCases[] = {
+        {L"Microsoft Word - Plan.doc", L"Plan.doc"},
+        {L"Microsoft PowerPoint - Plan.ppt", L"Plan.ppt"},
+        {L"microsoft word - Plan.doc", L"microsoft word - Plan.doc"},
+        {std::wstring(62, L'x') + L"\U0001F600", std::wstring(62, L'x')},
+    };
+    for (const auto& [document, line] : kCases) {
+        job.documentName = document;
+        EXPECT_EQ(Line(InfoItemKind::JobName, "not asked for"), line);
+    }
+}
+
+TEST_F(PatternRequest, AJobsOwnNameIsUtf8AndCutBetweenCharacters) {
+    Settings().HasOwnJobName().Set(true);
+    SetFieldText(Settings().DefaultJobName(), "Default");
+    EXPECT_EQ(Line(InfoItemKind::JobName), L"Default");
+    SetFieldText(Settings().JobName(), "Caf\xC3\xA9");
+    EXPECT_EQ(Line(InfoItemKind::JobName), L"Caf\u00E9");
+    EXPECT_EQ(Line(InfoItemKind::JobName, (std::string(61, 'x') + "\xE2\x82\xAC").c_str()), std::wstring(61, L'x'));
+
+    package->ResetJob();
+    Print(2);
+    EXPECT_STREQ(library.calls.back().record.pattern.lines[0], L"Caf\u00E9");
+}
+
+TEST_F(PatternRequest, AWesternAnsiHostKeepsOnlyTheLowBytes) {
+    SetFieldText(watermark.lineTexts[0], L"\xFFE9\x20AC");
+    const auto western = FAKE(GetACP, [] { return 1252; });
+    EXPECT_EQ(Line(InfoItemKind::UserText), L"\xFFE9\x20AC");
+    driver.BecomeAnsi();
+    EXPECT_EQ(Line(InfoItemKind::UserText), L"\xE9\xAC");
+}
+
+class ImageRequest : public PatternRequest {
+protected:
+    ImageRequest() {
+        watermark.type = WatermarkType::Image;
+        watermark.footer = true;
+        // White padding, as GDI gives it back.
+        std::ranges::fill(image.bits, 0xFF);
+        image.bits[0] = image.bits[16 * 49 + 5] = 0x0F;
+    }
+
+    void UseFile(const std::wstring& name, ByteView content) { SetFieldText(watermark.imagePath, folder.Write(name, content)); }
+
+    Raster image = Noise({100, 50});
+};
+
+TEST_F(ImageRequest, CarriesTheBitsOfEitherFormatAndNoText) {
+    for (const wchar_t* name : {L"a.bmp", L"b.BMP", L"c.QIE"}) {
+        SCOPED_TRACE(name);
+        UseFile(name, BmpFile(image));
+        const UniqueKernelHandle otherJob(CreateFileW(watermark.imagePath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        const PatternForm form = Request().pattern;
+        EXPECT_TRUE(form.hasImage);
+        EXPECT_THAT((std::array{form.imageSize, form.imageWidth, form.imageHeight, form.imagePaddedWidth, form.imagePaddedHeight}),
+                    ElementsAre(800, 100, 50, 128, 50));
+        const RasterView sent{image.size, library.calls.at(1).image};
+        for (int row = 0; row < 50; ++row) EXPECT_THAT(sent.Row(row).first(12), testing::ElementsAreArray(image.View().Row(row).first(12)));
+        EXPECT_FALSE(form.lines[0][0] || form.footer[0] || form.face[0] || form.textSize || form.angle);
+        EXPECT_EQ(form.style, StyleCode::Regular);
+    }
+}
+
+TEST_F(ImageRequest, APredefinedImageLiesInTheSpoolersDirectory) {
+    const auto system = FAKE(GetSystemDirectoryW, [](wchar_t* out, UINT) { return std::wstring_view(L"S:\\sys").copy(out, 6); });
+    watermark.predefined = true;
+    for (const wchar_t* path : {L"C:\\elsewhere\\logo.qie", L"logo.qie"}) {
+        SetFieldText(watermark.imagePath, path);
+        EXPECT_EQ(WatermarkImagePath(watermark), L"S:\\sys\\spool\\drivers\\x64\\3\\logo.qie");
+    }
+}
+
+TEST_F(ImageRequest, AnImageThatCannotBeLoadedCancelsTheJob) {
+    Bytes shortened = BmpFile(image);
+    shortened.pop_back();
+    const std::pair<std::wstring, UINT> kCases[] = {
+        {L"", IDS_MSG_IMAGE_NAME_BLANK},
+        {folder.Directory() + L"missing.bmp", IDS_MSG_IMAGE_NOT_FOUND_ABORT},
+        {folder.Write(L"deep.bmp", BmpFile(image, {.bitCount = 24})), IDS_MSG_IMAGE_INVALID},
+        {folder.Write(L"short.bmp", shortened), IDS_MSG_IMAGE_INVALID},
+        {folder.Write(L"empty.bmp", {}), IDS_MSG_IMAGE_INVALID},
+        {folder.Write(L"empty.qie", {}), IDS_MSG_IMAGE_INVALID},
+        {folder.Write(L"other.png", BmpFile(image)), IDS_MSG_IMAGE_INVALID},
+        {folder.Write(L"junk.qie", Bytes(100, 1)), IDS_MSG_IMAGE_INVALID_ABORT},
+    };
+    for (const auto& [path, textId] : kCases) {
+        SCOPED_TRACE(path);
+        SetFieldText(watermark.imagePath, path);
+        StartJob(MarkKind::Watermark);
+        messages.Expect(strings->LoadString(textId));
+        EXPECT_THAT(MarkedPages(1, 2), IsEmpty());
+        EXPECT_TRUE(package->IsCancelled());
+        EXPECT_THAT(library.calls, IsEmpty());
+        EXPECT_EQ(messages.shown.back().caption, L"Security Watermark");
+    }
+
+    UseFile(L"good.bmp", BmpFile(image));
+    Choose(MarkKind::Watermark);
+    package->ResetJob();
+    EXPECT_FALSE(package->IsCancelled());
+    EXPECT_TRUE(HasMark(Print(3)));
+}
+
+TEST_F(ImageRequest, AMissingEditorCancelsTheJobWithoutAMessage) {
+    folder.Remove(L"XRIEDIT.DLL");
+    UseFile(L"a.qie", BmpFile(image));
+    StartJob(MarkKind::Watermark);
+    EXPECT_FALSE(HasMark(Print()));
+    EXPECT_TRUE(package->IsCancelled());
+}
+
+TEST(MessageCaption, LosesItsAccessKeyAsItsLanguageWritesIt) {
+    const struct {
+        Language language;
+        const wchar_t* label;
+        const wchar_t* caption;
+    } kCases[] = {{Language::Korean, L"Mark(&S)...", L"Mark..."}, {Language::Thai, L"Mark(&", L"Mark"},
+                  {Language::Hebrew, L"&Mark", L"&Mark"},         {Language::French, L"&Mar&que", L"Mar&que"},
+                  {Language::French, L"&A && B", L"&A && B"},     {Language::English, L"&Mark", L"&Mark"}};
+    for (const auto& [language, label, caption] : kCases) EXPECT_EQ(StripMnemonic(label, static_cast<LANGID>(language)), caption);
+}
+
+}  // namespace
