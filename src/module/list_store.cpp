@@ -110,8 +110,11 @@ bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
 bool CSecurityPkgLinkFromToReg::LoadIDRecords() try {
     auto [shared, hasData] = ReadSharedRecords<IDTrackingRecord>(m_driver, WantsTemporaryLists());
     if (shared.empty()) {
-        const auto builtIn = MakeDefaultIDRecords(m_strings.get());
-        shared.assign(builtIn.begin(), builtIn.end());
+        if (m_builtInIDRecords.empty()) {
+            const auto builtIn = MakeDefaultIDRecords(m_strings.get());
+            m_builtInIDRecords.assign(builtIn.begin(), builtIn.end());
+        }
+        shared = m_builtInIDRecords;
     }
     Fill(shared, ReadUserRecords<IDTrackingRecord>(m_driver));
     if (!hasData && !m_perUserMode) SaveIDRecords();

@@ -88,6 +88,8 @@ private:
     bool m_perUserMode = true;
     std::unique_ptr<SecPkgListNode> m_head;
     std::vector<std::unique_ptr<SecPkgListNode>> m_nodes;
-    // Kept from load to load: a job reloads its list after every sheet, and enumerating fonts is slow.
+    // Kept from load to load: a job reloads its list after every sheet, and Windows is slow to name its
+    // fonts and its network card.
     std::optional<std::set<std::string, std::less<>>> m_installedFaces;
+    std::vector<IDTrackingRecord> m_builtInIDRecords;
 };
