@@ -11,7 +11,8 @@
 // It has nothing stored, and leaves nothing behind.
 class BenchDriver : public standin::Driver {
 public:
-    explicit BenchDriver(const std::wstring& driverDirectory) : Driver(L"Benchmark Printer", driverDirectory) {}
+    explicit BenchDriver(const std::wstring& driverDirectory)
+        : Driver(L"Benchmark Printer", driverDirectory) {}
     ~BenchDriver() { standin::ValueStore::DeleteAll(name); }
 
     bool QueryDriverValue(const char* value, void* buffer, DWORD* size) override;

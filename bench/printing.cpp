@@ -4,6 +4,7 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -42,13 +43,17 @@ double WarmCopy(size_t size) {
 
 double AllocateAndCopy(size_t size) {
     const Bytes from(size, 1);
-    return BestOf(kRuns, [&] { g_memcpy(std::make_unique_for_overwrite<uint8_t[]>(size).get(), from.data(), size); });
+    return BestOf(
+        kRuns, [&] { g_memcpy(std::make_unique_for_overwrite<uint8_t[]>(size).get(), from.data(), size); });
 }
 
 class BenchJob {
 public:
-    BenchJob(const standin::PlugIn& plugin, const std::wstring& directory, MarkKind option, uint32_t pageDescription)
-        : driver(directory), m_pageDescription(pageDescription), m_package(plugin.Create<CApiSecurityPkg>("CSecurityPkg")) {
+    BenchJob(const standin::PlugIn& plugin, const std::wstring& directory, MarkKind option,
+             uint32_t pageDescription)
+        : driver(directory),
+          m_pageDescription(pageDescription),
+          m_package(plugin.Create<CApiSecurityPkg>("CSecurityPkg")) {
         driver.SetBlock({.on = true, .option = option});
         job.keepsBytes = false;
     }
@@ -72,7 +77,8 @@ public:
     void RenderPageImage() {
         driver.UI().RendersPageImage().Set(true);
         std::minstd_rand random;
-        for (uint8_t& byte : job.pageBitmap.emplace(Page().width, Page().height, 24).bits) byte = random() % 4 ? 0xFF : 0;
+        for (uint8_t& byte : job.pageBitmap.emplace(Page().width, Page().height, 24).bits)
+            byte = random() % 4 ? 0xFF : 0;
     }
 
     RasterSize Page() {
@@ -90,7 +96,8 @@ public:
     void PrintUnchangedPage() { PrintExpectingCalls(0); }
     // A turned page needs new output, and a new mask.
     void PrintTurnedPage() {
-        job.Flags().Orientation().Set(job.Flags().Orientation() == DMORIENT_PORTRAIT ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
+        job.Flags().Orientation().Set(job.Flags().Orientation() == DMORIENT_PORTRAIT ? DMORIENT_LANDSCAPE
+                                                                                     : DMORIENT_PORTRAIT);
         PrintExpectingCalls(2);
     }
 
@@ -102,7 +109,8 @@ private:
         const HostPageRecord record{++m_number, 0};
         const RECT rectangle{};
         for (const int32_t pass : {kPassBeforeContent, kPassAfterContent}) {
-            m_package->OnPage(m_pageDescription, &job.page, &job, pass, &rectangle, nullptr, m_number, &record);
+            m_package->OnPage(m_pageDescription, &job.page, &job, pass, &rectangle, nullptr, m_number,
+                              &record);
         }
     }
 
@@ -151,53 +159,67 @@ void MeasureUnchangedPages(const standin::PlugIn& plugin, const std::wstring& di
         std::function<void(BenchJob&)> prepare;
     } kRows[] = {
         {"Unchanged page: watermark in the stream", MarkKind::Watermark, kPclXlPage, [](BenchJob&) {}},
-        {"Unchanged page: overprint as a pattern", MarkKind::Watermark, kPclXlPage, [](BenchJob& bench) { bench.StoreOverprints(kDefaultPattern); }},
-        {"Unchanged page: overprint as a mask", MarkKind::Watermark, kRasterPage, [](BenchJob& bench) { bench.StoreOverprints(kDefaultPattern); }},
-        {"Unchanged page: tracking, with a page image", MarkKind::IDTracking, kRasterPage, [](BenchJob& bench) { bench.RenderPageImage(); }},
+        {"Unchanged page: overprint as a pattern", MarkKind::Watermark, kPclXlPage,
+         [](BenchJob& bench) { bench.StoreOverprints(kDefaultPattern); }},
+        {"Unchanged page: overprint as a mask", MarkKind::Watermark, kRasterPage,
+         [](BenchJob& bench) { bench.StoreOverprints(kDefaultPattern); }},
+        {"Unchanged page: tracking, with a page image", MarkKind::IDTracking, kRasterPage,
+         [](BenchJob& bench) { bench.RenderPageImage(); }},
     };
     for (const auto& row : kRows) {
         BenchJob bench(plugin, directory, row.option, row.pageDescription);
         row.prepare(bench);
         bench.Start();
-        PrintRow({row.work, BestOf(kRuns, [&] { bench.PrintUnchangedPage(); }), "warm memcpy of a mask", WarmCopy(bench.Page().ByteCount()), 5});
+        PrintRow({row.work, BestOf(kRuns, [&] { bench.PrintUnchangedPage(); }), "warm memcpy of a mask",
+                  WarmCopy(bench.Page().ByteCount()), 5});
     }
 }
 
-void MeasureFreshMask(const standin::PlugIn& plugin, const std::wstring& directory, const char* work, Pattern pattern, double limit) {
+void MeasureFreshMask(const standin::PlugIn& plugin, const std::wstring& directory, const char* work,
+                      Pattern pattern, double limit) {
     BenchJob bench(plugin, directory, MarkKind::Watermark, kRasterPage);
     bench.StoreOverprints(pattern);
     bench.Start();
-    PrintRow({work, BestOf(kRuns, [&] { bench.PrintTurnedPage(); }), "allocate and copy a mask", AllocateAndCopy(bench.Page().ByteCount()), limit});
+    PrintRow({work, BestOf(kRuns, [&] { bench.PrintTurnedPage(); }), "allocate and copy a mask",
+              AllocateAndCopy(bench.Page().ByteCount()), limit});
 }
 
 void MeasureContentMask(const standin::PlugIn& plugin, const std::wstring& directory) {
     BenchJob bench(plugin, directory, MarkKind::IDTracking, kPclXlPage);
     bench.RenderPageImage();
     bench.Start();
-    PrintRow({"Content mask of a 24-bit page", BestOf(kRuns, [&] { bench.PrintTurnedPage(); }), "memcpy of that page", WarmCopy(bench.job.pageBitmap->bits.size()), 2});
+    PrintRow({"Content mask of a 24-bit page", BestOf(kRuns, [&] { bench.PrintTurnedPage(); }),
+              "memcpy of that page", WarmCopy(bench.job.pageBitmap->bits.size()), 2});
 }
 
 // The limits leave room for the clock's noise and for a few pages of memory.
 void MeasureLongJob(const standin::PlugIn& plugin, const std::wstring& directory) {
-    BenchJob bench(plugin, directory, MarkKind::Watermark, kPclXlPage);
-    bench.StoreOverprints(kDefaultPattern);
-    bench.Start();
-    const auto bestOfThousand = [&] { return BestOf(1000, [&] { bench.PrintUnchangedPage(); }); };
-    const double first = bestOfThousand();
+    BenchJob longJob(plugin, directory, MarkKind::Watermark, kPclXlPage);
+    BenchJob newJob(plugin, directory, MarkKind::Watermark, kPclXlPage);
+    for (BenchJob* const bench : {&longJob, &newJob}) {
+        bench->StoreOverprints(kDefaultPattern);
+        bench->Start();
+    }
+    for (int page = 0; page < 1000; ++page) longJob.PrintUnchangedPage();
     const double firstMemory = Megabytes();
-    double last = 0;
-    for (int thousand = 2; thousand <= 10; ++thousand) last = bestOfThousand();
+    for (int page = 1000; page < 9000; ++page) longJob.PrintUnchangedPage();
+
+    // The machine's speed drifts, so the last thousand take turns with the first thousand of a like job.
+    double first = DBL_MAX;
+    double last = DBL_MAX;
+    for (int page = 0; page < 1000; ++page) {
+        first = std::min(first, TimeOf([&] { newJob.PrintUnchangedPage(); }));
+        last = std::min(last, TimeOf([&] { longJob.PrintUnchangedPage(); }));
+    }
     PrintRow({"10,000 pages: a page of the last thousand", last, "one of the first thousand", first, 1.1});
-    PrintRow({"10,000 pages: memory at the end", Megabytes(), "after the first thousand", firstMemory, 1.01, "MB"});
+    PrintRow({"10,000 pages: memory at the end", Megabytes(), "after the first thousand", firstMemory, 1.01,
+              "MB"});
 }
 
 }  // namespace
 
 void MeasurePrinting(const standin::PlugIn& plugin, const std::wstring& directory) {
-    const auto library = REDIRECT_IMPORT({plugin.Module()}, GetProcAddress, [](HMODULE module, const char* name) {
-        if (std::string_view(name) != kCreatePackageDataExport) return GetProcAddress(module, name);
-        return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(AnswerAtOnce));
-    });
+    const auto library = standin::ReplaceExport({plugin.Module()}, kCreatePackageDataExport, AnswerAtOnce);
     const CustomTileFile tile(directory);
 
     MeasureUnchangedPages(plugin, directory);

@@ -4,7 +4,7 @@
 
 CQIEEditIF::CQIEEditIF(std::wstring_view driverDirectory)
     : m_library(LoadSiblingLibrary(driverDirectory, L"XRIEDIT.DLL")),
-      m_entry(FindExport<void(IEProcessParam*)>(m_library.Get(), "XRIEProcess")) {}
+      m_entry(FindExport<void(IEProcessParam*)>(m_library.Get(), kEditorExport)) {}
 
 bool CQIEEditIF::Process(IEProcessParam& request) const {
     if (!m_entry) return false;

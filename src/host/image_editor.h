@@ -8,6 +8,7 @@
 #include "base/handles.h"
 
 inline constexpr wchar_t kEditorImageExtension[] = L".qie";
+inline constexpr char kEditorExport[] = "XRIEProcess";
 
 struct IEProcessParam {
     enum class Command : uint32_t { New = 0, Edit = 1, QuerySize = 2, Draw = 3 };

@@ -138,7 +138,7 @@ void PackageBuilder::PutOutput(const PageTarget& target, const MarkStyle& style,
     target.Write(prefix);
     m_request.FetchOutput(library);
     m_output.DrawPackage(target, style, m_request.TakeRaster());
-    // While the host's own feature set is active, the page stream is not ours to write.
+    // A mask that goes to the host's draw object has no footer.
     if (!target.sharedState) m_footer = m_request.TakeFooter();
     WriteFooter(target);
 }

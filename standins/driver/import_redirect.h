@@ -3,9 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
-#include "base/win32.h"
+#include "base/handles.h"
 
 // const auto japanese = REDIRECT_IMPORT(modules, GetACP, [&] { return 932; });
 #define REDIRECT_IMPORT(modules, function, ...) \
@@ -42,6 +43,16 @@ private:
     std::shared_ptr<void> m_body;
     std::vector<Slot> m_slots;
 };
+
+// Gives the modules `function` whenever they look for that export, in whichever library.
+template <class Function>
+ImportRedirect ReplaceExport(const Modules& modules, const char* name, Function* function) {
+    const auto real = FindExport<decltype(GetProcAddress)>(GetModuleHandleW(L"kernel32"), "GetProcAddress");
+    return REDIRECT_IMPORT(modules, GetProcAddress, [=](HMODULE library, const char* wanted) {
+        if (IS_INTRESOURCE(wanted) || std::string_view(wanted) != name) return real(library, wanted);
+        return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(function));
+    });
+}
 
 // Makes the modules believe that the user runs Windows in that language, which chooses their string table.
 // The host's private Chinese values are understood.

@@ -9,7 +9,8 @@ namespace {
 const Raster kRows{{9, 3}, Hex("01 80 00 00  02 00 00 00  03 80 00 00")};
 
 TEST(Bmp, FindsThePixelsBehindAnyHeaderAndGap) {
-    for (const BmpLayout layout : {BmpLayout{}, {.infoSize = 124}, {.gap = 10}, {.infoSize = 108, .zeroIsWhite = true}}) {
+    for (const BmpLayout layout :
+         {BmpLayout{}, {.infoSize = 124}, {.gap = 10}, {.infoSize = 108, .zeroIsWhite = true}}) {
         const auto bmp = ReadMonochromeBmp(BmpFile(kRows, layout));
         ASSERT_TRUE(bmp);
         EXPECT_EQ(bmp->pixels.size, kRows.size);
@@ -40,7 +41,8 @@ TEST(Bmp, RefusesEveryShortenedFile) {
 
 TEST(Bmp, RefusesOtherDepthsAndUnsoundSizes) {
     EXPECT_FALSE(ReadMonochromeBmp(BmpFile(kRows, {.bitCount = 24})));
-    for (const RasterSize size : {RasterSize{0, 3}, {9, 0}, {-9, 3}, {9, INT32_MIN}, {INT32_MAX, INT32_MAX}}) {
+    for (const RasterSize size :
+         {RasterSize{0, 3}, {9, 0}, {-9, 3}, {9, INT32_MIN}, {INT32_MAX, INT32_MAX}}) {
         EXPECT_FALSE(ReadMonochromeBmp(BmpFile({size, kRows.bits}))) << size.width << " x " << size.height;
     }
 }

@@ -31,8 +31,8 @@ TEST_F(IdPayload, LongValuesGoOnInContinuationItems) {
     payload.PutWideString(IDTDataTag::UserText, std::u16string(128, 0x0202));
     payload.PutBytes(IDTDataTag::Password, Bytes(256, 3));
     EXPECT_THAT(payload.GetBuffer(),
-                ElementsAreArray(Joined({Hex("0E FE"), Bytes(254, 1), Hex("0E FE"), Bytes(254, 2), Hex("FE 02 02 02"),
-                                         Hex("01 FF"), Bytes(255, 3), Hex("FE 01 03")})));
+                ElementsAreArray(Joined({Hex("0E FE"), Bytes(254, 1), Hex("0E FE"), Bytes(254, 2),
+                                         Hex("FE 02 02 02"), Hex("01 FF"), Bytes(255, 3), Hex("FE 01 03")})));
 }
 
 TEST_F(IdPayload, AnItemThatWouldReachTheLastByteIsRefusedWhole) {

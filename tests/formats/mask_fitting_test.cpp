@@ -31,7 +31,8 @@ void ExpectPixelsFrom(RasterSize size, const std::function<Place(int x, int y)>&
         for (int x = 0; x < kPage.width; ++x) {
             const Place from = source(x, y);
             const bool outside = from.x < 0 || from.x >= size.width || from.y < 0 || from.y >= size.height;
-            ASSERT_EQ(IsWhiteAt(mask.View(), x, kPage.height - 1 - y), outside || IsWhiteAt(output.View(), from.x, from.y))
+            ASSERT_EQ(IsWhiteAt(mask.View(), x, kPage.height - 1 - y),
+                      outside || IsWhiteAt(output.View(), from.x, from.y))
                 << "at " << x << ", " << y;
         }
     }
@@ -42,7 +43,9 @@ int Wrap(int a, int b) { return a - FloorDivide(a, b) * b; }
 
 // The row's distance below the top of the tile in the page's centre.
 int BelowCenterTile(int y, RasterSize tile) { return y - (kPage.height / 2 - tile.height / 2); }
-bool IsInShiftedBand(int y, RasterSize tile) { return FloorDivide(BelowCenterTile(y, tile), tile.height) % 2 != 0; }
+bool IsInShiftedBand(int y, RasterSize tile) {
+    return FloorDivide(BelowCenterTile(y, tile), tile.height) % 2 != 0;
+}
 // The tile's column at the page's left edge, in whole bytes.
 int LeftColumn(RasterSize tile) { return Wrap(tile.width / 2 - kPage.width / 2, tile.width) / 8 * 8; }
 
@@ -66,7 +69,15 @@ TEST(MaskFitting, ALargerOutputIsCutAroundItsCenter) {
 
 // The last three lie on the borders to the other fittings.
 TEST(MaskFitting, ASmallOutputIsLaidLikeBricks) {
-    for (const RasterSize size : {RasterSize{32, 10}, {24, 7}, {8, 1}, {50, 24}, {100, 40}, {17, 8}, {277, 112}, {278, 50}, {64, 113}}) {
+    for (const RasterSize size : {RasterSize{32, 10},
+                                  {24, 7},
+                                  {8, 1},
+                                  {50, 24},
+                                  {100, 40},
+                                  {17, 8},
+                                  {277, 112},
+                                  {278, 50},
+                                  {64, 113}}) {
         const int period = size.width / 8 * 8;
         const int shift = period / 16 * 8 + (size.width / 2 % 8 ? 4 : 0);
         ExpectPixelsFrom(size, [&](int x, int y) {
@@ -85,7 +96,14 @@ TEST(MaskFitting, AnOutputNarrowerThanAByteRepeatsInEveryByte) {
 }
 
 TEST(MaskFitting, AWideOutputIsLaidInBands) {
-    for (const RasterSize size : {RasterSize{320, 20}, {328, 33}, {400, 112}, {413, 30}, {279, 20}, {300, 50}, {400, 125}, {320, 300}}) {
+    for (const RasterSize size : {RasterSize{320, 20},
+                                  {328, 33},
+                                  {400, 112},
+                                  {413, 30},
+                                  {279, 20},
+                                  {300, 50},
+                                  {400, 125},
+                                  {320, 300}}) {
         const int period = size.width / 8 * 8;
         const int nudge = size.width & 8 ? 4 : 0;
         ExpectPixelsFrom(size, [&](int x, int y) {
@@ -100,7 +118,8 @@ TEST(MaskFitting, AWideOutputIsLaidInBands) {
 TEST(MaskFitting, AHighOutputIsRepeatedAcross) {
     for (const RasterSize size : {RasterSize{64, 200}, {61, 121}, {278, 130}, {100, 114}, {3, 130}}) {
         ExpectPixelsFrom(size, [&](int x, int y) {
-            return Place{(x + LeftColumn(size)) % ((size.width + 7) / 8 * 8), y + FloorDivide(size.height - kPage.height, 2)};
+            return Place{(x + LeftColumn(size)) % ((size.width + 7) / 8 * 8),
+                         y + FloorDivide(size.height - kPage.height, 2)};
         });
     }
 }
@@ -123,11 +142,8 @@ TEST(BackgroundTile, WhitensTheMaskFromItsPhaseOn) {
         RasterSize tile, mask;
         int firstColumn, rotation;
     } kCases[] = {
-        {{64, 64}, {4800, 200}, 0, 60},
-        {{70, 5}, {4800, 20}, 8, 0},
-        {{3, 3}, {100, 10}, 0, 2},
-        {{21, 7}, {90, 30}, 0, 2},
-        {{128, 16}, {40, 6}, 40, 5},
+        {{64, 64}, {4800, 200}, 0, 60}, {{70, 5}, {4800, 20}, 8, 0}, {{3, 3}, {100, 10}, 0, 2},
+        {{21, 7}, {90, 30}, 0, 2},      {{128, 16}, {40, 6}, 40, 5},
     };
     for (const auto& [tileSize, maskSize, firstColumn, rotation] : kCases) {
         for (const bool zeroIsWhite : {false, true}) {
@@ -140,8 +156,10 @@ TEST(BackgroundTile, WhitensTheMaskFromItsPhaseOn) {
                 const int row = maskSize.height - 1 - y;
                 const int tileRow = Wrap(rotation - 1 - y, tileSize.height);
                 for (int x = 0; x < maskSize.width; ++x) {
-                    const bool set = IsWhiteAt(tile.pixels.View(), (x + firstColumn) % tileSize.width, tileRow);
-                    ASSERT_EQ(IsWhiteAt(mask.View(), x, row), IsWhiteAt(before.View(), x, row) || set != zeroIsWhite)
+                    const bool set =
+                        IsWhiteAt(tile.pixels.View(), (x + firstColumn) % tileSize.width, tileRow);
+                    ASSERT_EQ(IsWhiteAt(mask.View(), x, row),
+                              IsWhiteAt(before.View(), x, row) || set != zeroIsWhite)
                         << "tile " << tileSize.width << " at " << x << ", " << y;
                 }
             }

@@ -74,7 +74,8 @@ protected:
     standin::JobOutput Pass(int32_t pass, const Page& page) {
         const HostPageRecord record = page.Record();
         const RECT rectangle{};
-        EXPECT_TRUE(package->OnPage(pageDescription, &job.page, &job, pass, &rectangle, nullptr, page.number, &record));
+        EXPECT_TRUE(package->OnPage(pageDescription, &job.page, &job, pass, &rectangle, nullptr, page.number,
+                                    &record));
         standin::JobOutput output = job.TakeOutput();
         EXPECT_EQ(output.bracketsOpened, output.bracketsClosed);
         EXPECT_EQ(output.outsideBrackets, 0);
@@ -90,7 +91,9 @@ protected:
     }
     standin::JobOutput Print(uint32_t number = 1) { return Print(Page{number}); }
 
-    static bool HasMark(const standin::JobOutput& output) { return !output.writes.empty() || !output.masks.empty(); }
+    static bool HasMark(const standin::JobOutput& output) {
+        return !output.writes.empty() || !output.masks.empty();
+    }
 
     PageList MarkedPages(uint32_t first, uint32_t last) {
         PageList marked;

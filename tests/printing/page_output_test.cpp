@@ -15,7 +15,8 @@ constexpr RasterSize kPage{4800, 6600};
 
 Bytes Words(std::initializer_list<int> values) {
     Bytes bytes;
-    for (const int value : values) bytes.insert(bytes.end(), {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)});
+    for (const int value : values)
+        bytes.insert(bytes.end(), {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)});
     return bytes;
 }
 
@@ -24,18 +25,21 @@ Bytes RemoveFont(std::string_view name) {
 }
 
 Bytes Palette(const std::string& ink) {
-    return Hex("85 C0 02 F8 03 C0 02 F8 02 C8 C1 06 00 " + ink + " FF FF FF F8 06 6A C0 01 F8 2D 7C C0 01 F8 2D 78 C0 A0 F8 2C 7B");
+    return Hex("85 C0 02 F8 03 C0 02 F8 02 C8 C1 06 00 " + ink +
+               " FF FF FF F8 06 6A C0 01 F8 2D 7C C0 01 F8 2D 78 C0 A0 F8 2C 7B");
 }
 
 Bytes PatternHeader(int width, int rows, int length) {
-    return Joined({Hex("C0 00 F8 62 C0 01 F8 64 C1"), Words({width}), Hex("F8 6C C1"), Words({rows}), Hex("F8 6B D1"),
-                   Words({width, rows}), Hex("F8 67 C3 01 00 F8 69 C0 00 F8 68 B3 C0 00 F8 65 C1 00 00 F8 6D C1"),
-                   Words({rows}), Hex("F8 63 B4 FA"), Words({length, 0})});
+    return Joined({Hex("C0 00 F8 62 C0 01 F8 64 C1"), Words({width}), Hex("F8 6C C1"), Words({rows}),
+                   Hex("F8 6B D1"), Words({width, rows}),
+                   Hex("F8 67 C3 01 00 F8 69 C0 00 F8 68 B3 C0 00 F8 65 C1 00 00 F8 6D C1"), Words({rows}),
+                   Hex("F8 63 B4 FA"), Words({length, 0})});
 }
 
 Bytes Fill(int originX, int originY, int top, int bottom) {
-    return Joined({Hex("C3 01 00 F8 08 D3"), Words({originX, originY}), Hex("F8 0C 63 C0 02 F8 03 6A C0 00 F8 05 79 E3"),
-                   Words({0, top, kPage.width, bottom}), Hex("F8 42 A0")});
+    return Joined({Hex("C3 01 00 F8 08 D3"), Words({originX, originY}),
+                   Hex("F8 0C 63 C0 02 F8 03 6A C0 00 F8 05 79 E3"), Words({0, top, kPage.width, bottom}),
+                   Hex("F8 42 A0")});
 }
 
 Bytes WhiteFill(bool inColor, std::initializer_list<int> box) {
@@ -155,8 +159,10 @@ protected:
 
 TEST_F(PatternOutput, AWatermarkTileIsLaidLikeBricks) {
     library.raster = Noise({100, 80});
-    std::vector<Bytes> expected{kClip, Palette("00 00 00"), PatternHeader(100, 80, 1280), library.raster.bits, kEndPattern};
-    for (int row = 0, y = -20; row < 83; ++row, y += 80) expected.push_back(Fill(row % 2 ? -50 : -100, y, y, std::min(y + 80, 6600)));
+    std::vector<Bytes> expected{kClip, Palette("00 00 00"), PatternHeader(100, 80, 1280), library.raster.bits,
+                                kEndPattern};
+    for (int row = 0, y = -20; row < 83; ++row, y += 80)
+        expected.push_back(Fill(row % 2 ? -50 : -100, y, y, std::min(y + 80, 6600)));
 
     job.hasDrawObject = false;
     StartJob(MarkKind::Watermark);
@@ -174,7 +180,8 @@ TEST_F(PatternOutput, AHighTileGoesInBlocks) {
     library.raster = Noise({32, 300});
     const ByteView bits = library.raster.bits;
     tracking.color.value = kYellow.value;
-    std::vector<Bytes> expected{kClip, Palette("FF FF 00"), PatternHeader(32, 256, 1024), Joined({bits.first(1024)}), kEndPattern};
+    std::vector<Bytes> expected{kClip, Palette("FF FF 00"), PatternHeader(32, 256, 1024),
+                                Joined({bits.first(1024)}), kEndPattern};
     for (int y = -244; y < 6600; y += 300) expected.push_back(Fill(24, y, y, std::min(y + 256, 6600)));
     expected.insert(expected.end(), {PatternHeader(32, 44, 176), Joined({bits.subspan(1024)}), kEndPattern});
     for (int y = 12; y < 6600; y += 300) expected.push_back(Fill(24, y, y, y + 44));
@@ -188,7 +195,8 @@ TEST_F(PatternOutput, UpperRightModeClearsItsCorner) {
     tracking.mode = TrackingMode::UpperRight;
     driver.Device().PrintsColor().Set(false);
     StartJob(MarkKind::IDTracking);
-    EXPECT_THAT(Print().writes, ElementsAre(kClip, WhiteFill(false, {4536, 0, 4800, 164}), Palette("00 00 00"), PatternHeader(200, 100, 2800),
+    EXPECT_THAT(Print().writes, ElementsAre(kClip, WhiteFill(false, {4536, 0, 4800, 164}),
+                                            Palette("00 00 00"), PatternHeader(200, 100, 2800),
                                             library.raster.bits, kEndPattern, Fill(-32, -68, 0, 6600)));
 
     driver.Device().PrintsColor().Set(true);
@@ -225,7 +233,10 @@ TEST_F(PatternOutput, TheFooterFollowsOnEveryPageAndThenLosesItsFont) {
 }
 
 TEST_F(PatternOutput, OnlyATileThatRepeatsThreeTimesGoesAsAPattern) {
-    for (const auto& [size, isPattern] : {std::pair(RasterSize{3200, 3300}, true), {{3200, 3301}, false}, {{4800, 8}, false}, {{8, 6600}, false}}) {
+    for (const auto& [size, isPattern] : {std::pair(RasterSize{3200, 3300}, true),
+                                          {{3200, 3301}, false},
+                                          {{4800, 8}, false},
+                                          {{8, 6600}, false}}) {
         library.raster = {size, Bytes(size.ByteCount())};
         StartJob(MarkKind::Watermark);
         const standin::JobOutput output = Print();
@@ -330,8 +341,9 @@ TEST_F(MaskOutput, TheCustomTileIsCutIntoTheMask) {
 
 TEST_F(MaskOutput, UnsoundOutputDrawsNothingNotEvenThePreviousMask) {
     const Raster sound = library.raster;
-    const Raster kUnsound[] = {{{250, 250}, {}}, {{250, 251}, sound.bits}, {{0, 250}, sound.bits},
-                               {{250, 0}, sound.bits}, {{-8, -8}, sound.bits}, {{1 << 30, 1 << 30}, sound.bits}};
+    const Raster kUnsound[] = {{{250, 250}, {}},       {{250, 251}, sound.bits},
+                               {{0, 250}, sound.bits}, {{250, 0}, sound.bits},
+                               {{-8, -8}, sound.bits}, {{1 << 30, 1 << 30}, sound.bits}};
     for (const uint32_t description : {kPclXlPage, kRasterPage}) {
         pageDescription = description;
         for (const Raster& unsound : kUnsound) {

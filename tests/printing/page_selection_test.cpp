@@ -114,7 +114,9 @@ TEST_F(PageSelecting, ASheetGetsOneMarkUnderItsFirstPageOrOverItsLast) {
         MarkKind option;
         bool overprint;
         const char* marks;
-    } kCases[] = {{MarkKind::Watermark, false, "b---"}, {MarkKind::Watermark, true, "---a"}, {MarkKind::IDTracking, false, "---a"}};
+    } kCases[] = {{MarkKind::Watermark, false, "b---"},
+                  {MarkKind::Watermark, true, "---a"},
+                  {MarkKind::IDTracking, false, "---a"}};
     for (const auto& [option, overprint, marks] : kCases) {
         watermark.overprint = overprint;
         StartJob(option);
@@ -144,7 +146,9 @@ TEST_F(PageSelecting, SomeCoversEndTheirRunThemselves) {
     EXPECT_EQ(PassMarked(kCover), '-');
     EXPECT_EQ(PassMarked({0, {&F::FrontCover, &F::EndsCover}}), 'a');
     EXPECT_EQ(PassMarked({0, {&F::FrontCover, &F::Uncounted, &F::EndsUncountedCoverA}}), '-');
-    EXPECT_EQ(PassMarked({0, {&F::FrontCover, &F::Uncounted, &F::EndsUncountedCoverA, &F::EndsUncountedCoverB}}), 'a');
+    EXPECT_EQ(
+        PassMarked({0, {&F::FrontCover, &F::Uncounted, &F::EndsUncountedCoverA, &F::EndsUncountedCoverB}}),
+        'a');
 
     Settings().Booklet().Set(true);
     Settings().CoverEndsRun().Set(true);
@@ -178,9 +182,9 @@ protected:
 
 TEST_F(BackSides, EvenPagesOnTheBackStayBlankInPlainTwoSidedJobs) {
     EXPECT_THAT(MarkedPages(1, 4), ElementsAre(1, 3));
-    for (const HostFlag flag : {Settings().TwoSided(), Settings().LeavesBackSidesBlank(), Settings().Booklet(),
-                                Settings().HasCover(), Settings().MarksEveryBackSide(), job.Flags().TwoSided(),
-                                job.Flags().BackSide()}) {
+    for (const HostFlag flag : {Settings().TwoSided(), Settings().LeavesBackSidesBlank(),
+                                Settings().Booklet(), Settings().HasCover(), Settings().MarksEveryBackSide(),
+                                job.Flags().TwoSided(), job.Flags().BackSide()}) {
         flag.Set(!flag);
         EXPECT_TRUE(HasMark(Print(2)));
         flag.Set(!flag);
@@ -196,8 +200,9 @@ TEST_F(BackSides, EvenPagesOnTheBackStayBlankInPlainTwoSidedJobs) {
 
 TEST_F(BackSides, SomeHostsTellTheSideWithThePage) {
     const PrintUI ui(driver);
-    for (const auto& [language, flag] : {std::pair(Pdl::PclXl, ui.PclXlPageTellsSide()), std::pair(Pdl::Qpdl, ui.QpdlPageTellsSide()),
-                                         std::pair(Pdl::Pcl5, Settings().PageTellsSide())}) {
+    for (const auto& [language, flag] :
+         {std::pair(Pdl::PclXl, ui.PclXlPageTellsSide()), std::pair(Pdl::Qpdl, ui.QpdlPageTellsSide()),
+          std::pair(Pdl::Pcl5, Settings().PageTellsSide())}) {
         ui.Language().Set(language);
         EXPECT_FALSE(HasMark(Print(2)));
         flag.Set(true);

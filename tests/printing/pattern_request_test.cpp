@@ -47,15 +47,18 @@ TEST_F(PatternRequest, CarriesTheWatermarksTextsAndLook) {
     EXPECT_EQ(form.face, std::string(34, 'F'));
     EXPECT_EQ(form.footerAlignment, Alignment::Right);
     EXPECT_EQ(form.style, StyleCode::BoldItalic);
-    EXPECT_THAT((std::array{form.textSize, form.angle, form.shading, form.contrast}), ElementsAre(48, 15, 2, 9));
+    EXPECT_THAT((std::array{form.textSize, form.angle, form.shading, form.contrast}),
+                ElementsAre(48, 15, 2, 9));
     EXPECT_FALSE(form.hasImage || form.calibration || form.calibrationTexts || form.outlineOff);
 }
 
 TEST_F(PatternRequest, APatternThatIsNotOfferedBecomesTheDefaultOne) {
     const auto code = [&](Pattern pattern) {
         watermark.pattern = pattern;
-        EXPECT_EQ(Request().mode, pattern == Pattern::Guard ? PackageMode::GuardPattern : PackageMode::Pattern);
-        return std::pair(library.calls[0].record.pattern.patternCode, library.calls[1].record.pattern.patternCode);
+        EXPECT_EQ(Request().mode,
+                  pattern == Pattern::Guard ? PackageMode::GuardPattern : PackageMode::Pattern);
+        return std::pair(library.calls[0].record.pattern.patternCode,
+                         library.calls[1].record.pattern.patternCode);
     };
     EXPECT_EQ(code(Pattern::Wave), std::pair(1U, 1U));
     EXPECT_EQ(code(Pattern::Paper), std::pair(20U, 20U));
@@ -93,8 +96,9 @@ TEST_F(PatternRequest, ThePrinterClassFollowsTheDeviceAndTheJob) {
     const struct {
         bool color, fourBits, fine;
         unsigned bitsPerPixel, colorLevel, printerClass;
-    } kCases[] = {{true, false, true, 1, 5, 1}, {true, true, false, 1, 4, 4},  {true, false, false, 4, 6, 4}, {true, false, false, 1, 4, 2},
-                  {true, false, false, 1, 6, 2}, {false, true, false, 4, 4, 1}, {false, false, true, 1, 0, 2}};
+    } kCases[] = {{true, false, true, 1, 5, 1},  {true, true, false, 1, 4, 4},  {true, false, false, 4, 6, 4},
+                  {true, false, false, 1, 4, 2}, {true, false, false, 1, 6, 2}, {false, true, false, 4, 4, 1},
+                  {false, false, true, 1, 0, 2}};
     for (const auto& [color, fourBits, fine, bitsPerPixel, colorLevel, printerClass] : kCases) {
         driver.Device().PrintsColor().Set(color);
         driver.Device().BitsPerPixel().Set(bitsPerPixel);
@@ -111,16 +115,21 @@ TEST_F(PatternRequest, LiveLinesShowTheMachineAndTheJob) {
     EXPECT_EQ(Line(InfoItemKind::IpAddress), CSPKGSettings(&driver, MarkKind::Watermark).GetIPAddress());
     EXPECT_EQ(Line(InfoItemKind::JobId), L"42");
     EXPECT_EQ(Line(static_cast<InfoItemKind>(11)), L"");
-    const auto user = FAKE(GetUserNameW, [](wchar_t* name, DWORD*) { return std::fill_n(name, 70, L'u') != nullptr; });
+    const auto user =
+        FAKE(GetUserNameW, [](wchar_t* name, DWORD*) { return std::fill_n(name, 70, L'u') != nullptr; });
     EXPECT_EQ(Line(InfoItemKind::UserName), std::wstring(63, L'u'));
 }
 
 TEST_F(PatternRequest, ADateOrTimeThatFailsLeavesNoBlankBehind) {
     std::string date = "19.12.2026";
     std::string time = "08:15";
-    const auto answer = [](const std::string& text, char* out) { return static_cast<int>(text.copy(out, text.size())); };
-    const auto dates = FAKE(GetDateFormatA, [&](LCID, DWORD, auto, auto, char* out, int) { return answer(date, out); });
-    const auto times = FAKE(GetTimeFormatA, [&](LCID, DWORD, auto, auto, char* out, int) { return answer(time, out); });
+    const auto answer = [](const std::string& text, char* out) {
+        return static_cast<int>(text.copy(out, text.size()));
+    };
+    const auto dates =
+        FAKE(GetDateFormatA, [&](LCID, DWORD, auto, auto, char* out, int) { return answer(date, out); });
+    const auto times =
+        FAKE(GetTimeFormatA, [&](LCID, DWORD, auto, auto, char* out, int) { return answer(time, out); });
     EXPECT_EQ(Line(InfoItemKind::DateAndTime), L"19.12.2026 08:15");
     EXPECT_EQ(Line(InfoItemKind::Date), L"19.12.2026");
     EXPECT_EQ(Line(InfoItemKind::Time), L"08:15");
@@ -149,7 +158,8 @@ TEST_F(PatternRequest, AJobsOwnNameIsUtf8AndCutBetweenCharacters) {
     EXPECT_EQ(Line(InfoItemKind::JobName), L"Default");
     SetFieldText(Settings().JobName(), "Caf\xC3\xA9");
     EXPECT_EQ(Line(InfoItemKind::JobName), L"Caf\u00E9");
-    EXPECT_EQ(Line(InfoItemKind::JobName, (std::string(61, 'x') + "\xE2\x82\xAC").c_str()), std::wstring(61, L'x'));
+    EXPECT_EQ(Line(InfoItemKind::JobName, (std::string(61, 'x') + "\xE2\x82\xAC").c_str()),
+              std::wstring(61, L'x'));
 
     package->ResetJob();
     Print(2);
@@ -174,7 +184,9 @@ protected:
         image.bits[0] = image.bits[16 * 49 + 5] = 0x0F;
     }
 
-    void UseFile(const std::wstring& name, ByteView content) { SetFieldText(watermark.imagePath, folder.Write(name, content)); }
+    void UseFile(const std::wstring& name, ByteView content) {
+        SetFieldText(watermark.imagePath, folder.Write(name, content));
+    }
 
     Raster image = Noise({100, 50});
 };
@@ -183,20 +195,24 @@ TEST_F(ImageRequest, CarriesTheBitsOfEitherFormatAndNoText) {
     for (const wchar_t* name : {L"a.bmp", L"b.BMP", L"c.QIE"}) {
         SCOPED_TRACE(name);
         UseFile(name, BmpFile(image));
-        const UniqueKernelHandle otherJob(CreateFileW(watermark.imagePath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        const UniqueKernelHandle otherJob(CreateFileW(watermark.imagePath, GENERIC_READ, FILE_SHARE_READ,
+                                                      nullptr, OPEN_EXISTING, 0, nullptr));
         const PatternForm form = Request().pattern;
         EXPECT_TRUE(form.hasImage);
-        EXPECT_THAT((std::array{form.imageSize, form.imageWidth, form.imageHeight, form.imagePaddedWidth, form.imagePaddedHeight}),
+        EXPECT_THAT((std::array{form.imageSize, form.imageWidth, form.imageHeight, form.imagePaddedWidth,
+                                form.imagePaddedHeight}),
                     ElementsAre(800, 100, 50, 128, 50));
         const RasterView sent{image.size, library.calls.at(1).image};
-        for (int row = 0; row < 50; ++row) EXPECT_THAT(sent.Row(row).first(12), testing::ElementsAreArray(image.View().Row(row).first(12)));
+        for (int row = 0; row < 50; ++row)
+            EXPECT_THAT(sent.Row(row).first(12), testing::ElementsAreArray(image.View().Row(row).first(12)));
         EXPECT_FALSE(form.lines[0][0] || form.footer[0] || form.face[0] || form.textSize || form.angle);
         EXPECT_EQ(form.style, StyleCode::Regular);
     }
 }
 
 TEST_F(ImageRequest, APredefinedImageLiesInTheSpoolersDirectory) {
-    const auto system = FAKE(GetSystemDirectoryW, [](wchar_t* out, UINT) { return std::wstring_view(L"S:\\sys").copy(out, 6); });
+    const auto system = FAKE(GetSystemDirectoryW,
+                             [](wchar_t* out, UINT) { return std::wstring_view(L"S:\\sys").copy(out, 6); });
     watermark.predefined = true;
     for (const wchar_t* path : {L"C:\\elsewhere\\logo.qie", L"logo.qie"}) {
         SetFieldText(watermark.imagePath, path);
@@ -251,7 +267,8 @@ TEST(MessageCaption, LosesItsAccessKeyAsItsLanguageWritesIt) {
     } kCases[] = {{Language::Korean, L"Mark(&S)...", L"Mark..."}, {Language::Thai, L"Mark(&", L"Mark"},
                   {Language::Hebrew, L"&Mark", L"&Mark"},         {Language::French, L"&Mar&que", L"Mar&que"},
                   {Language::French, L"&A && B", L"&A && B"},     {Language::English, L"&Mark", L"&Mark"}};
-    for (const auto& [language, label, caption] : kCases) EXPECT_EQ(StripMnemonic(label, static_cast<LANGID>(language)), caption);
+    for (const auto& [language, label, caption] : kCases)
+        EXPECT_EQ(StripMnemonic(label, static_cast<LANGID>(language)), caption);
 }
 
 }  // namespace

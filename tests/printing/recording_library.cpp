@@ -4,11 +4,13 @@
 #include "host/driver_files.h"
 
 RecordingLibrary::RecordingLibrary(const DriverFolder& folder, HMODULE module)
-    : m_redirect(REDIRECT_IMPORT({module}, GetProcAddress,
-                                 [this](HMODULE library, const char* name) { return FindExport(library, name); })) {
+    : m_redirect(REDIRECT_IMPORT({module}, GetProcAddress, [this](HMODULE library, const char* name) {
+          return FindExport(library, name);
+      })) {
     // Any library will do, since its export is supplied here.
     const Bytes anyLibrary = ReadWholeFile(folder.Directory() + L"XRPLSWIP.DLL", kMaxRasterBytes).value();
-    for (const wchar_t* file : {L"XRPLSW02.dll", L"XRPLSW01.dll", L"XRPLID01.dll"}) folder.Write(file, anyLibrary);
+    for (const wchar_t* file : {L"XRPLSW02.dll", L"XRPLSW01.dll", L"XRPLID01.dll"})
+        folder.Write(file, anyLibrary);
 }
 
 FARPROC RecordingLibrary::FindExport(HMODULE library, const char* name) {
@@ -28,7 +30,8 @@ void RecordingLibrary::Answer(SecurityPackageRecord& request) {
     const bool isPattern = request.mode != PackageMode::Tracking;
     Call& call = calls.emplace_back(Call{m_file, request});
     call.content.assign(request.contentBits, request.contentBits + request.contentSize);
-    if (isPattern) call.image.assign(request.pattern.imageBits, request.pattern.imageBits + request.pattern.imageSize);
+    if (isPattern)
+        call.image.assign(request.pattern.imageBits, request.pattern.imageBits + request.pattern.imageSize);
 
     const Bytes& output = request.maskOutput ? raster.bits : stream;
     if (call.IsSizeCall()) {
@@ -39,7 +42,8 @@ void RecordingLibrary::Answer(SecurityPackageRecord& request) {
         if (isPattern && request.pattern.footer[0]) request.pattern.footerOutputSize = footer.size();
     } else {
         std::ranges::copy(output, request.output);
-        if (isPattern && request.pattern.footerOutput) std::ranges::copy(footer, request.pattern.footerOutput);
+        if (isPattern && request.pattern.footerOutput)
+            std::ranges::copy(footer, request.pattern.footerOutput);
     }
     if (afterAnswer) afterAnswer(request);
 }

@@ -37,7 +37,8 @@ TEST_F(Tracking, TheRequestCarriesTheEntrysLook) {
     EXPECT_EQ(library.calls[0].file, L"XRPLID01.dll");
     EXPECT_EQ(request.mode, PackageMode::Tracking);
     EXPECT_TRUE(request.maskOutput);
-    EXPECT_THAT((std::array{request.printerClass, request.tracking.dotSize, request.tracking.threshold}), ElementsAre(1, 2, 5));
+    EXPECT_THAT((std::array{request.printerClass, request.tracking.dotSize, request.tracking.threshold}),
+                ElementsAre(1, 2, 5));
     EXPECT_EQ(request.tracking.payloadLength, 0);
 
     tracking.dotSize = DotSize::Coarse;
@@ -47,7 +48,10 @@ TEST_F(Tracking, TheRequestCarriesTheEntrysLook) {
 }
 
 TEST_F(Tracking, TheInkIsTheEntrysUnlessTheJobIsBlackAndWhite) {
-    for (const auto& [color, ink] : {std::pair(kBlack, Ink::Black), {kCyan, Ink::Cyan}, {kMagenta, Ink::Magenta}, {kYellow, Ink::Yellow}}) {
+    for (const auto& [color, ink] : {std::pair(kBlack, Ink::Black),
+                                     {kCyan, Ink::Cyan},
+                                     {kMagenta, Ink::Magenta},
+                                     {kYellow, Ink::Yellow}}) {
         tracking.color.value = color.value;
         EXPECT_EQ(Request().ink, ink);
     }
@@ -65,15 +69,17 @@ TEST_F(Tracking, ThePayloadHoldsThePasswordAndThenTheItemsInOrder) {
     SetFieldText(tracking.itemTexts[4], L"Note");
     job.documentName = L"Microsoft PowerPoint - 12345678" + std::wstring(32, L'j');
     const auto clock = FAKE(GetSystemTime, [](SYSTEMTIME* now) { *now = {2026, 12, 6, 19, 23, 30, 5}; });
-    const auto user = FAKE(GetUserNameW, [](wchar_t* out, DWORD*) { return GiveName(L"first.user-with-a-long-id", out); });
-    const auto computer = FAKE(GetComputerNameW, [](wchar_t* out, DWORD*) { return GiveName(L"the-computer-of-mine", out); });
+    const auto user =
+        FAKE(GetUserNameW, [](wchar_t* out, DWORD*) { return GiveName(L"first.user-with-a-long-id", out); });
+    const auto computer =
+        FAKE(GetComputerNameW, [](wchar_t* out, DWORD*) { return GiveName(L"the-computer-of-mine", out); });
 
     const Bytes date = Hex("02 04 07 EA 0C 13");
     const Bytes time = Hex("03 03 17 1E 05");
     EXPECT_EQ(Payload({DateAndTime, UserName, ComputerName, None, UserText, JobName, JobId, Time, Date}),
               Joined({Hex("01 03"), AsBytes("key"), date, time, TextItem(4, ".user-with-a-long-id"),
-                      TextItem(13, "computer-of-mine"), TextItem(14, "Note"), TextItem(6, std::string(32, 'j')),
-                      Hex("07 04 00 00 00 2A"), time, date}));
+                      TextItem(13, "computer-of-mine"), TextItem(14, "Note"),
+                      TextItem(6, std::string(32, 'j')), Hex("07 04 00 00 00 2A"), time, date}));
 }
 
 TEST_F(Tracking, AJobNameIsCutBetweenCharacters) {
@@ -93,13 +99,17 @@ TEST_F(Tracking, AddressesGoAsBytesAndMissingOnesAsZeros) {
     const auto interfaces = FAKE(GetIfTable, [](auto...) { return ERROR_NO_DATA; });
     const auto addresses = FAKE(GetIpAddrTable, [](auto...) { return ERROR_NO_DATA; });
     const auto adapters = FAKE(GetAdaptersInfo, [&](IP_ADAPTER_INFO* adapter, ULONG*) {
-        *adapter = {.AddressLength = 6, .Address = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}, .Type = MIB_IF_TYPE_ETHERNET};
+        *adapter = {.AddressLength = 6,
+                    .Address = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E},
+                    .Type = MIB_IF_TYPE_ETHERNET};
         SetFieldText(adapter->IpAddressList.IpAddress.String, "192.168.1.20");
         return hasNetwork ? NO_ERROR : ERROR_NO_DATA;
     });
-    EXPECT_EQ(Payload({InfoItemKind::MacAddress, InfoItemKind::IpAddress}), Hex("0C 06 00 1A 2B 3C 4D 5E  0A 04 C0 A8 01 14"));
+    EXPECT_EQ(Payload({InfoItemKind::MacAddress, InfoItemKind::IpAddress}),
+              Hex("0C 06 00 1A 2B 3C 4D 5E  0A 04 C0 A8 01 14"));
     hasNetwork = false;
-    EXPECT_EQ(Payload({InfoItemKind::MacAddress, InfoItemKind::IpAddress}), Hex("0C 06 00 00 00 00 00 00  0A 04 00 00 00 00"));
+    EXPECT_EQ(Payload({InfoItemKind::MacAddress, InfoItemKind::IpAddress}),
+              Hex("0C 06 00 00 00 00 00 00  0A 04 00 00 00 00"));
 }
 
 TEST_F(Tracking, VerifyingNeedsThePagesImage) {
@@ -111,7 +121,8 @@ TEST_F(Tracking, VerifyingNeedsThePagesImage) {
     driver.UI().RendersPageImage().Set(true);
     const SecurityPackageRecord request = Request();
     EXPECT_TRUE(request.tracking.verify);
-    EXPECT_THAT((std::array{request.contentPaddedWidth, request.contentPaddedHeight, request.contentWidth, request.contentHeight}),
+    EXPECT_THAT((std::array{request.contentPaddedWidth, request.contentPaddedHeight, request.contentWidth,
+                            request.contentHeight}),
                 ElementsAre(32, 32, 3, 1));
     EXPECT_EQ(library.calls.at(1).content, Joined({Hex("BF"), Bytes(127, 0xFF)}));
 
@@ -136,7 +147,8 @@ TEST_F(Tracking, DiagnosticsAreShownOnlyForAVerifiedMark) {
 }
 
 TEST_F(Tracking, AnErrorOfTheLibraryCancelsTheJob) {
-    for (const auto& [result, textId] : {std::pair(1, IDS_MSG_ID_EMBED_FAILED), {2, IDS_MSG_ID_USE_UPPER_RIGHT}}) {
+    for (const auto& [result, textId] :
+         {std::pair(1, IDS_MSG_ID_EMBED_FAILED), {2, IDS_MSG_ID_USE_UPPER_RIGHT}}) {
         library.result = result;
         StartJob(MarkKind::IDTracking);
         messages.Expect(strings->LoadString(textId), result == 2 ? IDCANCEL : IDOK);
