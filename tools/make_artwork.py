@@ -55,7 +55,8 @@ def write_library_patterns(folder: Path, ids: dict[str, int], pictures: dict[str
     resources = []
     for number, name in enumerate(sorted(motifs, key=ids.get), start=1):
         file = folder / f"{name[4:].lower()}.bmp"
-        file.write_bytes(encode_bmp(Image(pictures[name].rows, depth=1)))
+        motif = [[0xFFFFFF if color else 0 for color in row] for row in pictures[name].rows]
+        file.write_bytes(encode_bmp(Image(motif, depth=1)))
         resources.append((number, "BITMAP", file))
     write_script(folder / "patterns.rc", resources)
 

@@ -139,6 +139,11 @@ class Drawing:
             for x in range(row % 2 * pitch // 2, self._canvas.width, pitch):
                 self._fill_pixel(x + int(chance.random() * play), y + int(chance.random() * play))
 
+    def do_checker(self):
+        for y in range(self._canvas.height):
+            for x in range(y % 2, self._canvas.width, 2):
+                self._fill_pixel(x, y)
+
     def do_use(self, name, position="0,0", scale="1", degrees="0"):
         outer = self._pen
         self._pen = replace(
