@@ -30,4 +30,20 @@ TEST_F(MicrosoftHost, UsesAndDeletesTheModuleObject) {
     EXPECT_THAT(freed, Contains(object));
 }
 
+TEST_F(MicrosoftHost, UsesAndDeletesTheFeatureSet) {
+    unsigned answers[3] = {};
+    UseFeatureSet(Create("CApiCommonFeatureSet"), answers);
+    EXPECT_THAT(answers, ElementsAre(77, true, false));
+    EXPECT_THAT(freed, Contains(object));
+}
+
+TEST_F(MicrosoftHost, GetsSizesByValueFromThePageAndDeletesTheCollection) {
+    SIZE pageSize{};
+    unsigned answers[4] = {};
+    UseCollection(Create("CApiCtrlSetCollection"), &driver.system, &driver, &pageSize, answers);
+    EXPECT_THAT(answers, ElementsAre(2500, 155, 150, 8));
+    EXPECT_NEAR(static_cast<double>(pageSize.cx) / pageSize.cy, 1.2, 0.2);
+    EXPECT_THAT(freed, Contains(object));
+}
+
 }  // namespace
