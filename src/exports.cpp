@@ -1,6 +1,7 @@
 // The module's front door: its four exports and the class factory.
 #include <cstdarg>
 
+#include "base/stack_guard.h"
 #include "controls/collection.h"
 #include "formats/text.h"
 #include "module/installation.h"
@@ -46,8 +47,11 @@ void ReportVersionMismatch(uint32_t driverVersion) {
 
 }  // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
-    if (reason == DLL_PROCESS_ATTACH) g_module = instance;
+extern "C" [[gnu::no_stack_protector]] BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        SeedStackGuard();
+        g_module = instance;
+    }
     return TRUE;
 }
 

@@ -180,14 +180,16 @@ TEST_F(WatermarkPreview, AnAnsiHostGetsTheTextThroughItsCodePage) {
 TEST_F(WatermarkPreview, PatternIsTiledFromTheCorner) {
     const Picture tile(16, 16);
     DrawPicture(tile.Context(), {0, 0, 16, 16}, LoadPicture(owner.Get(), IDB_PATTERN_LEAF).Get());
-    const Picture page = ShownWith(Pattern::Leaf);
+    const Picture underText = ShownWith(Pattern::Leaf);
+    SetImage(L"");
+    const Picture withoutImage = Shown(false);
     for (int y = 0; y < size.cy; ++y) {
         for (int x = 0; x < size.cx; ++x) {
-            ASSERT_EQ(page.At(x, y), tile.At(x % 16, y % 16) == kPaperWhite ? kPaperWhite : kGrayFill);
+            const COLORREF drawn = tile.At(x % 16, y % 16);
+            ASSERT_EQ(underText.At(x, y), drawn == kPaperWhite ? kPaperWhite : kGrayFill);
+            ASSERT_EQ(withoutImage.At(x, y), drawn | kGrayFill);
         }
     }
-    SetImage(L"");
-    EXPECT_TRUE(LookAlike(Shown(false), page)) << "an image watermark without a file";
 }
 
 TEST_F(WatermarkPreview, PatternsThatAreNotOnOfferGiveWay) {
