@@ -38,7 +38,9 @@ constexpr Command kCommands[] = {
      "    --lock PASSWORD       locks the page until that password is given\n"
      "    --choose ENTRY        a watermark, by its name or its position in the list (0 for none)\n"
      "    --picture FILE.png    saves a picture of the sheet and presses OK, without waiting for a user\n"
-     "    --sample-to FILE      where Print Sample's job goes; sample.pxl without it"},
+     "    --print-sample        presses Print Sample and OK, likewise\n"
+     "    --pdl LANGUAGE        the printer's: pclxl (as without it), pcl or postscript\n"
+     "    --sample-to FILE      where Print Sample's job goes; sample.pxl, .pcl or .prn without it"},
     {"uninstall", UninstallCommand, "Removes the registration and empties the shared lists."},
     {"reset", ResetCommand, "Forgets everything about the printer."},
 };

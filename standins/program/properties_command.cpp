@@ -12,6 +12,12 @@
 namespace standin {
 namespace {
 
+constexpr std::wstring_view kPdlNames[] = {L"pclxl", L"pcl", L"postscript"};
+constexpr struct {
+    Pdl language;
+    const wchar_t* sampleFile;
+} kPdls[] = {{Pdl::PclXl, L"sample.pxl"}, {Pdl::Pcl5, L"sample.pcl"}, {Pdl::Qpdl, L"sample.prn"}};
+
 std::optional<std::string> TakePassword(Arguments& arguments) {
     const std::optional<std::wstring> text = arguments.TakeText(L"--lock");
     if (!text) return std::nullopt;
@@ -42,10 +48,28 @@ void ChooseEntry(HWND page, const std::wstring& entry) {
                  reinterpret_cast<LPARAM>(list));
 }
 
-// A picture takes the place of the user, and is followed by OK.
-bool UseSheet(PropertySheet& sheet, const std::optional<std::wstring>& picture) {
-    if (!picture) return sheet.Run();
-    Picture::Of(sheet.Window()).SavePng(*picture);
+// Nobody is there to close the page's message, so it goes to the console.
+void PressPrintSample(HWND page, const PlugIn& plugin, const Spooler& spooler) {
+    const auto show = [](const std::wstring& text) {
+        std::puts(Narrow(text, CP_UTF8).c_str());
+        return IDOK;
+    };
+    const auto wide = REDIRECT_IMPORT({plugin.Module()}, MessageBoxW,
+                                      [=](HWND, const wchar_t* text, auto...) { return show(text); });
+    const auto ansi = REDIRECT_IMPORT({plugin.Module()}, MessageBoxA, [=](HWND, const char* text, auto...) {
+        return show(Widen(text, GetACP()));
+    });
+
+    const HWND button = GetDlgItem(page, IDC_PAGE_PRINT_SAMPLE);
+    if (!IsWindowEnabled(button))
+        throw std::runtime_error("Print Sample needs a watermark on an unlocked page");
+    SendMessageW(button, BM_CLICK, 0, 0);
+    if (spooler.jobs.empty())
+        throw std::runtime_error("no sample was written to " + Narrow(spooler.file, CP_UTF8));
+}
+
+// In the user's place.
+bool PressOk(PropertySheet& sheet) {
     if (!sheet.Ok()) throw std::runtime_error("the page refuses its settings");
     return true;
 }
@@ -57,11 +81,14 @@ void PropertiesCommand(Driver& driver, const PlugIn& plugin, Arguments& argument
     const std::optional<std::string> password = TakePassword(arguments);
     const std::optional<std::wstring> entry = arguments.TakeText(L"--choose");
     const std::optional<std::wstring> picture = arguments.TakeText(L"--picture");
-    const std::wstring sampleFile = arguments.TakeText(L"--sample-to").value_or(L"sample.pxl");
+    const bool printSample = arguments.TakeSwitch(L"--print-sample");
+    const size_t pdl = arguments.TakeWord(L"--pdl", kPdlNames).value_or(0);
+    const std::wstring sampleFile = arguments.TakeText(L"--sample-to").value_or(kPdls[pdl].sampleFile);
     arguments.Finish();
     RequireInstalled(driver, plugin);
 
     if (language) driver.language = MapChineseLanguage(static_cast<LANGID>(*language));
+    driver.UI().Language().Set(kPdls[pdl].language);
     if (password) driver.Lock(*password);
     const ImportRedirect userLanguage = PretendUserLanguage({plugin.Module()}, driver.language);
     const SpoolDirectory images({plugin.Module()}, driver.directory);
@@ -71,7 +98,9 @@ void PropertiesCommand(Driver& driver, const PlugIn& plugin, Arguments& argument
     PropertySheet sheet(driver, plugin);
     sheet.Open();
     if (entry) ChooseEntry(sheet.PageWindow(), *entry);
-    const bool confirmed = UseSheet(sheet, picture);
+    if (picture) Picture::Of(sheet.Window()).SavePng(*picture);
+    if (printSample) PressPrintSample(sheet.PageWindow(), plugin, spooler);
+    const bool confirmed = picture || printSample ? PressOk(sheet) : sheet.Run();
     if (confirmed) driver.SaveDevMode();
     if (!spooler.jobs.empty()) std::printf("The sample is in %s.\n", Narrow(sampleFile, CP_UTF8).c_str());
     std::puts(confirmed ? "The settings are kept." : "Cancelled.");
