@@ -5,6 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 python3)
 WINE_PACKAGES=(wine wine64 xvfb fonts-wine fonts-liberation)
 TEST_PACKAGES=(g++ googletest clang)
+DEMO_PACKAGES=(ghostscript)
 LINT_PACKAGES=(clang-format clang-tidy)
 
 say() { printf '==> %s\n' "$*"; }
