@@ -1,5 +1,6 @@
 #include "controls/page_test.h"
 #include "driver/print_loop.h"
+#include "support/request_spy.h"
 #include "ui/controls.h"
 
 namespace {
@@ -36,20 +37,10 @@ TEST_F(PageList, TypedWatermarkIsPrintedAndComesBack) {
     EXPECT_EQ(driver.user.GetDword("Qz_IsPluginChanged"), 1u);
 
     // The pattern library is told what to print.
-    static FARPROC library;
-    static std::wstring printed;
-    const auto spy = REDIRECT_IMPORT({plugin.Module()}, GetProcAddress, [](HMODULE module, const char* name) {
-        const auto note = +[](SecurityPackageRecord* request) {
-            printed = FieldText(request->pattern.lines[0]);
-            std::bit_cast<void (*)(SecurityPackageRecord*)>(library)(request);
-        };
-        if (std::string_view(name) != "CreateSecurityPackageData") return GetProcAddress(module, name);
-        library = GetProcAddress(module, name);
-        return std::bit_cast<FARPROC>(note);
-    });
+    const RequestSpy spy(plugin.Module());
     standin::Job job(driver);
     EXPECT_FALSE(standin::PrintJob(plugin, job, 1).sheets.at(0).under.writes.empty());
-    EXPECT_EQ(printed, L"Board only");
+    EXPECT_EQ(spy.FirstLine(), L"Board only");
 
     Open();
     EXPECT_EQ(Picked(), L"Board");

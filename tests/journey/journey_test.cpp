@@ -1,15 +1,12 @@
 // A printer's whole life with the module, through the shipped library alone.
-#include <bit>
-
 #include "base/files.h"
 #include "driver/print_loop.h"
 #include "driver/property_sheet.h"
 #include "driver/spooler.h"
-#include "formats/text.h"
-#include "host/package_request.h"
 #include "resource.h"
 #include "support/pclxl_job.h"
 #include "support/printer_test.h"
+#include "support/request_spy.h"
 #include "support/user.h"
 
 namespace {
@@ -64,8 +61,9 @@ private:
 
     // Returns its exit code.
     DWORD RunDriver(const std::wstring& arguments) {
-        std::wstring command = L'"' + std::wstring(_wgetenv(L"SECPKG_DRIVER_DIR")) + L"/driver.exe\" " + arguments +
-                               L" --printer \"" + driver.name + (driver.installer.ansi ? L"\" --ansi" : L"\"");
+        std::wstring command = L'"' + std::wstring(_wgetenv(L"SECPKG_DRIVER_DIR")) + L"/driver.exe\" " +
+                               arguments + L" --printer \"" + driver.name +
+                               (driver.installer.ansi ? L"\" --ansi" : L"\"");
         STARTUPINFOW startup{.cb = sizeof startup};
         PROCESS_INFORMATION started{};
         EXPECT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -80,18 +78,10 @@ private:
 
     // What the pattern library makes of that text for the first marked page, seen from this process.
     Bytes MarkOf(const std::wstring& text) {
-        static CreatePackageDataFunction* library;
-        static std::wstring asked;
-        const auto spy = REDIRECT_IMPORT({plugin.Module()}, GetProcAddress, [](HMODULE module, const char* name) {
-            library = FindExport<CreatePackageDataFunction>(module, name);
-            return std::bit_cast<FARPROC>(+[](SecurityPackageRecord* request) {
-                asked = FieldText(request->pattern.lines[0]);
-                library(request);
-            });
-        });
+        const RequestSpy spy(plugin.Module());
         standin::Job job(driver);
         const Bytes mark = standin::PrintJob(plugin, job, 2).sheets.at(1).under.Stream();
-        EXPECT_EQ(asked, text);
+        EXPECT_EQ(spy.FirstLine(), text);
         EXPECT_THAT(mark, testing::Not(IsEmpty()));
         return mark;
     }
