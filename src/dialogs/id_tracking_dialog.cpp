@@ -37,8 +37,6 @@ bool IsMarkColorAllowed(CApiDriverObject& driver, PrivateDevMode job) {
 }
 
 UINT ItemPictureId(UINT combo, ULONG_PTR data) {
-    static constexpr UINT kColorPictures[] = {IDB_SWATCH_BLACK, IDB_SWATCH_CYAN, IDB_SWATCH_MAGENTA,
-                                              IDB_SWATCH_YELLOW};
     static constexpr UINT kDotPictures[] = {IDB_DOTS_FINE, IDB_DOTS_COARSE};
     static constexpr UINT kModePictures[] = {IDB_MODE_FAST, IDB_MODE_UPPER_RIGHT, IDB_MODE_PRESENTATION,
                                              IDB_MODE_VERIFY};

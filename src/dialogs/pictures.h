@@ -12,6 +12,10 @@ inline constexpr COLORREF kArtworkBackground = RGB(0, 128, 128);
 // and under the colour lock.
 MarkColor ShownInk(UINT colorNameId, UIRecord ui, PrivateDevMode job);
 
+// By position in a colour list.
+inline constexpr UINT kColorPictures[] = {IDB_SWATCH_BLACK, IDB_SWATCH_CYAN, IDB_SWATCH_MAGENTA,
+                                          IDB_SWATCH_YELLOW};
+
 // A value outside its enum gets the first pattern, normal shading or the middle contrast.
 UINT PatternBitmapId(Pattern pattern);
 COLORREF ShadingTint(MarkColor ink, Shading shading);

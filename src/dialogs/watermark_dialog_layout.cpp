@@ -23,10 +23,12 @@ constexpr LayoutStep kArabic[] = {Indent<IDC_WMARK_FOOTER>(10)};
 constexpr LayoutStep kCatalan[] = {TextHeading(20), Indent<IDC_WMARK_CONTRAST_VALUE>(15)};
 constexpr LayoutStep kFinnish[] = {Indent<IDC_WMARK_CONTRAST_VALUE>(15)};
 constexpr LayoutStep kGreek[] = {Widen(IDC_WMARK_FONT_LABEL, 10, 0), Indent<IDC_WMARK_LINE1_KIND>(10),
-    Indent<IDC_WMARK_LINE2_KIND>(10), Indent<IDC_WMARK_LINE3_KIND>(10), Indent<IDC_WMARK_FONT>(10), Indent<IDC_WMARK_STYLE>(10)};
+                                 Indent<IDC_WMARK_LINE2_KIND>(10),   Indent<IDC_WMARK_LINE3_KIND>(10),
+                                 Indent<IDC_WMARK_FONT>(10),         Indent<IDC_WMARK_STYLE>(10)};
 constexpr LayoutStep kSpanish[] = {TextHeading(20), FooterBox(10)};
 // The values grow for the larger font, as their labels have.
-constexpr LayoutStep kEastAsian[] = {Widen(IDC_WMARK_SHADING_VALUE, 0, 2), Widen(IDC_WMARK_CONTRAST_VALUE, 0, 2)};
+constexpr LayoutStep kEastAsian[] = {Widen(IDC_WMARK_SHADING_VALUE, 0, 2),
+                                     Widen(IDC_WMARK_CONTRAST_VALUE, 0, 2)};
 constexpr LayoutStep kCzechAndHungarian[] = {TextHeading(-10), PatternHeading(-85)};
 constexpr LayoutStep kDanishAndSwedish[] = {TextHeading(20), PatternHeading(-45)};
 constexpr LayoutStep kGermanAndFrench[] = {TextHeading(40), PatternHeading(-35)};

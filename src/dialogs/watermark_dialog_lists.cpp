@@ -116,9 +116,8 @@ void CSecurityWmarkPropertiesDlg::OnDrawItem(const DRAWITEMSTRUCT& item) const {
 }
 
 void CSecurityWmarkPropertiesDlg::DrawColorItem(const DRAWITEMSTRUCT& item) const {
-    constexpr UINT kSwatches[] = {IDB_SWATCH_BLACK, IDB_SWATCH_CYAN, IDB_SWATCH_MAGENTA};
     const UniqueBitmap swatch =
-        LoadPicture(m_window, kSwatches[item.itemData < std::size(kSwatches) ? item.itemData : 0]);
+        LoadPicture(m_window, kColorPictures[item.itemData < std::size(kColorPictures) ? item.itemData : 0]);
     DrawComboItem(
         item, m_entryText,
         {.picture = swatch.Get(), .rightToLeft = IsRightToLeft(ShownLanguage()), .grayed = !m_colorAllowed});

@@ -1,0 +1,160 @@
+#include "dialogs/calibration_dialog.h"
+
+#include "dialogs/dialog_test.h"
+#include "dialogs/looks.h"
+#include "dialogs/preview_fixture.h"
+#include "driver/spooler.h"
+#include "module/colors.h"
+#include "module/default_records.h"
+#include "printing/security_pkg.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CalibrationDialog : public DialogTest {
+protected:
+    int Run(const std::function<void(HWND)>& use) {
+        int result = 99;
+        CalibrationDlg dialog(shading, contrast, watermark);
+        WithDialog([&] { result = dialog.DoModal(owner.Get(), driver.Settings(), host); }, use);
+        return result;
+    }
+
+    // Looks at the dialog, and cancels it.
+    void Inspect(const std::function<void(HWND)>& look) {
+        Run([&](HWND dialog) {
+            look(dialog);
+            Click(dialog, IDCANCEL);
+        });
+    }
+
+    static void ChooseDarkAndEight(HWND dialog) {
+        Choose(dialog, IDC_CALIBRATION_SHADING, L"Dark");
+        Choose(dialog, IDC_CALIBRATION_CONTRAST, L"8");
+    }
+
+    Shading shading = Shading::Normal;
+    uint32_t contrast = 4;
+    SecurityWatermarkRecord watermark = MakeNewWatermark(driver, CResourceHandler::For(driver).get());
+};
+
+TEST_F(CalibrationDialog, OkKeepsTheChoices) {
+    const int result = Run([](HWND dialog) {
+        EXPECT_EQ(TextOf(dialog), L"Adjust Calibration");
+        EXPECT_THAT(ItemsOf(dialog, IDC_CALIBRATION_SHADING), ElementsAre(L"Light", L"Normal", L"Dark"));
+        EXPECT_EQ(TextOf(dialog, IDC_CALIBRATION_SHADING), L"Normal");
+        EXPECT_EQ(TextOf(dialog, IDC_CALIBRATION_CONTRAST), L"5");
+        SaveScreenshot(standin::Picture::Of(dialog), L"calibration");
+        ChooseDarkAndEight(dialog);
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(result, BaseDlg::kAccepted);
+    EXPECT_EQ(shading, Shading::Dark);
+    EXPECT_EQ(contrast, 7u);
+}
+
+TEST_F(CalibrationDialog, CancelAndTheCloseBoxPutTheValuesBack) {
+    for (const UINT message : {WM_COMMAND, WM_CLOSE}) {
+        const int result = Run([&](HWND dialog) {
+            ChooseDarkAndEight(dialog);
+            SendMessageW(dialog, message, IDCANCEL, 0);
+        });
+        EXPECT_EQ(result, BaseDlg::kCancelled);
+        EXPECT_EQ(shading, Shading::Normal);
+        EXPECT_EQ(contrast, 4u);
+    }
+}
+
+TEST_F(CalibrationDialog, AStoredValueOutsideTheListSelectsNothingAndStays) {
+    shading = static_cast<Shading>(5);
+    Run([](HWND dialog) {
+        EXPECT_EQ(TextOf(dialog, IDC_CALIBRATION_SHADING), L"");
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_CALIBRATION_SHADING, CBN_SELCHANGE), 0);
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(shading, static_cast<Shading>(5));
+}
+
+TEST_F(CalibrationDialog, TheSampleHasTheChoicesOfTheMoment) {
+    const standin::Spooler spooler(Modules());
+    messages.Expect(L"A print sample is now being sent");
+    Inspect([&](HWND dialog) {
+        ChooseDarkAndEight(dialog);
+        Click(dialog, IDC_CALIBRATION_PRINT);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].caption, L"Adjust Calibration");
+        EXPECT_EQ(messages.shown[0].owner, dialog);
+        EXPECT_EQ(messages.shown[0].flags, UINT{MB_OK});
+    });
+    CSecurityPkg().PrintCalibrationPage(driver, watermark, 7, Shading::Dark);
+    CSecurityPkg().PrintCalibrationPage(driver, watermark, contrast, shading);
+    ASSERT_EQ(spooler.jobs.size(), 3u);
+    EXPECT_TRUE(spooler.jobs[0].bytes == spooler.jobs[1].bytes);
+    EXPECT_FALSE(spooler.jobs[0].bytes == spooler.jobs[2].bytes);
+}
+
+TEST_F(CalibrationDialog, ASampleThatNoPrinterTakesIsNotAnnounced) {
+    Inspect([](HWND dialog) { Click(dialog, IDC_CALIBRATION_PRINT); });
+    EXPECT_THAT(messages.shown, IsEmpty());
+}
+
+TEST_F(CalibrationDialog, SwatchesShowTheInkUnlessColourIsLocked) {
+    const struct {
+        MarkColor color;
+        bool locked;
+        bool lifted;
+        COLORREF light;
+        COLORREF normal;
+        COLORREF fifthLetter;
+    } kCases[] = {
+        {kCyan, false, false, RGB(213, 255, 255), RGB(149, 255, 255), RGB(176, 255, 255)},
+        {kMagenta, true, false, RGB(226, 226, 226), RGB(144, 144, 144), RGB(148, 148, 148)},
+        {kMagenta, true, true, RGB(255, 213, 255), RGB(255, 149, 255), RGB(255, 138, 255)},
+    };
+    for (const auto& ink : kCases) {
+        watermark.color = MakeRecordColor(ink.color, L"");
+        driver.UI().ColorLock().Set(ink.locked);
+        driver.Settings().LiftsColorLock().Set(ink.lifted);
+        Inspect([&](HWND dialog) {
+            EXPECT_EQ(ColorsOf(DrawnItem(dialog, IDC_CALIBRATION_SHADING, 0))[ink.light], 16 * 16);
+            const standin::Picture fifth = DrawnItem(dialog, IDC_CALIBRATION_CONTRAST, 4);
+            EXPECT_EQ(ColorsOf(fifth)[ink.fifthLetter], 44);
+            EXPECT_EQ(ColorsOf(fifth)[ink.normal], 16 * 16 - 44);
+        });
+    }
+}
+
+TEST_F(CalibrationDialog, TheContrastBoxRepaintsOnTheNewShading) {
+    watermark.color = MakeRecordColor(kCyan, L"");
+    Inspect([](HWND dialog) {
+        constexpr COLORREF kNormalCyan = RGB(149, 255, 255);
+        EXPECT_GT(ColorsOf(OnScreen(dialog, IDC_CALIBRATION_CONTRAST))[kNormalCyan], 0);
+        Choose(dialog, IDC_CALIBRATION_SHADING, L"Light");
+        EXPECT_EQ(ColorsOf(OnScreen(dialog, IDC_CALIBRATION_CONTRAST))[kNormalCyan], 0);
+    });
+}
+
+TEST_F(CalibrationDialog, ArabicIsMirrored) {
+    UseLanguage(0x0401);
+    const standin::Spooler spooler(Modules());
+    messages.Expect(L"");
+    Inspect([](HWND dialog) {
+        EXPECT_GT(GetControlRect(dialog, IDC_SHADING_LABEL).left,
+                  GetControlRect(dialog, IDC_CALIBRATION_SHADING).right);
+        EXPECT_EQ(DrawnItem(dialog, IDC_CALIBRATION_SHADING, 0).At(160, 8), RGB(226, 226, 226));
+        SaveScreenshot(standin::Picture::Of(dialog), L"calibration-rtl");
+        Click(dialog, IDC_CALIBRATION_PRINT);
+    });
+    EXPECT_EQ(messages.shown.at(0).flags, UINT{MB_RIGHT | MB_RTLREADING});
+}
+
+TEST_F(CalibrationDialog, EveryLanguagesTextsFit) {
+    for (const LANGID language : kMeasurableLanguages) {
+        UseLanguage(language);
+        Inspect([&](HWND dialog) { EXPECT_THAT(CutOffTexts(dialog), IsEmpty()) << std::hex << language; });
+    }
+}
+
+}  // namespace

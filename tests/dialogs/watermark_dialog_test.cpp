@@ -1,0 +1,384 @@
+#include "dialogs/preview_fixture.h"
+#include "dialogs/watermark_dialog_fixture.h"
+#include "host/driver_files.h"
+#include "module/default_records.h"
+#include "ui/help.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+enum class Box { Off, On, FixedOff, FixedOn };
+
+Box Overprint(HWND dialog) {
+    const bool on = IsChecked(dialog, IDC_WMARK_OVERPRINT);
+    if (IsEnabled(dialog, IDC_WMARK_OVERPRINT)) return on ? Box::On : Box::Off;
+    return on ? Box::FixedOn : Box::FixedOff;
+}
+
+void Calibrate(HWND dialog, int button) {
+    WithDialog([&] { Click(dialog, IDC_WMARK_CALIBRATE); },
+               [&](HWND calibration) {
+                   Choose(calibration, IDC_CALIBRATION_SHADING, L"Dark");
+                   Choose(calibration, IDC_CALIBRATION_CONTRAST, L"2");
+                   Click(calibration, button);
+               });
+}
+
+void ChangeEverything(HWND dialog) {
+    Type(dialog, IDC_WMARK_NAME, L"Draft");
+    Type(dialog, IDC_WMARK_LINE1_TEXT, L"Do not copy");
+    Choose(dialog, IDC_WMARK_LINE2_KIND, L"Job name");
+    Choose(dialog, IDC_WMARK_LINE3_KIND, L"User-defined");
+    Type(dialog, IDC_WMARK_LINE3_TEXT, L"Legal");
+    Choose(dialog, IDC_WMARK_FONT, L"Liberation Serif");
+    Choose(dialog, IDC_WMARK_SIZE, L"48 pt");
+    Choose(dialog, IDC_WMARK_STYLE, L"Bold + Italic");
+    Choose(dialog, IDC_WMARK_ANGLE, L"45");
+    Click(dialog, IDC_WMARK_FOOTER);
+    Choose(dialog, IDC_WMARK_FOOTER_POSITION, L"Right");
+    Choose(dialog, IDC_WMARK_PATTERN, L"Lattice");
+    Choose(dialog, IDC_WMARK_COLOR, L"Magenta");
+    Click(dialog, IDC_WMARK_OVERPRINT);
+    Calibrate(dialog, IDOK);
+}
+
+TEST_F(WatermarkDialog, OkHandsBackEveryChoiceAndTheDialogShowsThemAgain) {
+    Edit(ChangeEverything);
+    EXPECT_STREQ(record.name, L"Draft");
+    EXPECT_THAT(std::span(record.lineKinds, 3),
+                ElementsAre(InfoItemKind::UserText, InfoItemKind::JobName, InfoItemKind::UserText));
+    EXPECT_STREQ(record.lineTexts[0], L"Do not copy");
+    EXPECT_STREQ(record.lineTexts[1], L"Job name");
+    EXPECT_STREQ(record.lineTexts[2], L"Legal");
+    EXPECT_STREQ(record.face, "Liberation Serif");
+    EXPECT_EQ(record.size, 48u);
+    EXPECT_EQ(record.style, FontStyle::BoldItalic);
+    EXPECT_EQ(record.angle, 45u);
+    EXPECT_TRUE(record.footer);
+    EXPECT_EQ(record.footerAlignment, Alignment::Right);
+    EXPECT_EQ(record.pattern, Pattern::Lattice);
+    EXPECT_EQ(record.color.value, kMagenta.value);
+    EXPECT_EQ(record.color.nameId, kMagenta.nameId);
+    EXPECT_TRUE(record.overprint && record.chosenOverprint);
+    EXPECT_EQ(record.shading, Shading::Dark);
+    EXPECT_EQ(record.contrast, 1u);
+
+    Inspect([](HWND dialog) {
+        EXPECT_EQ(TextOf(dialog), L"Edit Security Watermark");
+        const std::pair<int, const wchar_t*> kSelections[] = {{IDC_WMARK_LINE2_KIND, L"Job name"},
+                                                              {IDC_WMARK_FONT, L"Liberation Serif"},
+                                                              {IDC_WMARK_SIZE, L"48 pt"},
+                                                              {IDC_WMARK_STYLE, L"Bold + Italic"},
+                                                              {IDC_WMARK_ANGLE, L"45"},
+                                                              {IDC_WMARK_FOOTER_POSITION, L"Right"},
+                                                              {IDC_WMARK_PATTERN, L"Lattice"},
+                                                              {IDC_WMARK_COLOR, L"Magenta"}};
+        for (const auto& [combo, item] : kSelections) EXPECT_EQ(TextOf(dialog, combo), item);
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_LINE3_TEXT), L"Legal");
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_SHADING_VALUE), L"Dark");
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_CONTRAST_VALUE), L"2");
+        EXPECT_TRUE(IsChecked(dialog, IDC_WMARK_FOOTER));
+        EXPECT_EQ(Overprint(dialog), Box::On);
+        SaveScreenshot(standin::Picture::Of(dialog), L"watermark");
+    });
+}
+
+TEST_F(WatermarkDialog, CancelAndTheCloseBoxLeaveTheEntryAlone) {
+    const SecurityWatermarkRecord before = record;
+    for (const auto& way : {std::pair(Mode::Edit, WM_COMMAND), std::pair(Mode::Add, WM_CLOSE)}) {
+        const auto changeAndLeave = [&](HWND dialog) {
+            ChangeEverything(dialog);
+            SendMessageW(dialog, way.second, IDCANCEL, 0);
+        };
+        EXPECT_FALSE(Run(changeAndLeave, way.first));
+        EXPECT_TRUE(std::ranges::equal(BytesOf(record), BytesOf(before)));
+        EXPECT_FALSE(TakeChangeNotice());
+    }
+}
+
+TEST_F(WatermarkDialog, AddingStartsFromTheDefaultsEvenBesideABuiltInEntry) {
+    record.predefined = true;
+    Edit(
+        [](HWND dialog) {
+            EXPECT_EQ(TextOf(dialog), L"Add Security Watermark");
+            EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_WMARK_NAME));
+            SaveScreenshot(standin::Picture::Of(dialog), L"watermark-add");
+            Type(dialog, IDC_WMARK_NAME, std::wstring(45, L'n'));
+            EXPECT_EQ(TextOf(dialog, IDC_WMARK_NAME).size(), 39u);
+        },
+        Mode::Add);
+    EXPECT_EQ(record.name, std::wstring(39, L'n'));
+    EXPECT_STREQ(record.lineTexts[0], L"Undefined");
+    EXPECT_FALSE(record.predefined);
+}
+
+TEST_F(WatermarkDialog, ADialogThatCannotBeCreatedIsNotAccepted) {
+    const UniqueWindow stranger = MakeOwnerWindow(GetModuleHandleW(nullptr));
+    EXPECT_FALSE(
+        CSecurityWmarkPropertiesDlg(host, stranger.Get(), Mode::Add, driver.Settings(), entry).DoModal());
+    EXPECT_STREQ(record.name, L"Board papers");
+}
+
+TEST_F(WatermarkDialog, TheHostHearsOnlyOfChanges) {
+    const struct {
+        const char* what;
+        bool isChange;
+        void (*use)(HWND);
+    } kCases[] = {
+        {"nothing", false, [](HWND) {}},
+        {"same pattern", false, [](HWND dialog) { Choose(dialog, IDC_WMARK_PATTERN, L"Gear"); }},
+        {"same radio", false, [](HWND dialog) { Click(dialog, IDC_WMARK_STANDARD_PATTERN); }},
+        {"same colour", false, [](HWND dialog) { Choose(dialog, IDC_WMARK_COLOR, L"Black"); }},
+        {"overprint", false, [](HWND dialog) { Click(dialog, IDC_WMARK_OVERPRINT); }},
+        {"cancelled calibration", false, [](HWND dialog) { Calibrate(dialog, IDCANCEL); }},
+        {"calibration", true, [](HWND dialog) { Calibrate(dialog, IDOK); }},
+        {"name", true, [](HWND dialog) { Type(dialog, IDC_WMARK_NAME, L"Other"); }},
+        {"footer", true, [](HWND dialog) { Click(dialog, IDC_WMARK_FOOTER); }},
+        {"size", true, [](HWND dialog) { Choose(dialog, IDC_WMARK_SIZE, L"36 pt"); }},
+        {"guard", true, [](HWND dialog) { Click(dialog, IDC_WMARK_GUARD_PATTERN); }},
+    };
+    for (const auto& step : kCases) {
+        Edit(step.use);
+        EXPECT_EQ(TakeChangeNotice(), step.isChange) << step.what;
+    }
+}
+
+TEST_F(WatermarkDialog, ABlankNameIsRefusedBeforeBlankLines) {
+    Edit([&](HWND dialog) {
+        Type(dialog, IDC_WMARK_LINE1_TEXT, L"");
+        Type(dialog, IDC_WMARK_NAME, L"   ");
+        ExpectRefusal(dialog, L"requires you to type a name");
+        EXPECT_EQ(messages.shown.at(0).caption, L"Security Watermark");
+        EXPECT_EQ(messages.shown.at(0).flags, UINT{MB_ICONEXCLAMATION});
+        EXPECT_EQ(messages.shown.at(0).owner, dialog);
+        EXPECT_STREQ(record.name, L"Board papers");
+
+        Type(dialog, IDC_WMARK_NAME, L"Named");
+        Type(dialog, IDC_WMARK_LINE1_TEXT, L"Filled");
+    });
+    EXPECT_STREQ(record.name, L"Named");
+}
+
+TEST_F(WatermarkDialog, LinesWithNothingToPrintAreRefused) {
+    std::vector<BYTE> keys;
+    const auto keyboard = FAKE(keybd_event, [&](BYTE key, BYTE, DWORD, ULONG_PTR) { keys.push_back(key); });
+    Inspect([&](HWND dialog) {
+        Choose(dialog, IDC_WMARK_LINE1_KIND, L"[None]");
+        ExpectRefusal(dialog, L"You must select at least one option");
+
+        Choose(dialog, IDC_WMARK_LINE2_KIND, L"User-defined");
+        Choose(dialog, IDC_WMARK_LINE3_KIND, L"User-defined");
+        Type(dialog, IDC_WMARK_LINE3_TEXT, L"  ");
+        ExpectRefusal(dialog, L"Please type valid security watermark text.");
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_WMARK_LINE2_TEXT));
+
+        for (const int id : {IDC_WMARK_NAME, IDOK, IDC_WMARK_NAME}) FocusControl(dialog, id);
+        EXPECT_THAT(keys, ElementsAre(VK_TAB, VK_TAB)) << "one key, down and up";
+    });
+}
+
+TEST_F(WatermarkDialog, OnlyTheUsersOwnLineCanBeTyped) {
+    Inspect([](HWND dialog) {
+        Choose(dialog, IDC_WMARK_LINE1_KIND, L"User-defined");
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_LINE1_TEXT), L"Secret");
+
+        Choose(dialog, IDC_WMARK_LINE1_KIND, L"Computer name");
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_LINE1_TEXT), CSPKGSettings::GetComputerName(false));
+        EXPECT_FALSE(IsEnabled(dialog, IDC_WMARK_LINE1_TEXT));
+
+        Choose(dialog, IDC_WMARK_LINE1_KIND, L"User-defined");
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_LINE1_TEXT), L"");
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_WMARK_LINE1_TEXT));
+    });
+}
+
+TEST_F(WatermarkDialog, ValuesThatAreNotOfferedStayStored) {
+    for (const Pattern pattern : {Pattern::Solid, Pattern::Custom}) {
+        record.pattern = pattern;
+        record.size = 40;
+        record.contrast = 9;
+        SetFieldText(record.face, "No Such Face");
+        const SecurityWatermarkRecord before = record;
+        Edit([](HWND dialog) {
+            EXPECT_EQ(ItemsOf(dialog, IDC_WMARK_PATTERN).size(), 20u);
+            EXPECT_EQ(TextOf(dialog, IDC_WMARK_PATTERN), L"Gear");
+            EXPECT_EQ(TextOf(dialog, IDC_WMARK_SIZE), L"");
+            EXPECT_EQ(TextOf(dialog, IDC_WMARK_FONT), ItemsOf(dialog, IDC_WMARK_FONT).at(0));
+            EXPECT_EQ(TextOf(dialog, IDC_WMARK_CONTRAST_VALUE), L"");
+        });
+        EXPECT_TRUE(std::ranges::equal(BytesOf(record), BytesOf(before)));
+    }
+}
+
+TEST_F(WatermarkDialog, TheGuardPatternBorrowsOverprintAndGivesItBack) {
+    record.pattern = Pattern::Leaf;
+    Edit([](HWND dialog) {
+        Click(dialog, IDC_WMARK_GUARD_PATTERN);
+        EXPECT_EQ(Overprint(dialog), Box::FixedOn);
+        EXPECT_FALSE(IsEnabled(dialog, IDC_WMARK_PATTERN));
+        const standin::Picture clicked = OnScreen(dialog, IDC_WMARK_PATTERN);
+        RedrawWindow(GetDlgItem(dialog, IDC_WMARK_PATTERN), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_TRUE(LookAlike(clicked, OnScreen(dialog, IDC_WMARK_PATTERN))) << "the box is up to date";
+    });
+    EXPECT_EQ(record.pattern, Pattern::Guard);
+    EXPECT_TRUE(record.overprint);
+
+    Edit([](HWND dialog) {
+        const auto itemsAreAlike = [&] {
+            return LookAlike(DrawnItem(dialog, IDC_WMARK_PATTERN, 0),
+                             DrawnItem(dialog, IDC_WMARK_PATTERN, 5));
+        };
+        EXPECT_TRUE(IsChecked(dialog, IDC_WMARK_GUARD_PATTERN));
+        EXPECT_EQ(Overprint(dialog), Box::FixedOn);
+        EXPECT_TRUE(itemsAreAlike());
+        SaveScreenshot(standin::Picture::Of(dialog), L"watermark-guard");
+
+        Click(dialog, IDC_WMARK_STANDARD_PATTERN);
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_PATTERN), L"Gear");
+        EXPECT_EQ(Overprint(dialog), Box::Off);
+        EXPECT_FALSE(itemsAreAlike());
+    });
+    EXPECT_EQ(record.pattern, Pattern::Gear);
+    EXPECT_FALSE(record.overprint);
+}
+
+TEST_F(WatermarkDialog, TheCustomTileChecksOverprintOnlyWhileItIsChosen) {
+    folder.Write(kCustomTileFile, AsBytes("tile"));
+    Edit([](HWND dialog) {
+        Choose(dialog, IDC_WMARK_PATTERN, L"Custom");
+        EXPECT_EQ(Overprint(dialog), Box::FixedOn);
+        Choose(dialog, IDC_WMARK_PATTERN, L"Wave");
+        EXPECT_EQ(Overprint(dialog), Box::Off);
+        Choose(dialog, IDC_WMARK_PATTERN, L"Custom");
+    });
+    EXPECT_EQ(record.pattern, Pattern::Custom);
+    EXPECT_FALSE(record.overprint);
+}
+
+TEST_F(WatermarkDialog, TheHostCanImposeOverprint) {
+    for (const HostFlag flag : {driver.Device().ForcesOverprint(), driver.UI().RendersPageImage()}) {
+        flag.Set(true);
+        record.overprint = record.chosenOverprint = false;
+        Edit([](HWND dialog) {
+            EXPECT_EQ(Overprint(dialog), Box::FixedOn);
+            Click(dialog, IDC_WMARK_GUARD_PATTERN);
+            Click(dialog, IDC_WMARK_STANDARD_PATTERN);
+            EXPECT_EQ(Overprint(dialog), Box::FixedOn);
+        });
+        EXPECT_TRUE(record.overprint);
+        EXPECT_FALSE(record.chosenOverprint);
+
+        Edit([](HWND) {}, Mode::Add);
+        EXPECT_TRUE(record.overprint && record.chosenOverprint);
+        flag.Set(false);
+    }
+}
+
+TEST_F(WatermarkDialog, ANewColourRepaintsThePreviewAndThePattern) {
+    Inspect([](HWND dialog) {
+        EXPECT_GT(ColorsOf(OnScreen(dialog, IDC_WMARK_PREVIEW))[PreviewTintsOf(kBlack).ink], 0);
+        Choose(dialog, IDC_WMARK_COLOR, L"Cyan");
+        const standin::Picture preview = OnScreen(dialog, IDC_WMARK_PREVIEW);
+        EXPECT_GT(ColorsOf(preview)[PreviewTintsOf(kCyan).ink], 0);
+        EXPECT_EQ(ColorsOf(preview)[PreviewTintsOf(kBlack).ink], 0);
+        EXPECT_EQ(ColorsOf(preview)[PreviewTintsOf(kBlack).fill], 0);
+        EXPECT_GT(ColorsOf(OnScreen(dialog, IDC_WMARK_PATTERN))[kCyan.value], 0);
+        EXPECT_GT(ColorsOf(DrawnItem(dialog, IDC_WMARK_COLOR, 2))[kMagenta.value], 0);
+    });
+}
+
+TEST_F(WatermarkDialog, TheColourLockLeavesBlackAndMakesTheJobMonochrome) {
+    record.color = MakeRecordColor(kCyan, L"Cyan");
+    driver.UI().ColorLock().Set(true);
+    Inspect([](HWND dialog) {
+        EXPECT_THAT(ItemsOf(dialog, IDC_WMARK_COLOR), ElementsAre(L"Black"));
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_COLOR), L"Black");
+        EXPECT_FALSE(IsEnabled(dialog, IDC_WMARK_COLOR) || IsEnabled(dialog, IDC_WMARK_COLOR_LABEL));
+        EXPECT_EQ(ColorsOf(DrawnItem(dialog, IDC_WMARK_PATTERN, 0))[kCyan.value], 0);
+    });
+    EXPECT_EQ(driver.Settings().Color(), ColorMode::Monochrome);
+}
+
+TEST_F(WatermarkDialog, BuiltInEntriesKeepTheirNameAndLines) {
+    const auto strings = CResourceHandler::For(driver);
+    const auto builtIn = MakeDefaultWatermarks(driver, strings.get());
+    const auto enabled = [&](const SecurityWatermarkRecord& watermark) {
+        record = watermark;
+        std::vector<int> ids;
+        Edit([&](HWND dialog) {
+            for (const int id : {IDC_WMARK_NAME, IDC_WMARK_LINE1_KIND, IDC_WMARK_LINE1_TEXT, IDC_WMARK_FONT,
+                                 IDC_WMARK_FOOTER, IDC_WMARK_PATTERN, IDC_WMARK_OVERPRINT}) {
+                if (IsEnabled(dialog, id)) ids.push_back(id);
+            }
+        });
+        EXPECT_TRUE(std::ranges::equal(BytesOf(record), BytesOf(watermark)));
+        return ids;
+    };
+    EXPECT_THAT(enabled(builtIn.front()),
+                ElementsAre(IDC_WMARK_FONT, IDC_WMARK_FOOTER, IDC_WMARK_PATTERN, IDC_WMARK_OVERPRINT));
+    EXPECT_THAT(enabled(builtIn.back()), ElementsAre(IDC_WMARK_PATTERN));
+    EXPECT_THAT(enabled(MakeImageWatermark(driver, strings.get(), {L"Logo", L""})),
+                ElementsAre(IDC_WMARK_NAME, IDC_WMARK_PATTERN));
+}
+
+TEST_F(WatermarkDialog, AnAnsiHostGetsEightBitWindowsAndMessages) {
+    driver.BecomeAnsi();
+    SetFieldText(record.lineTexts[0], L"Geschäftlich");
+    Edit([&](HWND dialog) {
+        EXPECT_FALSE(IsWindowUnicode(dialog));
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_LINE1_TEXT), L"Geschäftlich");
+        Type(dialog, IDC_WMARK_NAME, L"");
+        ExpectRefusal(dialog, L"type a name");
+        Type(dialog, IDC_WMARK_NAME, L"Entwürfe");
+    });
+    EXPECT_TRUE(messages.shown.at(0).ansi);
+    EXPECT_STREQ(record.name, L"Entwürfe");
+    EXPECT_STREQ(record.lineTexts[0], L"Geschäftlich");
+}
+
+TEST_F(WatermarkDialog, TheCalibrationControlsHaveTheirOwnHelp) {
+    Inspect([](HWND dialog) {
+        for (const int id : {IDC_WMARK_CALIBRATE, IDC_WMARK_CONTRAST_VALUE, IDC_WMARK_FONT}) {
+            HELPINFO request{.cbSize = sizeof request, .iCtrlId = id};
+            SendMessageW(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&request));
+        }
+    });
+    EXPECT_THAT(driver.helpShown, ElementsAre(EndsWith(kCalibrationTopic), EndsWith(kCalibrationTopic),
+                                              EndsWith(kWatermarkTopic)));
+}
+
+TEST_F(WatermarkDialog, ArabicIsMirrored) {
+    UseLanguage(0x0401);
+    Inspect([&](HWND dialog) {
+        EXPECT_GT(GetControlRect(dialog, IDC_WMARK_PREVIEW).left,
+                  GetControlRect(dialog, IDC_WMARK_FONT).right);
+        EXPECT_TRUE(GetWindowLongW(GetDlgItem(dialog, IDC_WMARK_FONT_LABEL), GWL_EXSTYLE) & WS_EX_RTLREADING);
+        SaveScreenshot(standin::Picture::Of(dialog), L"watermark-rtl");
+        Type(dialog, IDC_WMARK_NAME, L"");
+        ExpectRefusal(dialog, L"");
+    });
+    EXPECT_EQ(messages.shown.at(0).flags, UINT{MB_ICONEXCLAMATION | MB_RIGHT | MB_RTLREADING});
+}
+
+TEST_F(WatermarkDialog, TheHeadingsWidthFollowsTheLanguageAndItsRegion) {
+    const auto width = [&](LANGID language) {
+        UseLanguage(language);
+        RECT heading{};
+        Inspect([&](HWND dialog) { heading = GetControlRect(dialog, IDC_WMARK_TEXT_HEADING); });
+        return heading.right - heading.left;
+    };
+    EXPECT_EQ(width(kFrenchFrance), width(kFrenchCanada) + 40);
+    EXPECT_EQ(width(0x0429), width(0x0401)) << "Farsi, like Arabic";
+}
+
+TEST_F(WatermarkDialog, EveryLanguagesTextsFit) {
+    for (const LANGID language : kMeasurableLanguages) {
+        UseLanguage(language);
+        Inspect([&](HWND dialog) { EXPECT_THAT(CutOffTexts(dialog), IsEmpty()) << std::hex << language; });
+    }
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "base/files.h"
+#include "dialogs/pictures.h"
+#include "dialogs/watermark_dialog_fixture.h"
+#include "host/image_editor.h"
+
+#include <commdlg.h>
+
+namespace {
+
+class WatermarkImages : public WatermarkDialog {
+protected:
+    WatermarkImages() {
+        record.type = WatermarkType::Image;
+        SetFieldText(record.imagePath, image);
+    }
+
+    // Neither template shows the image's buttons, so their commands are sent in their place.
+    static void Command(HWND dialog, int id) { SendMessageW(dialog, WM_COMMAND, id, 0); }
+
+    // Until the end of the scope, `process` takes the place of the editor's.
+    standin::ImportRedirect UseEditor(void (*process)(IEProcessParam*)) {
+        const auto real =
+            FindExport<decltype(GetProcAddress)>(GetModuleHandleW(L"kernel32"), "GetProcAddress");
+        return FAKE(GetProcAddress, [=](HMODULE library, const char* name) {
+            if (name != std::string_view("XRIEProcess")) return real(library, name);
+            return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(process));
+        });
+    }
+
+    const std::wstring image = folder.Directory() + L"confidential.qie";
+};
+
+TEST_F(WatermarkImages, OkKeepsAGoodImageInBothDirections) {
+    const std::wstring capitals = folder.Directory() + L"CONFIDENTIAL.QIE";
+    SetFieldText(record.imagePath, capitals);
+    for (const LANGID language : {0x0409, 0x040D}) {
+        UseLanguage(language);
+        Edit([&](HWND dialog) {
+            EXPECT_FALSE(IsEnabled(dialog, IDC_WMARK_FONT) || IsEnabled(dialog, IDC_WMARK_LINE1_KIND));
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_WMARK_IMAGE_PATH)));
+            if (language == 0x0409) SaveScreenshot(standin::Picture::Of(dialog), L"watermark-image");
+        });
+        EXPECT_EQ(record.imagePath, capitals);
+    }
+}
+
+TEST_F(WatermarkImages, EachBadImageHasItsMessage) {
+    const Bytes good = ReadWholeFile(image, 1 << 24).value();
+    const std::pair<std::wstring, const wchar_t*> kCases[] = {
+        {L"", L"Please enter an image filename."},
+        {folder.Write(L"picture.bmp", good), L"Invalid image file format."},
+        {folder.Directory() + L"missing.qie", L"Selected image file not found"},
+        {folder.Write(L"damaged.qie", AsBytes("no image")), L"Invalid image file format."},
+    };
+    for (const auto& bad : kCases) {
+        SetFieldText(record.imagePath, bad.first);
+        Inspect([&](HWND dialog) {
+            ExpectRefusal(dialog, bad.second);
+            EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_WMARK_IMAGE_PATH));
+        });
+    }
+}
+
+TEST_F(WatermarkImages, AMissingEditorOrAnAbsurdSizeIsRefused) {
+    Inspect([&](HWND dialog) {
+        {
+            const auto editor =
+                UseEditor([](IEProcessParam* request) { request->width = request->height = INT_MAX; });
+            ExpectRefusal(dialog, L"Invalid image file format.");
+        }
+        folder.Remove(L"XRIEDIT.DLL");
+        ExpectRefusal(dialog, L"Invalid image file format.");
+    });
+}
+
+TEST_F(WatermarkImages, BrowsingTakesTheChosenFile) {
+    const std::wstring chosen = folder.Directory() + L"nocopy.qie";
+    bool cancels = true;
+    const auto browser = FAKE(GetOpenFileNameW, [&](OPENFILENAMEW* request) {
+        const std::wstring_view filter(L"Image files (.qie)\0*.qie\0\0", 26);
+        EXPECT_EQ(std::wstring_view(request->lpstrFilter, filter.size()), filter);
+        EXPECT_STREQ(request->lpstrDefExt, L"qie");
+        SetFieldText(std::span(request->lpstrFile, request->nMaxFile), chosen);
+        return !cancels;
+    });
+    Edit([](HWND dialog) { Command(dialog, IDC_WMARK_BROWSE); });
+    EXPECT_EQ(record.imagePath, image);
+
+    cancels = false;
+    Edit([](HWND dialog) { Command(dialog, IDC_WMARK_BROWSE); });
+    EXPECT_EQ(record.imagePath, chosen);
+    EXPECT_TRUE(TakeChangeNotice());
+}
+
+TEST_F(WatermarkImages, ANewImageHasTheSizeThatTheUserTyped) {
+    const auto makeImage = [](HWND dialog, int button) {
+        WithDialog([&] { Command(dialog, IDC_WMARK_NEW_IMAGE); },
+                   [&](HWND sizes) {
+                       Choose(sizes, IDC_IMAGE_SIZE, ItemsOf(sizes, IDC_IMAGE_SIZE).back());
+                       Type(sizes, IDC_IMAGE_WIDTH, L"320");
+                       Type(sizes, IDC_IMAGE_HEIGHT, L"200");
+                       Click(sizes, button);
+                   });
+    };
+    Edit([&](HWND dialog) { makeImage(dialog, IDCANCEL); });
+    EXPECT_EQ(record.imagePath, image);
+
+    Edit([&](HWND dialog) { makeImage(dialog, IDOK); });
+    const SIZE size = PictureSize(LoadPictureFile(record.imagePath).Get());
+    EXPECT_EQ(std::pair(size.cx, size.cy), std::pair(320L, 200L));
+}
+
+TEST_F(WatermarkImages, EditingFollowsTheNameThatTheEditorSavesUnder) {
+    Inspect([&](HWND dialog) {
+        const auto editor = UseEditor([](IEProcessParam* request) {
+            if (request->command != IEProcessParam::Command::Edit) return;
+            request->result = FieldText(request->fileName).ends_with("confidential.qie") ? 0 : 1;
+            SetFieldText(request->fileName, request->result ? "failed.qie" : "saved.qie");
+        });
+        for (int edit = 0; edit < 2; ++edit) {
+            Command(dialog, IDC_WMARK_EDIT_IMAGE);
+            EXPECT_EQ(TextOf(dialog, IDC_WMARK_IMAGE_PATH), L"saved.qie");
+        }
+    });
+}
+
+TEST_F(WatermarkImages, TheTypeDecidesTheControlsAndOverprint) {
+    Edit([](HWND dialog) {
+        Command(dialog, IDC_WMARK_TYPE_TEXT);
+        EXPECT_TRUE(IsEnabled(dialog, IDC_WMARK_LINE1_TEXT) && IsEnabled(dialog, IDC_WMARK_OVERPRINT));
+        EXPECT_FALSE(IsEnabled(dialog, IDC_WMARK_LINE2_TEXT) || IsEnabled(dialog, IDC_WMARK_BROWSE));
+    });
+    EXPECT_EQ(record.type, WatermarkType::Text);
+    EXPECT_FALSE(record.overprint);
+
+    Edit([](HWND dialog) { Command(dialog, IDC_WMARK_TYPE_IMAGE); });
+    EXPECT_EQ(record.type, WatermarkType::Image);
+    EXPECT_TRUE(record.overprint);
+}
+
+TEST_F(WatermarkImages, TheCheckCanShowItsOwnMessage) {
+    const auto strings = CResourceHandler::For(driver);
+    const ImageCommands commands{owner.Get(), driver, strings.get(), {}, kEnglishUnitedStates};
+    EXPECT_EQ(commands.ValidateImageFile(image, true), 0u);
+    messages.Expect(L"Selected image file not found");
+    EXPECT_EQ(commands.ValidateImageFile(L"missing.qie", true), UINT{IDS_MSG_IMAGE_NOT_FOUND});
+}
+
+TEST(StripAccelerator, FollowsTheLanguagesWayOfMarkingAKey) {
+    EXPECT_EQ(StripAccelerator(L"Mark(&M):", 0x0412), L"Mark:");
+    EXPECT_EQ(StripAccelerator(L"Mark(&", 0x0412), L"Mark");
+    EXPECT_EQ(StripAccelerator(L"&Marque", kFrenchFrance), L"Marque");
+    EXPECT_EQ(StripAccelerator(L"&Noir && blanc", kFrenchFrance), L"&Noir && blanc");
+    EXPECT_EQ(StripAccelerator(L"&Mark", kEnglishUnitedStates), L"&Mark");
+}
+
+}  // namespace
