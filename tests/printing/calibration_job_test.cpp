@@ -6,6 +6,7 @@
 #include "formats/text.h"
 #include "host/job_control_records.h"
 #include "module/colors.h"
+#include "printing/recording_library.h"
 #include "printing/security_pkg.h"
 
 using namespace std::literals;
@@ -13,36 +14,13 @@ using testing::HasSubstr;
 
 namespace {
 
-// Writes a page of its own in place of the pattern library's, and notes what it is asked.
-struct Recorder {
-    static void Create(SecurityPackageRecord* request) {
-        requests.push_back(*request);
-        if (const CalibrationTextBlock* const texts = request->pattern.calibrationTexts) block = *texts;
-        request->outputSize = page.size();
-        if (request->output) std::ranges::copy(page, request->output);
-    }
-
-    inline static std::string page;
-    inline static std::vector<SecurityPackageRecord> requests;
-    inline static std::optional<CalibrationTextBlock> block;
-};
-
 class CalibrationJob : public PrinterTest {
 protected:
-    CalibrationJob() { UseLanguage(kEnglishUnitedStates); }
-    ~CalibrationJob() override { EXPECT_FALSE(spooler.IsPrinterOpen()); }
-
-    void RecordRequests() {
-        Recorder::page = "<page>";
-        Recorder::requests.clear();
-        Recorder::block.reset();
-        const auto real =
-            FindExport<decltype(GetProcAddress)>(GetModuleHandleW(L"kernel32"), "GetProcAddress");
-        m_library.emplace(FAKE(GetProcAddress, [real](HMODULE library, const char* name) {
-            if (std::string_view(name) != kCreatePackageDataExport) return real(library, name);
-            return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(Recorder::Create));
-        }));
+    CalibrationJob() {
+        UseLanguage(kEnglishUnitedStates);
+        library.stream = {'<', 'p', 'a', 'g', 'e', '>'};
     }
+    ~CalibrationJob() override { EXPECT_FALSE(spooler.IsPrinterOpen()); }
 
     bool Print(uint32_t contrast = 4, Shading shading = Shading::Normal) {
         return CSecurityPkg().PrintCalibrationPage(driver, watermark, contrast, shading);
@@ -58,6 +36,9 @@ protected:
         EXPECT_FALSE(spooler.IsPrinterOpen());
     }
 
+    const SecurityPackageRecord& Request() const { return library.calls.back().record; }
+
+    RecordingLibrary library{folder, GetModuleHandleW(nullptr)};
     standin::Spooler spooler{Modules()};
     SecurityWatermarkRecord watermark{.color = {kCyan.value},
                                       .pattern = Pattern::Leaf,
@@ -66,9 +47,6 @@ protected:
                                       .lineTexts = {L"Copy"},
                                       .face = "Arial",
                                       .size = 48};
-
-private:
-    std::optional<standin::ImportRedirect> m_library;
 };
 
 std::string JobControlLines(const char* language) {
@@ -98,7 +76,6 @@ TEST_F(CalibrationJob, ThePclXlStreams) {
     const std::string start = "!R!SEM6;EXIT;" + JobControlLines("PCLXL") + session;
     const std::string end = "\xC0\x01\xF8\x54\x7F<page>\xC1\x01\x00\xF8\x31\x44\x49\x42"s + kEndOfJob;
 
-    RecordRequests();
     EXPECT_EQ(Stream(), start +
                             "\xC0\x02\xF8\x03\x6A\xC8\xC1\x03\x00\x00\x00\x00\xF8\x0B\x63"
                             "\xC8\xC1\x03\x00\x00\x00\x00\xF8\x0B\x79"s +
@@ -108,7 +85,6 @@ TEST_F(CalibrationJob, ThePclXlStreams) {
 }
 
 TEST_F(CalibrationJob, ThePclStream) {
-    RecordRequests();
     for (const Pdl pdl : {Pdl::Pcl5, Pdl::Pcl5Alternate}) {
         driver.UI().Language().Set(pdl);
         EXPECT_EQ(Stream(), JobControlLines("PCL") + "<page>" + kEndOfJob);
@@ -116,7 +92,6 @@ TEST_F(CalibrationJob, ThePclStream) {
 }
 
 TEST_F(CalibrationJob, ThePostScriptStream) {
-    RecordRequests();
     driver.UI().Language().Set(Pdl::Qpdl);
     EXPECT_EQ(Stream(),
               "!R!SEM9;EXIT;\n" + JobControlLines("QPDL") +
@@ -124,11 +99,10 @@ TEST_F(CalibrationJob, ThePostScriptStream) {
                   "<< /Policies <</PageSize 7>> /PageSize [595 842] /ImagingBBox null>> setpagedevice\n"
                   "<page>showpage\n%%EOF\n\x04" +
                   kEndOfJob);
-    EXPECT_EQ(Recorder::requests.back().language, OutputLanguage::PostScript);
+    EXPECT_EQ(Request().language, OutputLanguage::PostScript);
 }
 
 TEST_F(CalibrationJob, ThePrinterIsOpenedAsThatWindowsWantsIt) {
-    RecordRequests();
     ASSERT_TRUE(Print());
     const auto windows95 = FAKE(GetVersionExA, [](OSVERSIONINFOA* version) {
         version->dwPlatformId = VER_PLATFORM_WIN32_WINDOWS;
@@ -143,9 +117,10 @@ TEST_F(CalibrationJob, ThePrinterIsOpenedAsThatWindowsWantsIt) {
 }
 
 TEST_F(CalibrationJob, TheLibraryIsAskedForTheChosenSettings) {
-    RecordRequests();
+    PackageBox frame{};
+    library.afterAnswer = [&](const auto& asked) { frame = asked.pattern.calibrationTexts->selectionFrame; };
     ASSERT_TRUE(Print(2, Shading::Dark));
-    const SecurityPackageRecord request = Recorder::requests.at(1);
+    const SecurityPackageRecord request = Request();
     EXPECT_EQ(request.language, OutputLanguage::PclXl);
     EXPECT_EQ(request.ink, Ink::Cyan);
     EXPECT_FALSE(request.maskOutput);
@@ -155,49 +130,46 @@ TEST_F(CalibrationJob, TheLibraryIsAskedForTheChosenSettings) {
     EXPECT_STREQ(request.pattern.lines[0], L"Copy");
     EXPECT_EQ(request.pattern.contrast, 3);
     EXPECT_EQ(request.pattern.shading, 2);
-    EXPECT_THAT(Recorder::block.value().selectionFrame, testing::FieldsAre(426, 552, 643, 517));
+    EXPECT_THAT(frame, testing::FieldsAre(426, 552, 643, 517));
 
     driver.language = 0x0809;
     ASSERT_TRUE(Print(~0u, Shading{3}));
-    EXPECT_EQ(Recorder::requests.back().physicalWidth, 4960);
-    EXPECT_EQ(Recorder::requests.back().pattern.contrast, 9);
-    EXPECT_EQ(Recorder::requests.back().pattern.shading, 1);
+    EXPECT_EQ(Request().physicalWidth, 4960);
+    EXPECT_EQ(Request().pattern.contrast, 9);
+    EXPECT_EQ(Request().pattern.shading, 1);
 }
 
 TEST_F(CalibrationJob, NeitherTheImageNorTheCustomTileIsLoaded) {
-    RecordRequests();
     folder.Write(L"XRSWCUBG.BGP", AsBytes("no bitmap"));
     watermark.pattern = Pattern::Custom;
     watermark.type = WatermarkType::Image;
     SetFieldText(watermark.imagePath, L"C:\\missing.bmp");
     ASSERT_TRUE(Print());
-    EXPECT_EQ(Recorder::requests.at(0).pattern.patternCode, 14);
-    const PatternForm& form = Recorder::requests.at(1).pattern;
+    EXPECT_EQ(library.calls.at(0).record.pattern.patternCode, 14);
+    const PatternForm& form = Request().pattern;
     EXPECT_EQ(form.patternCode, 23);
     EXPECT_TRUE(form.hasImage);
     EXPECT_EQ(form.imageBits, nullptr);
 }
 
 TEST_F(CalibrationJob, DamagedDeviceTablesGiveAPageOfNoSize) {
-    RecordRequests();
     driver.Device().MasterUnitsX().Set(0);
     driver.Device().MasterUnitsY().Set(0);
     Print();
-    EXPECT_THAT(Recorder::requests.back().pageBox, testing::FieldsAre(1, 1, 1, 1));
+    EXPECT_THAT(Request().pageBox, testing::FieldsAre(1, 1, 1, 1));
 
     // The search ends at the first special paper, here before Letter.
     PaperEntry::At(driver, 0).Code().Set(541);
     Print();
-    EXPECT_EQ(Recorder::requests.back().physicalWidth, 0);
+    EXPECT_EQ(Request().physicalWidth, 0);
 
     driver.tables[DeviceTable::Paper].clear();
     Print();
-    EXPECT_EQ(Recorder::requests.back().physicalWidth, 0);
-    EXPECT_NE(Recorder::requests.back().pattern.calibrationTexts, nullptr);
+    EXPECT_EQ(Request().physicalWidth, 0);
+    EXPECT_NE(Request().pattern.calibrationTexts, nullptr);
 }
 
 TEST_F(CalibrationJob, AnyFailedOrShortWriteAbortsTheDocument) {
-    RecordRequests();
     int writesLeft = 0;
     bool reportsSuccess = false;
     const auto disk = FAKE(WritePrinter, [&](HANDLE, void*, DWORD size, DWORD* written) {
@@ -218,28 +190,22 @@ TEST_F(CalibrationJob, AnyFailedOrShortWriteAbortsTheDocument) {
     }
 }
 
-TEST_F(CalibrationJob, AnyOtherFailedCallPrintsNothing) {
-    RecordRequests();
+TEST_F(CalibrationJob, AnyOtherFailedCallPrintsNothing){
 #define WHEN_FAILING(function)                                           \
     {                                                                    \
         SCOPED_TRACE(#function);                                         \
         const auto fake = FAKE(function, [](auto...) { return FALSE; }); \
         ExpectNothingPrints();                                           \
     }
-    WHEN_FAILING(OpenPrinterW)
-    WHEN_FAILING(GetVersionExA)
-    WHEN_FAILING(StartDocPrinterA)
-    WHEN_FAILING(StartPagePrinter)
-    WHEN_FAILING(EndPagePrinter)
-    WHEN_FAILING(EndDocPrinter)
-}
+    WHEN_FAILING(OpenPrinterW) WHEN_FAILING(GetVersionExA) WHEN_FAILING(StartDocPrinterA)
+        WHEN_FAILING(StartPagePrinter) WHEN_FAILING(EndPagePrinter) WHEN_FAILING(EndDocPrinter)}
 
 TEST_F(CalibrationJob, WithoutAPageNothingPrints) {
-    RecordRequests();
-    Recorder::page.clear();
+    library.stream.clear();
     ExpectNothingPrints();
 
     folder.Remove(L"XRPLSW02.dll");
+    folder.Remove(L"XRPLSW01.dll");
     messages.Expect(L"XRSPXXXX.dll");
     ExpectNothingPrints();
     EXPECT_EQ(messages.shown.at(0).caption, L"Cannot load XRPLSW01.dll");

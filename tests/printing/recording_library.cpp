@@ -14,7 +14,7 @@ RecordingLibrary::RecordingLibrary(const DriverFolder& folder, HMODULE module)
 }
 
 FARPROC RecordingLibrary::FindExport(HMODULE library, const char* name) {
-    if (std::string_view(name) != kCreatePackageDataExport) return GetProcAddress(library, name);
+    if (std::string_view(name) != kCreatePackageDataExport) return m_getProcAddress(library, name);
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(library, path, MAX_PATH);
     m_file = FileNameOf(path);

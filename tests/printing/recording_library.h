@@ -41,5 +41,8 @@ private:
     void Answer(SecurityPackageRecord& request);
 
     std::wstring m_file;
+    // The redirected module may be this program.
+    decltype(&GetProcAddress) m_getProcAddress =
+        ::FindExport<decltype(GetProcAddress)>(GetModuleHandleW(L"kernel32"), "GetProcAddress");
     standin::ImportRedirect m_redirect;
 };
