@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "driver/driver.h"
 #include "driver/plugin.h"
@@ -31,7 +32,7 @@ struct Row {
     double figure;
     const char* floorName;
     double floor;
-    double limit;  // Times the floor.
+    std::optional<double> limit;  // Times the floor. None for a row that only explains another.
     const char* unit = "ms";
 };
 void PrintRow(const Row& row);

@@ -30,8 +30,10 @@ double BestOf(int runs, const std::function<void()>& work) {
 
 void PrintRow(const Row& row) {
     const double ratio = row.figure / row.floor;
-    std::printf("%-46s %8.3f %s  %-27s %8.3f %s  %5.2f x  %4.2f x%s\n", row.work, row.figure, row.unit,
-                row.floorName, row.floor, row.unit, ratio, row.limit, ratio > row.limit ? "  OVER" : "");
+    std::printf("%-46s %8.3f %s  %-27s %8.3f %s  %5.2f x", row.work, row.figure, row.unit, row.floorName,
+                row.floor, row.unit, ratio);
+    if (row.limit) std::printf("  %4.2f x%s", *row.limit, ratio > *row.limit ? "  OVER" : "");
+    std::printf("\n");
     std::fflush(stdout);
 }
 

@@ -41,10 +41,13 @@ double WarmCopy(size_t size) {
     return BestOf(kRuns, [&] { g_memcpy(to.data(), from.data(), size); });
 }
 
-double AllocateAndCopy(size_t size) {
-    const Bytes from(size, 1);
-    return BestOf(
-        kRuns, [&] { g_memcpy(std::make_unique_for_overwrite<uint8_t[]>(size).get(), from.data(), size); });
+void AllocateAndCopy(ByteView from) {
+    g_memcpy(std::make_unique_for_overwrite<uint8_t[]>(from.size()).get(), from.data(), from.size());
+}
+
+double Median(std::vector<double> times) {
+    std::ranges::sort(times);
+    return times[times.size() / 2];
 }
 
 class BenchJob {
@@ -55,7 +58,6 @@ public:
           m_pageDescription(pageDescription),
           m_package(plugin.Create<CApiSecurityPkg>("CSecurityPkg")) {
         driver.SetBlock({.on = true, .option = option});
-        job.keepsBytes = false;
     }
 
     // Stores the built-in watermarks, overprinted and with that pattern.
@@ -87,10 +89,15 @@ public:
         return {printable.cx, printable.cy};
     }
 
-    // Past the pages on which the library is first asked.
+    // Past the pages on which the library is first asked. Only their output is kept, to see that there is
+    // any.
     void Start() {
         m_package->Attach(0, nullptr, &job);
         for (int page = 0; page < 3; ++page) PrintPage();
+        const standin::JobOutput& output = job.output;
+        const bool hasMasks = output.masks.size() == m_number && !output.masks.back().bits.empty();
+        Require(m_pageDescription == kRasterPage ? hasMasks : output.writes.size() >= m_number);
+        job.keepsBytes = false;
     }
 
     void PrintUnchangedPage() { PrintExpectingCalls(0); }
@@ -100,11 +107,20 @@ public:
                                                                                      : DMORIENT_PORTRAIT);
         PrintExpectingCalls(2);
     }
+    // Another watermark needs new output, which is fitted to the mask that is there.
+    void PrintWithOtherWatermark() {
+        driver.Block()->watermarkIndex ^= 1;
+        PrintExpectingCalls(2);
+    }
 
     BenchDriver driver;
     standin::Job job{driver};
 
 private:
+    static void Require(bool asMeant) {
+        if (!asMeant) throw std::runtime_error("a page was not marked in the way that its row is to measure");
+    }
+
     void PrintPage() {
         const HostPageRecord record{++m_number, 0};
         const RECT rectangle{};
@@ -117,9 +133,7 @@ private:
     void PrintExpectingCalls(int calls) {
         g_libraryCalls = 0;
         PrintPage();
-        if (g_libraryCalls != calls || job.output.bracketsClosed != static_cast<int>(m_number)) {
-            throw std::runtime_error("a page was not marked in the way that its row is to measure");
-        }
+        Require(g_libraryCalls == calls && job.output.bracketsClosed == static_cast<int>(m_number));
     }
 
     uint32_t m_pageDescription;
@@ -175,13 +189,24 @@ void MeasureUnchangedPages(const standin::PlugIn& plugin, const std::wstring& di
     }
 }
 
+// New memory costs a page fault every 4 KB, which is most of both the figure and its floor, and varies
+// with the machine's load. So the two take turns, and a second row shows the work without those faults.
 void MeasureFreshMask(const standin::PlugIn& plugin, const std::wstring& directory, const char* work,
                       Pattern pattern, double limit) {
     BenchJob bench(plugin, directory, MarkKind::Watermark, kRasterPage);
     bench.StoreOverprints(pattern);
     bench.Start();
-    PrintRow({work, BestOf(kRuns, [&] { bench.PrintTurnedPage(); }), "allocate and copy a mask",
-              AllocateAndCopy(bench.Page().ByteCount()), limit});
+    const Bytes mask(bench.Page().ByteCount(), 1);
+    double figure = DBL_MAX;
+    double floor = DBL_MAX;
+    for (int run = 0; run < kRuns; ++run) {
+        figure = std::min(figure, TimeOf([&] { bench.PrintTurnedPage(); }));
+        floor = std::min(floor, TimeOf([&] { AllocateAndCopy(mask); }));
+    }
+    PrintRow({work, figure, "allocate and copy a mask", floor, limit});
+    PrintRow({"  to a mask that is already in memory",
+              BestOf(kRuns, [&] { bench.PrintWithOtherWatermark(); }), "warm memcpy of a mask",
+              WarmCopy(mask.size())});
 }
 
 void MeasureContentMask(const standin::PlugIn& plugin, const std::wstring& directory) {
@@ -205,13 +230,15 @@ void MeasureLongJob(const standin::PlugIn& plugin, const std::wstring& directory
     for (int page = 1000; page < 9000; ++page) longJob.PrintUnchangedPage();
 
     // The machine's speed drifts, so the last thousand take turns with the first thousand of a like job.
-    double first = DBL_MAX;
-    double last = DBL_MAX;
+    // Medians, since one quick page says nothing of the others.
+    std::vector<double> first(1000);
+    std::vector<double> last(1000);
     for (int page = 0; page < 1000; ++page) {
-        first = std::min(first, TimeOf([&] { newJob.PrintUnchangedPage(); }));
-        last = std::min(last, TimeOf([&] { longJob.PrintUnchangedPage(); }));
+        first[page] = TimeOf([&] { newJob.PrintUnchangedPage(); });
+        last[page] = TimeOf([&] { longJob.PrintUnchangedPage(); });
     }
-    PrintRow({"10,000 pages: a page of the last thousand", last, "one of the first thousand", first, 1.1});
+    PrintRow({"10,000 pages: a page of the last thousand", Median(last), "one of the first thousand",
+              Median(first), 1.1});
     PrintRow({"10,000 pages: memory at the end", Megabytes(), "after the first thousand", firstMemory, 1.01,
               "MB"});
 }
