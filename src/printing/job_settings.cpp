@@ -1,6 +1,7 @@
 #include "printing/job_settings.h"
 
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "formats/text.h"
@@ -14,6 +15,11 @@ namespace {
 
 // The built-in watermarks that print a text lead the list.
 constexpr size_t kBuiltInTextWatermarks = 4;
+
+// The store reports a lack of memory as a result. Half a list would print another entry's mark, or none.
+void RequireWholeList(bool loaded) {
+    if (!loaded) throw std::bad_alloc();
+}
 
 }  // namespace
 
@@ -70,7 +76,7 @@ void JobSettings::AdaptToBegunSheet() {
 std::optional<SecurityWatermarkRecord> JobSettings::WatermarkToPrint(CApiDriverObject& driver) {
     if (m_watermark) return m_watermark;
     CSecurityPkgLinkFromToReg& list = List(driver);
-    list.LoadWatermarks();
+    RequireWholeList(list.LoadWatermarks());
     if (m_block.watermarkIndex >= kBuiltInTextWatermarks) {
         const SecurityWatermarkRecord* const named = list.FindWatermark(FieldText(m_block.entryName));
         return named ? std::optional(*named) : std::nullopt;
@@ -105,7 +111,7 @@ bool JobSettings::FollowLock(CApiDriverObject& driver) {
 
 bool JobSettings::LoadWatermark(CApiDriverObject& driver) {
     CSecurityPkgLinkFromToReg& list = List(driver);
-    list.LoadWatermarks();
+    RequireWholeList(list.LoadWatermarks());
     bool changed = false;
     if (m_block.watermarkIndex < kBuiltInWatermarks) {
         if (SecPkgListNode* const node = list.GetAt(m_block.watermarkIndex)) m_watermark = node->Watermark();
@@ -136,7 +142,7 @@ bool JobSettings::LoadTracking(CApiDriverObject& driver) {
 
 const IDTrackingRecord* JobSettings::FindTracking(CApiDriverObject& driver) {
     CSecurityPkgLinkFromToReg& list = List(driver);
-    list.LoadIDRecords();
+    RequireWholeList(list.LoadIDRecords());
     if (m_block.idTrackingIndex >= kBuiltInIDRecords) return list.FindIDRecord(FieldText(m_block.entryName));
     SecPkgListNode* const node = list.GetAt(m_block.idTrackingIndex);
     return node ? &node->IDRecord() : nullptr;
