@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -33,7 +34,7 @@ void ReverseRows(RasterCanvas raster) {
 
 }  // namespace
 
-std::optional<MonochromeBmp> ReadMonochromeBmp(ByteView file) {
+std::optional<Raster> ReadMonochromeBmp(ByteView file) {
     BmpHeaders headers{};
     if (file.size() < sizeof headers) return std::nullopt;
     std::memcpy(&headers, file.data(), sizeof headers);
@@ -48,10 +49,11 @@ std::optional<MonochromeBmp> ReadMonochromeBmp(ByteView file) {
                             file.subspan(offsetIsValid ? headers.pixelOffset : tableEnd)};
     if (!pixels.IsWhole()) return std::nullopt;
 
-    MonochromeBmp bmp{{pixels.size, Bytes(pixels.bits.begin(), pixels.bits.end())},
-                      std::ranges::count(file.subspan(colorTable, 3), 0xFF) == 3};
-    if (headers.height < 0) ReverseRows(bmp.pixels.Canvas());
-    return bmp;
+    Raster image{pixels.size, Bytes(pixels.bits.begin(), pixels.bits.end())};
+    if (headers.height < 0) ReverseRows(image.Canvas());
+    const bool zeroIsWhite = std::ranges::count(file.subspan(colorTable, 3), 0xFF) == 3;
+    if (zeroIsWhite) std::ranges::transform(image.bits, image.bits.begin(), std::bit_not<uint8_t>());
+    return image;
 }
 
 bool IsWholeBmp(ByteView file) {

@@ -208,20 +208,19 @@ void FitToPage(RasterView output, RasterSize page, RasterCanvas mask) {
     }
 }
 
-void TileBackgroundPattern(const MonochromeBmp& tile, RasterCanvas mask) {
-    const RasterSize size = tile.pixels.size;
+void TileBackgroundPattern(RasterView tile, RasterCanvas mask) {
+    const RasterSize size = tile.size;
     const uint32_t firstColumn = BackgroundPhase(mask.size.width, size.width) / 8 * 8;
     const uint32_t rotation = BackgroundPhase(mask.size.height, size.height);
-    const uint8_t inversion = tile.zeroIsWhite ? 0xFF : 0;
 
     Bytes buffer(mask.size.Stride());
     const Row repeated = buffer;
     for (int top = 0; top < std::min(size.height, mask.size.height); ++top) {
         const size_t stored = (size.height - 1 - top + rotation) % size.height;
-        RepeatPixels(tile.pixels.View().Row(stored), size.width, firstColumn, repeated);
+        RepeatPixels(tile.Row(stored), size.width, firstColumn, repeated);
         for (int y = mask.size.height - 1 - top; y >= 0; y -= size.height) {
             const Row row = mask.Row(y);
-            for (size_t i = 0; i < row.size(); ++i) row[i] |= repeated[i] ^ inversion;
+            for (size_t i = 0; i < row.size(); ++i) row[i] |= repeated[i];
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/files.h"
+#include "formats/bmp.h"
 #include "formats/text.h"
 #include "host/driver_files.h"
 
@@ -17,7 +18,7 @@ std::wstring WatermarkImagePath(const SecurityWatermarkRecord& record) {
     return GetSpoolDriverDirectory().append(L"\\").append(FileNameOf(path));
 }
 
-std::optional<MonochromeBmp> ReadBmpFile(const std::wstring& path) {
+std::optional<Raster> ReadBmpFile(const std::wstring& path) {
     const std::optional<Bytes> file = ReadWholeFile(path, kMaxRasterBytes);
     return file ? ReadMonochromeBmp(*file) : std::nullopt;
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "formats/bmp.h"
+#include "formats/raster.h"
 #include "host/driver_objects.h"
 #include "host/image_editor.h"
 #include "module/records.h"
@@ -18,8 +18,8 @@ std::wstring GetSpoolDriverDirectory();
 // Empty when the record names no file.
 std::wstring WatermarkImagePath(const SecurityWatermarkRecord& record);
 
-// Nothing when the file cannot be read or is no sound 1-bit BMP.
-std::optional<MonochromeBmp> ReadBmpFile(const std::wstring& path);
+// The bottom row first. Nothing when the file cannot be read or is no sound 1-bit BMP.
+std::optional<Raster> ReadBmpFile(const std::wstring& path);
 
 // A file that only the driver's image editor can read. The editor stays loaded while this lives.
 // Its result codes say nothing for these commands: only a size tells that the file is an image.

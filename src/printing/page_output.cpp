@@ -138,7 +138,7 @@ void PageOutput::MakeMask(const PageTarget& target, const MarkStyle& style, Rast
     FitToPage(output, PageSize(target), mask);
     if (!style.customTile) return;
     if (const auto tile = ReadBmpFile(DriverFile(*target.job.GetDriverObject(), kCustomTileFile))) {
-        TileBackgroundPattern(*tile, mask);
+        TileBackgroundPattern(tile->View(), mask);
     }
 }
 

@@ -120,10 +120,9 @@ std::optional<Raster> LoadWatermarkImage(CApiDriverObject& driver, const std::ws
         if (!image) return fail(IDS_MSG_IMAGE_INVALID_ABORT);
         return image;
     }
-    std::optional<MonochromeBmp> bmp =
-        HasExtension(path, kBitmapExtension) ? ReadBmpFile(path) : std::nullopt;
-    if (!bmp) return fail(IDS_MSG_IMAGE_INVALID);
-    return std::move(bmp->pixels);
+    std::optional<Raster> image = HasExtension(path, kBitmapExtension) ? ReadBmpFile(path) : std::nullopt;
+    if (!image) return fail(IDS_MSG_IMAGE_INVALID);
+    return image;
 }
 
 }  // namespace

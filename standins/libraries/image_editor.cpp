@@ -4,23 +4,13 @@
 
 #include "base/code_page.h"
 #include "base/files.h"
+#include "drawing/stencil.h"
 #include "formats/bmp.h"
 #include "formats/text.h"
 
 namespace {
 
 constexpr int kMaxSide = 20000;
-constexpr RGBQUAD kBlack{0, 0, 0};
-constexpr RGBQUAD kWhite{255, 255, 255};
-
-struct MonochromeInfo {
-    explicit MonochromeInfo(RasterSize size, bool zeroIsWhite = false)
-        : header{sizeof header, size.width, size.height, 1, 1},
-          colors{zeroIsWhite ? kWhite : kBlack, zeroIsWhite ? kBlack : kWhite} {}
-
-    BITMAPINFOHEADER header;
-    RGBQUAD colors[2];
-};
 
 Bytes FramedBlank(int width, int height) {
     const size_t stride = RowStride(width);
@@ -38,7 +28,7 @@ bool NewImage(IEProcessParam& request) {
         return false;
     }
     const Bytes rows = FramedBlank(request.width, request.height);
-    const MonochromeInfo info({request.width, request.height});
+    const standin::RasterInfo info(request.width, request.height);
     constexpr DWORD kPixels = sizeof(BITMAPFILEHEADER) + sizeof info;
     const BITMAPFILEHEADER header{0x4D42, static_cast<DWORD>(kPixels + rows.size()), 0, 0, kPixels};
 
@@ -68,13 +58,12 @@ Raster Scaled(Raster& image, RasterSize size) {
     return scaled;
 }
 
-bool DrawImage(MonochromeBmp image, const IEProcessParam& request) {
+bool DrawImage(Raster image, const IEProcessParam& request) {
     const RasterSize size{request.width, request.height};
     if (!size.IsSound()) return false;
-    if (size != image.pixels.size) image.pixels = Scaled(image.pixels, size);
-    const MonochromeInfo info(size, image.zeroIsWhite);
+    if (size != image.size) image = Scaled(image, size);
     return SetDIBitsToDevice(request.context, 0, 0, size.width, size.height, 0, 0, 0, size.height,
-                             image.pixels.bits.data(), reinterpret_cast<const BITMAPINFO*>(&info),
+                             image.bits.data(), standin::RasterInfo(size.width, size.height).Get(),
                              DIB_RGB_COLORS);
 }
 
@@ -82,11 +71,11 @@ bool Process(IEProcessParam& request) {
     using enum IEProcessParam::Command;
     if (request.command == New) return NewImage(request);
     const auto file = ReadWholeFile(Widen(FieldText(request.fileName), GetACP()), kMaxRasterBytes);
-    std::optional<MonochromeBmp> image = file ? ReadMonochromeBmp(*file) : std::nullopt;
+    std::optional<Raster> image = file ? ReadMonochromeBmp(*file) : std::nullopt;
     if (!image) return false;
     if (request.command == QuerySize) {
-        request.width = image->pixels.size.width;
-        request.height = image->pixels.size.height;
+        request.width = image->size.width;
+        request.height = image->size.height;
     }
     return request.command != Draw || DrawImage(std::move(*image), request);
 }

@@ -10,25 +10,29 @@ const Raster kRows{{9, 3}, Hex("01 80 00 00  02 00 00 00  03 80 00 00")};
 
 TEST(Bmp, FindsThePixelsBehindAnyHeaderAndGap) {
     for (const BmpLayout layout :
-         {BmpLayout{}, {.infoSize = 124}, {.gap = 10}, {.infoSize = 108, .zeroIsWhite = true}}) {
+         {BmpLayout{}, {.infoSize = 124}, {.gap = 10}, {.infoSize = 108, .gap = 2}}) {
         const auto bmp = ReadMonochromeBmp(BmpFile(kRows, layout));
         ASSERT_TRUE(bmp);
-        EXPECT_EQ(bmp->pixels.size, kRows.size);
-        EXPECT_EQ(bmp->pixels.bits, kRows.bits);
-        EXPECT_EQ(bmp->zeroIsWhite, layout.zeroIsWhite);
+        EXPECT_EQ(bmp->size, kRows.size);
+        EXPECT_EQ(bmp->bits, kRows.bits);
     }
 }
 
 TEST(Bmp, TurnsATopDownFileOver) {
-    EXPECT_EQ(ReadMonochromeBmp(BmpFile(kRows, {.topDown = true})).value().pixels.bits,
+    EXPECT_EQ(ReadMonochromeBmp(BmpFile(kRows, {.topDown = true})).value().bits,
               Hex("03 80 00 00  02 00 00 00  01 80 00 00"));
+}
+
+TEST(Bmp, InvertsAFileWhosePaletteStartsWithWhite) {
+    EXPECT_EQ(ReadMonochromeBmp(BmpFile(kRows, {.infoSize = 108, .zeroIsWhite = true})).value().bits,
+              Hex("FE 7F FF FF  FD FF FF FF  FC 7F FF FF"));
 }
 
 TEST(Bmp, PixelsFollowTheColorTableWhenTheOffsetIsOfNoUse) {
     for (const uint8_t offset : {0, 54, 200}) {
         Bytes file = BmpFile(kRows);
         file[10] = offset;
-        EXPECT_EQ(ReadMonochromeBmp(file).value().pixels.bits, kRows.bits) << +offset;
+        EXPECT_EQ(ReadMonochromeBmp(file).value().bits, kRows.bits) << +offset;
     }
 }
 

@@ -146,22 +146,18 @@ TEST(BackgroundTile, WhitensTheMaskFromItsPhaseOn) {
         {{21, 7}, {90, 30}, 0, 2},      {{128, 16}, {40, 6}, 40, 5},
     };
     for (const auto& [tileSize, maskSize, firstColumn, rotation] : kCases) {
-        for (const bool zeroIsWhite : {false, true}) {
-            const MonochromeBmp tile{Noise(tileSize), zeroIsWhite};
-            const Raster before = Noise(maskSize);
-            Raster mask = before;
-            TileBackgroundPattern(tile, mask.Canvas());
+        const Raster tile = Noise(tileSize);
+        const Raster before = Noise(maskSize);
+        Raster mask = before;
+        TileBackgroundPattern(tile.View(), mask.Canvas());
 
-            for (int y = 0; y < maskSize.height; ++y) {
-                const int row = maskSize.height - 1 - y;
-                const int tileRow = Wrap(rotation - 1 - y, tileSize.height);
-                for (int x = 0; x < maskSize.width; ++x) {
-                    const bool set =
-                        IsWhiteAt(tile.pixels.View(), (x + firstColumn) % tileSize.width, tileRow);
-                    ASSERT_EQ(IsWhiteAt(mask.View(), x, row),
-                              IsWhiteAt(before.View(), x, row) || set != zeroIsWhite)
-                        << "tile " << tileSize.width << " at " << x << ", " << y;
-                }
+        for (int y = 0; y < maskSize.height; ++y) {
+            const int row = maskSize.height - 1 - y;
+            const int tileRow = Wrap(rotation - 1 - y, tileSize.height);
+            for (int x = 0; x < maskSize.width; ++x) {
+                const bool white = IsWhiteAt(tile.View(), (x + firstColumn) % tileSize.width, tileRow);
+                ASSERT_EQ(IsWhiteAt(mask.View(), x, row), IsWhiteAt(before.View(), x, row) || white)
+                    << "tile " << tileSize.width << " at " << x << ", " << y;
             }
         }
     }

@@ -323,18 +323,18 @@ TEST_F(MaskOutput, ATileIsNeverDrawnAsAMaskNorAMaskSentAsATile) {
 }
 
 TEST_F(MaskOutput, TheCustomTileIsCutIntoTheMask) {
-    const MonochromeBmp tile{Noise({70, 64}), true};
+    const Raster tile = Noise({70, 64});
     Raster expected = Fitted();
-    TileBackgroundPattern(tile, expected.Canvas());
+    TileBackgroundPattern(tile.View(), expected.Canvas());
 
     pageDescription = kPclXlPage;
     watermark.pattern = Pattern::Custom;
-    folder.Write(kCustomTileFile, BmpFile(tile.pixels, {.zeroIsWhite = true}));
+    folder.Write(kCustomTileFile, BmpFile(Negative(tile), {.zeroIsWhite = true}));
     StartJob(MarkKind::Watermark);
     EXPECT_TRUE(Shows(Print(1), expected));
     EXPECT_TRUE(Shows(Print(2), expected));
 
-    folder.Write(kCustomTileFile, BmpFile(tile.pixels, {.bitCount = 8}));
+    folder.Write(kCustomTileFile, BmpFile(tile, {.bitCount = 8}));
     StartJob();
     EXPECT_TRUE(Shows(Print(1), Fitted()));
 }

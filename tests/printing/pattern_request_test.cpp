@@ -192,9 +192,15 @@ protected:
 };
 
 TEST_F(ImageRequest, CarriesTheBitsOfEitherFormatAndNoText) {
-    for (const wchar_t* name : {L"a.bmp", L"b.BMP", L"c.QIE"}) {
+    const std::pair<const wchar_t*, Bytes> kFiles[] = {
+        {L"a.bmp", BmpFile(image)},
+        {L"b.BMP", BmpFile(image)},
+        {L"c.QIE", BmpFile(image)},
+        {L"white first.bmp", BmpFile(Negative(image), {.zeroIsWhite = true})},
+    };
+    for (const auto& [name, content] : kFiles) {
         SCOPED_TRACE(name);
-        UseFile(name, BmpFile(image));
+        UseFile(name, content);
         const UniqueKernelHandle otherJob(CreateFileW(watermark.imagePath, GENERIC_READ, FILE_SHARE_READ,
                                                       nullptr, OPEN_EXISTING, 0, nullptr));
         const PatternForm form = Request().pattern;

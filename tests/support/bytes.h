@@ -32,6 +32,11 @@ inline Raster Noise(RasterSize size) {
 // Rows count in the order of memory.
 inline bool IsWhiteAt(RasterView raster, int x, int row) { return raster.Row(row)[x / 8] & 0x80 >> x % 8; }
 
+inline Raster Negative(Raster raster) {
+    for (uint8_t& byte : raster.bits) byte = ~byte;
+    return raster;
+}
+
 struct BmpLayout {
     uint32_t infoSize = 40;
     uint32_t gap = 0;  // Between the colour table and the pixels.
