@@ -36,8 +36,8 @@ CSecPkgPJL::CSecPkgPJL(CApiDriverObject& driver, const PjlWriter::Sink& sink)
 
 void CSecPkgPJL::WriteJobHeader() {
     WriteEmulationSwitch();
-    m_pjl.UniversalExit();
-    m_pjl.Job(kCalibrationJobName);
+    WriteUEL();
+    WriteJobName();
     WriteTimeout();
     WriteResolution();
     WriteBitsPerPixel();
@@ -45,7 +45,7 @@ void CSecPkgPJL::WriteJobHeader() {
     if (m_device.SendsFinishNotice()) WriteFinishNotice();
     WriteJobAccounting();
     if (m_device.PrintsColor() && m_device.ColorLevel() >= 4) WriteColorMode();
-    m_pjl.Set("QSECURITYWATERMARK", "ON");
+    WriteSecurityWatermarkOn();
     WriteEnterLanguage();
     WritePrologue();
 }
@@ -53,9 +53,9 @@ void CSecPkgPJL::WriteJobHeader() {
 void CSecPkgPJL::WriteJobTrailer() {
     if (m_pdl == Pdl::PclXl) m_write(PclXlEndOfJob());
     if (m_pdl == Pdl::Qpdl) m_write(kPostScriptEndOfJob);
-    m_pjl.UniversalExit();
+    WriteUEL();
     WriteEndOfJob();
-    if (m_device.Family() != JobControlDevice::kFamilyWithoutFinalExit) m_pjl.UniversalExit();
+    if (m_device.Family() != JobControlDevice::kFamilyWithoutFinalExit) WriteUEL();
 }
 
 void CSecPkgPJL::WriteEmulationSwitch() {

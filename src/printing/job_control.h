@@ -21,10 +21,13 @@ public:
 
 private:
     void WriteEmulationSwitch();
+    void WriteUEL() { m_pjl.UniversalExit(); }
+    void WriteJobName() { m_pjl.Job(kCalibrationJobName); }
     void WriteTimeout();
     void WriteResolution();
     void WriteBitsPerPixel();
     void WriteColorMode();
+    void WriteSecurityWatermarkOn() { m_pjl.Set("QSECURITYWATERMARK", "ON"); }
     void WriteEnterLanguage();
     void WritePrologue();
     void WriteEndOfJob();

@@ -20,8 +20,7 @@ const char* LibraryOf(MarkKind kind) {
 
 bool PackageLibrary::LoadSiblingDll(CApiDriverObject& driver, MarkKind kind) {
     if (m_create && kind == m_kind) return true;
-    m_create = nullptr;
-    m_library.Reset();
+    FreeSiblingDll();
     m_kind = kind;
     if (kind == MarkKind::Watermark && TryFile(driver, kNewerPatternLibrary)) return true;
     return LibraryOf(kind) && TryFile(driver, LibraryOf(kind));
@@ -33,6 +32,11 @@ bool PackageLibrary::LoadOrReport(CApiDriverObject& driver, MarkKind kind) {
         ReportMissingLibrary(kind, FormatModuleName(*installer, kModulePattern).c_str());
     }
     return false;
+}
+
+void PackageLibrary::FreeSiblingDll() {
+    m_create = nullptr;
+    m_library.Reset();
 }
 
 bool PackageLibrary::TryFile(CApiDriverObject& driver, const char* file) {

@@ -17,6 +17,7 @@ public:
     void CreateSecurityPackageData(SecurityPackageRecord& request) const { m_create(&request); }
 
 private:
+    void FreeSiblingDll();
     bool TryFile(CApiDriverObject& driver, const char* file);
 
     UniqueLibrary m_library;

@@ -190,15 +190,24 @@ TEST_F(CalibrationJob, AnyFailedOrShortWriteAbortsTheDocument) {
     }
 }
 
-TEST_F(CalibrationJob, AnyOtherFailedCallPrintsNothing){
-#define WHEN_FAILING(function)                                           \
-    {                                                                    \
-        SCOPED_TRACE(#function);                                         \
-        const auto fake = FAKE(function, [](auto...) { return FALSE; }); \
-        ExpectNothingPrints();                                           \
-    }
-    WHEN_FAILING(OpenPrinterW) WHEN_FAILING(GetVersionExA) WHEN_FAILING(StartDocPrinterA)
-        WHEN_FAILING(StartPagePrinter) WHEN_FAILING(EndPagePrinter) WHEN_FAILING(EndDocPrinter)}
+TEST_F(CalibrationJob, AnyOtherFailedCallPrintsNothing) {
+    const auto fail = [](auto...) { return FALSE; };
+    const auto expectNothingPrintsWith = [&](const char* name, const standin::ImportRedirect&) {
+        SCOPED_TRACE(name);
+        ExpectNothingPrints();
+    };
+    expectNothingPrintsWith("open", FAKE(OpenPrinterW, fail));
+    expectNothingPrintsWith("version", FAKE(GetVersionExA, fail));
+    expectNothingPrintsWith("start document", FAKE(StartDocPrinterA, fail));
+    expectNothingPrintsWith("start page", FAKE(StartPagePrinter, fail));
+    expectNothingPrintsWith("end page", FAKE(EndPagePrinter, fail));
+    expectNothingPrintsWith("end document", FAKE(EndDocPrinter, fail));
+}
+
+TEST_F(CalibrationJob, ALackOfMemoryAbortsTheDocument) {
+    library.afterAnswer = [](SecurityPackageRecord&) { throw std::bad_alloc(); };
+    ExpectNothingPrints();
+}
 
 TEST_F(CalibrationJob, WithoutAPageNothingPrints) {
     library.stream.clear();
