@@ -3,22 +3,16 @@
 #include "bench.h"
 #include "dialogs/id_preview.h"
 #include "dialogs/watermark_preview.h"
-#include "driver/import_redirect.h"
 #include "driver/picture.h"
-#include "host/image_editor.h"
+#include "driver/spool_directory.h"
 #include "module/default_records.h"
+#include "module/watermark_image.h"
 
 namespace {
 
 constexpr int kControl = 100;
 constexpr SIZE kSize{264, 219};
 constexpr double kFrame = 16;
-
-// An editor that takes no time, with an image of the built-in ones' size.
-void AnswerAtOnce(IEProcessParam* request) {
-    request->width = 2400;
-    request->height = 1200;
-}
 
 void MeasureRepaint(const char* work, const auto& preview) {
     const standin::Picture picture(kSize.cx, kSize.cy);
@@ -45,13 +39,13 @@ void MeasurePreviews(const standin::PlugIn& plugin, const std::wstring& director
     settings.Watermark() = watermarks.front();
     MeasureRepaint("Repaint: text watermark", CDrawPreview(host, &settings, true));
 
-    // Loading the editor is the editor's time too.
-    const CQIEEditIF loaded(directory);
-    const auto editor = standin::ReplaceExport({GetModuleHandleW(nullptr)}, kEditorExport, AnswerAtOnce);
-    // Not being installed, the image lies in the driver directory.
+    // Each paint loads the editor, has it read and draw the built-in image, and unloads it.
+    const standin::SpoolDirectory spool({GetModuleHandleW(nullptr)}, directory);
     settings.Watermark() = watermarks.back();
-    settings.Watermark().predefined = false;
-    MeasureRepaint("Repaint: image watermark, less the editor", CDrawPreview(host, &settings, true));
+    if (!EditorImage(driver, WatermarkImagePath(settings.Watermark())).QuerySize()) {
+        throw std::runtime_error("the editor does not read the built-in image");
+    }
+    MeasureRepaint("Repaint: image watermark", CDrawPreview(host, &settings, true));
 
     driver.Settings().PagesPerSheet().Set(4);
     const IDTrackingRecord entry = MakeNewIDRecord(strings.get());
