@@ -59,19 +59,22 @@ void PaintWith(HDC canvas, SIZE page, const UniqueBrush& brush) {
     PatBlt(canvas, 0, 0, page.cx, page.cy, kPaintWithBrush);
 }
 
-// A 1-bit bitmap that is set where the picture is pure white.
-UniqueBitmap MakeMask(HBITMAP picture) {
-    const SIZE size = PictureSize(picture);
-    // Through a canvas, since the picture's own colour table would change what the key colour means.
-    const Canvas colors(WindowDC().Get(), size);
-    const MemoryDC target;
-    if (!colors || !target) return {};
-    DrawPicture(colors.Get(), colors.Area(), picture);
+// A 1-bit bitmap that is set where the canvas is pure white.
+UniqueBitmap MakeMask(HDC canvas, SIZE size) {
     UniqueBitmap mask(CreateBitmap(size.cx, size.cy, 1, 1, nullptr));
+    const MemoryDC target(canvas);
+    if (!mask || !target) return {};
     const SelectedObject selection(target.Get(), mask.Get());
-    SetBkColor(colors.Get(), kPaperWhite);
-    colors.CopyTo(target.Get(), {0, 0});
+    SetBkColor(canvas, kPaperWhite);
+    BitBlt(target.Get(), 0, 0, size.cx, size.cy, canvas, 0, 0, SRCCOPY);
     return mask;
+}
+
+// The colours in which a mask arrives on the canvas.
+void SetMaskColors(HDC canvas, COLORREF whereSet, COLORREF whereClear) {
+    SetBkColor(canvas, whereSet);
+    SetTextColor(canvas, whereClear);
+    SetBkMode(canvas, OPAQUE);
 }
 
 void RepeatAsBricks(HDC target, SIZE page, HDC image, SIZE size) {
@@ -153,39 +156,38 @@ void CDrawPreview::DrawTextWatermark(HDC canvas, SIZE page) const {
 
 // The image is tinted after it is repeated, so that the work is bound by the page and not by the image.
 void CDrawPreview::DrawImageWatermark(HDC canvas, SIZE page) const {
-    const Canvas stencil(canvas, page);
-    if (!stencil) return;
-    FillSolid(stencil.Get(), stencil.Area(), kPaperWhite);
-    if (!RepeatImage(stencil.Get(), page)) return;
-
+    if (!RepeatImage(canvas, page)) return;
+    const UniqueBitmap background = MakeMask(canvas, page);
     const PreviewTints tints = Tints();
-    PaintWith(stencil.Get(), page, UniqueBrush(CreateSolidBrush(tints.ink)));
-    FillSolid(canvas, AreaOf(page), tints.fill);
-    TransparentBlt(canvas, 0, 0, page.cx, page.cy, stencil.Get(), 0, 0, page.cx, page.cy, kPaperWhite);
+    PaintWith(canvas, page, UniqueBrush(CreateSolidBrush(tints.ink)));
+    SetMaskColors(canvas, tints.fill, kPaperWhite);
+    DrawPicture(canvas, AreaOf(page), background.Get(), SRCAND);
     TilePatternMask(canvas, page);
 }
 
 // False when the image needs the editor and there is none. An image that does not load is just blank.
-bool CDrawPreview::RepeatImage(HDC stencil, SIZE page) const {
+bool CDrawPreview::RepeatImage(HDC canvas, SIZE page) const {
     const std::wstring path = WatermarkImagePath(Watermark());
     if (HasExtension(path, kBitmapExtension)) {
-        RepeatBitmapFile(stencil, page, path);
+        RepeatBitmapFile(canvas, page, path);
         return true;
     }
     if (!m_host.driver) return false;
     const EditorImage image(*m_host.driver, path);
     if (!image.HasEditor()) return false;
-    RepeatEditorImage(stencil, page, image, m_host.window);
+    RepeatEditorImage(canvas, page, image, m_host.window);
     return true;
 }
 
 // Whitens the page wherever the pattern has no dot.
 void CDrawPreview::TilePatternMask(HDC canvas, SIZE page) const {
-    const UniqueBitmap mask =
-        MakeMask(LoadPatternPicture(m_host.window, m_host.driver, ShownPattern()).Get());
-    SetTextColor(canvas, RGB(0, 0, 0));
-    SetBkColor(canvas, kPaperWhite);
-    SetBkMode(canvas, OPAQUE);
+    const UniqueBitmap pattern = LoadPatternPicture(m_host.window, m_host.driver, ShownPattern());
+    // Through a canvas, since the picture's own colour table would change what white means.
+    const Canvas tile(canvas, PictureSize(pattern.Get()));
+    if (!tile) return;
+    DrawPicture(tile.Get(), tile.Area(), pattern.Get());
+    const UniqueBitmap mask = MakeMask(tile.Get(), PictureSize(pattern.Get()));
+    SetMaskColors(canvas, kPaperWhite, RGB(0, 0, 0));
     PaintWith(canvas, page, UniqueBrush(CreatePatternBrush(mask.Get())));
 }
 

@@ -21,7 +21,7 @@ private:
     void DrawPatternBackground(HDC canvas, SIZE page) const;
     void DrawTextWatermark(HDC canvas, SIZE page) const;
     void DrawImageWatermark(HDC canvas, SIZE page) const;
-    bool RepeatImage(HDC stencil, SIZE page) const;
+    bool RepeatImage(HDC canvas, SIZE page) const;
     void TilePatternMask(HDC canvas, SIZE page) const;
 
     LOGFONTA TextFont(HDC canvas) const;
