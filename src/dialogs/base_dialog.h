@@ -51,6 +51,9 @@ protected:
     CResourceHandler* Strings() const { return m_strings.get(); }
     std::wstring GetResString(UINT id) const { return LoadText(Strings(), id); }
     bool IsRTLLanguage() const { return IsRightToLeft(m_language); }
+    // These heed the host's fixed language even where the dialog has no strings.
+    LANGID ShownLanguage() const { return UiLanguage(Driver()); }
+    bool IsMirrored() const { return IsRightToLeft(ShownLanguage()); }
 
     // Sets the title too, unless its id is 0. Without strings the template's texts stay.
     void SetControlTexts(std::span<const ControlText> texts, UINT titleId);

@@ -30,9 +30,7 @@ CalibrationDlg::CalibrationDlg(Shading& shading, uint32_t& contrast, const Secur
       m_contrastAtStart(contrast),
       m_watermark(watermark) {}
 
-UINT CalibrationDlg::GetTemplateId() const {
-    return IsRightToLeft(UiLanguage(Driver())) ? IDD_CALIBRATION_RTL : IDD_CALIBRATION;
-}
+UINT CalibrationDlg::GetTemplateId() const { return IsMirrored() ? IDD_CALIBRATION_RTL : IDD_CALIBRATION; }
 
 void CalibrationDlg::OnInitDialog() {
     m_accepted = false;
@@ -50,7 +48,7 @@ void CalibrationDlg::OnInitDialog() {
 }
 
 void CalibrationDlg::LayoutForLanguage() const {
-    switch (PrimaryLanguage(UiLanguage(Driver()))) {
+    switch (PrimaryLanguage(ShownLanguage())) {
         case Language::Bulgarian:
         case Language::German: return ApplyLayout(m_window, kTallerDialog);
         case Language::Russian: return ApplyLayout(m_window, kTallerHint);
@@ -85,8 +83,8 @@ void CalibrationDlg::OnShadingChange() {
 }
 
 void CalibrationDlg::OnContrastChange() {
-    if (const ComboItem* const item = m_contrastItems.At(ContrastCombo().Selection()))
-        m_contrast = item->value;
+    const ComboItem* const item = m_contrastItems.At(ContrastCombo().Selection());
+    if (item) m_contrast = item->value;
 }
 
 void CalibrationDlg::OnDestroy() {
@@ -105,8 +103,7 @@ void CalibrationDlg::OnDrawItem(const DRAWITEMSTRUCT& item) const {
                                     ? ContrastSwatch(item.hDC, ShadingTint(ink, m_shading),
                                                      LoadPicture(m_window, ContrastGlyphId(ink, value)).Get())
                                     : PlainSwatch(item.hDC, ShadingTint(ink, static_cast<Shading>(value)));
-    DrawComboItem(item, m_text,
-                  {.picture = swatch.Get(), .rightToLeft = IsRightToLeft(UiLanguage(Driver()))});
+    DrawComboItem(item, m_text, {.picture = swatch.Get(), .rightToLeft = IsMirrored()});
 }
 
 void CalibrationDlg::PrintSample() const {

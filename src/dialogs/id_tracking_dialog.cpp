@@ -51,13 +51,7 @@ UINT ItemPictureId(UINT combo, ULONG_PTR data) {
 CSecurityIDTrackPropertiesDlg::CSecurityIDTrackPropertiesDlg(CApiCtrlSetCollection& host, HWND owner,
                                                              Mode mode, PrivateDevMode job,
                                                              CSPKGSettings& entry)
-    : BaseDlg(HelpContext::IDTracking),
-      m_collection(host),
-      m_owner(owner),
-      m_mode(mode),
-      m_entry(entry),
-      m_entryText{IsAnsiHost(host.GetHostSystem()), ScriptCodePage(), "ApiControlSetWatermark"} {
-    m_job = job;
+    : EntryDlg(HelpContext::IDTracking, host, owner, mode, job, entry, ScriptCodePage()) {
     m_working.SetHost(host.GetHostDriver());
     if (mode == Mode::Add) {
         m_working.SetIDDefaults();
@@ -66,12 +60,8 @@ CSecurityIDTrackPropertiesDlg::CSecurityIDTrackPropertiesDlg(CApiCtrlSetCollecti
     }
 }
 
-bool CSecurityIDTrackPropertiesDlg::DoModal() {
-    return BaseDlg::DoModal(m_owner, m_job, m_collection) == kAccepted;
-}
-
 UINT CSecurityIDTrackPropertiesDlg::GetTemplateId() const {
-    return IsRightToLeft(UiLanguage(Driver())) ? IDD_ID_TRACKING_RTL : IDD_ID_TRACKING;
+    return IsMirrored() ? IDD_ID_TRACKING_RTL : IDD_ID_TRACKING;
 }
 
 void CSecurityIDTrackPropertiesDlg::OnInitDialog() {
@@ -165,14 +155,12 @@ void CSecurityIDTrackPropertiesDlg::NoteChange() {
 void CSecurityIDTrackPropertiesDlg::OnDrawItem(const DRAWITEMSTRUCT& item) const {
     if (item.CtlType != ODT_COMBOBOX || !NeedsDrawing(item)) return;
     const UniqueBitmap picture = LoadPicture(m_window, ItemPictureId(item.CtlID, item.itemData));
-    DrawComboItem(item, m_entryText,
-                  {.picture = picture.Get(), .rightToLeft = IsRightToLeft(UiLanguage(Driver()))});
+    DrawComboItem(item, m_entryText, {.picture = picture.Get(), .rightToLeft = IsMirrored()});
 }
 
 void CSecurityIDTrackPropertiesDlg::OnPaint() {
     const Painting painting(m_window);
-    const PreviewHost host{m_window, m_job, &System(), &Driver(), Driver().GetDevMode()};
-    CIDTPreview(host, &Record()).Draw(painting.Get().hdc, IDC_ID_PREVIEW);
+    CIDTPreview(HostOfPreview(), &Record()).Draw(painting.Get().hdc, IDC_ID_PREVIEW);
 }
 
 void CSecurityIDTrackPropertiesDlg::OnOk() {

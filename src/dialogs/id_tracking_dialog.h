@@ -1,21 +1,12 @@
 // Adds or edits one ID-tracking entry.
 #pragma once
 
-#include "dialogs/base_dialog.h"
-#include "module/settings.h"
-#include "ui/combo.h"
+#include "dialogs/entry_dialog.h"
 
-class CSecurityIDTrackPropertiesDlg final : public BaseDlg {
+class CSecurityIDTrackPropertiesDlg final : public EntryDlg {
 public:
-    enum class Mode { Add, Edit };
-
-    // `entry` is an ID-tracking entry. Edit mode starts from it, add mode from the defaults, and in both
-    // only OK writes to it.
     CSecurityIDTrackPropertiesDlg(CApiCtrlSetCollection& host, HWND owner, Mode mode, PrivateDevMode job,
                                   CSPKGSettings& entry);
-
-    // True when it ended with OK.
-    bool DoModal();
 
 private:
     UINT GetTemplateId() const override;
@@ -24,7 +15,6 @@ private:
     INT_PTR HandleMessage(UINT message, WPARAM first, LPARAM second) override;
 
     IDTrackingRecord& Record() { return m_working.IDRecord(); }
-    Combo ComboOf(int id) const { return {m_window, id, m_entryText}; }
     void InitControls();
     void FillColorCombo();
     void FillModeCombo();
@@ -54,15 +44,8 @@ private:
     bool BeginLabelEdit(int row);
     void EndLabelEdit(int row, const wchar_t* text);
 
-    CApiCtrlSetCollection& m_collection;
-    HWND m_owner;
-    Mode m_mode;
-    CSPKGSettings& m_entry;
     CSPKGSettings m_working{MarkKind::IDTracking};
-    TextMode m_entryText;  // With the system's code page.
     ColorItems m_colors;
     ComboItems m_dotSizes;
     ComboItems m_modes;
-    bool m_initialising = true;
-    bool m_changed = false;
 };

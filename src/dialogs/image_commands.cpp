@@ -23,11 +23,6 @@ UINT FindImageProblem(CApiDriverObject& driver, const std::wstring& path) {
     return EditorImage(driver, path).Rasterize(GetActiveWindow()) ? 0 : IDS_MSG_IMAGE_INVALID;
 }
 
-std::wstring WithoutFirst(std::wstring text, std::wstring_view start, size_t length) {
-    if (const size_t at = text.find(start); at != text.npos) text.erase(at, length);
-    return text;
-}
-
 }  // namespace
 
 std::optional<std::wstring> ImageCommands::BrowseImageFile() const {
@@ -63,10 +58,8 @@ std::optional<std::wstring> ImageCommands::NewImage(PrivateDevMode job, CApiCtrl
 
 std::optional<std::wstring> ImageCommands::EditImage(std::wstring_view path) const {
     IEProcessParam request{.command = IEProcessParam::Command::Edit, .owner = owner};
-    const std::string fileName = Narrow(path, GetACP());
-    // Cut to the editor's field, it would name another file.
-    if (fileName.size() >= sizeof request.fileName) return std::nullopt;
-    SetFieldText(request.fileName, fileName);
+    SetFieldText(request.fileName, EditorFileName(path));
+    if (FieldText(request.fileName).empty()) return std::nullopt;
     return RunEditor(CQIEEditIF(DriverDirectory(driver)), request);
 }
 
@@ -74,20 +67,8 @@ UINT ImageCommands::ValidateImageFile(const std::wstring& path, bool showMessage
     const UINT problem = FindImageProblem(driver, path);
     if (problem && showMessages) {
         text.ShowMessage(owner, LoadText(strings, problem),
-                         StripAccelerator(LoadText(strings, IDS_TITLE), language),
+                         StripMnemonic(LoadText(strings, IDS_TITLE), language),
                          ReadingFlags(IsRightToLeft(language)));
     }
     return problem;
-}
-
-std::wstring StripAccelerator(std::wstring text, LANGID language) {
-    using enum Language;
-    // clang-format off
-    switch (PrimaryLanguage(language)) {
-        case Arabic: case Hebrew: case Korean: case Thai: case Farsi:
-        case SimplifiedChinese: case TraditionalChinese: return WithoutFirst(text, L"(&", 4);
-        case German: case English: case Japanese: return text;
-        default: return text.find(L"&&") == text.npos ? WithoutFirst(text, L"&", 1) : text;
-    }
-    // clang-format on
 }

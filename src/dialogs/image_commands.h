@@ -27,6 +27,3 @@ struct ImageCommands {
     // The string that says why the file is no image of the editor's, or 0 when it is one.
     UINT ValidateImageFile(const std::wstring& path, bool showMessages) const;
 };
-
-// A label without its access key, in the way that the language marks one.
-std::wstring StripAccelerator(std::wstring text, LANGID language);

@@ -28,9 +28,7 @@ std::wstring SizeItem(const std::wstring& name, const std::wstring& size) {
 
 }  // namespace
 
-UINT CNewImageDlg::GetTemplateId() const {
-    return IsRightToLeft(UiLanguage(Driver())) ? IDD_NEW_IMAGE_RTL : IDD_NEW_IMAGE;
-}
+UINT CNewImageDlg::GetTemplateId() const { return IsMirrored() ? IDD_NEW_IMAGE_RTL : IDD_NEW_IMAGE; }
 
 void CNewImageDlg::OnInitDialog() {
     SetControlTexts(kTexts, IDS_NEW_IMAGE_TITLE);

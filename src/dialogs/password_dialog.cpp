@@ -41,7 +41,7 @@ void CIDTrkPsdConfDlg::OnInitDialog() {
     if (Strings()) TextMode{m_text.ansi, GetACP()}.SetText(m_window, GetResString(IDS_PASSWORD_TITLE));
     LimitText(m_window, {IDC_PASSWORD}, kMaxPasswordLength);
     SetEditFont();
-    ApplyLayout(m_window, kWiderDialog, ExtraWidth(UiLanguage(Driver())));
+    ApplyLayout(m_window, kWiderDialog, ExtraWidth(ShownLanguage()));
 }
 
 void CIDTrkPsdConfDlg::SetEditFont() {

@@ -8,6 +8,8 @@
 #include "ui/text_mode.h"
 
 inline constexpr COLORREF kPaperWhite = RGB(255, 255, 255);
+// Signs the debug line when an entry's text cannot be converted.
+inline constexpr char kEntryTextOwner[] = "ApiControlSetWatermark";
 
 // All of it is borrowed, and any of the host's objects may be missing.
 struct PreviewHost {

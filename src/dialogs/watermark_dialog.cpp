@@ -70,16 +70,10 @@ void EnableLettering(HWND dialog, bool enable) {
 
 CSecurityWmarkPropertiesDlg::CSecurityWmarkPropertiesDlg(CApiCtrlSetCollection& host, HWND owner, Mode mode,
                                                          PrivateDevMode job, CSPKGSettings& entry)
-    : BaseDlg(HelpContext::Watermark), m_collection(host), m_owner(owner), m_mode(mode), m_entry(entry) {
-    m_job = job;
-}
-
-bool CSecurityWmarkPropertiesDlg::DoModal() {
-    return BaseDlg::DoModal(m_owner, m_job, m_collection) == kAccepted;
-}
+    : EntryDlg(HelpContext::Watermark, host, owner, mode, job, entry, EntryCodePage()) {}
 
 UINT CSecurityWmarkPropertiesDlg::GetTemplateId() const {
-    return IsRightToLeft(ShownLanguage()) ? IDD_WATERMARK_RTL : IDD_WATERMARK;
+    return IsMirrored() ? IDD_WATERMARK_RTL : IDD_WATERMARK;
 }
 
 INT_PTR CSecurityWmarkPropertiesDlg::HandleMessage(UINT message, WPARAM, LPARAM second) {
@@ -100,7 +94,6 @@ const char* CSecurityWmarkPropertiesDlg::HelpTopic(int control) const {
 void CSecurityWmarkPropertiesDlg::OnInitDialog() {
     m_initialising = true;
     m_changed = m_tabOnNameFocus = false;
-    m_entryText = {m_text.ansi, EntryCodePage(), "ApiControlSetWatermark"};
     StartWorkingCopy();
     m_colorAllowed = OfferColor(Driver(), m_job);
 
@@ -231,8 +224,7 @@ void CSecurityWmarkPropertiesDlg::RedrawPreview() const {
 
 void CSecurityWmarkPropertiesDlg::OnPaint() const {
     const Painting painting(m_window);
-    const PreviewHost host{m_window, m_job, &System(), &Driver(), Driver().GetDevMode()};
-    CDrawPreview(host, &m_context.working, true).Draw(painting.Get().hdc, IDC_WMARK_PREVIEW);
+    CDrawPreview(HostOfPreview(), &m_context.working, true).Draw(painting.Get().hdc, IDC_WMARK_PREVIEW);
 }
 
 void CSecurityWmarkPropertiesDlg::Accept() {

@@ -5,7 +5,7 @@
 //     watermark_dialog_layout.cpp    room for each language's texts
 #pragma once
 
-#include "dialogs/base_dialog.h"
+#include "dialogs/entry_dialog.h"
 #include "dialogs/image_commands.h"
 #include "ui/edits.h"
 #include "ui/font_list.h"
@@ -24,17 +24,10 @@ struct WmarkDlgContext {
     ComboItems patterns;
 };
 
-class CSecurityWmarkPropertiesDlg final : public BaseDlg {
+class CSecurityWmarkPropertiesDlg final : public EntryDlg {
 public:
-    enum class Mode { Add, Edit };
-
-    // `entry` is a watermark. Edit mode starts from it, add mode from the defaults, and in both only OK
-    // writes to it.
     CSecurityWmarkPropertiesDlg(CApiCtrlSetCollection& host, HWND owner, Mode mode, PrivateDevMode job,
                                 CSPKGSettings& entry);
-
-    // True when it ended with OK.
-    bool DoModal();
 
 private:
     static constexpr LineControls kLines[] = {{IDC_WMARK_LINE1_KIND, IDC_WMARK_LINE1_TEXT},
@@ -114,23 +107,13 @@ private:
     const SecurityWatermarkRecord& Watermark() const { return m_context.working.Watermark(); }
     bool IsImage() const { return Watermark().type == WatermarkType::Image; }
     bool IsOverprintImposed() const;
-    // The fixed language counts even where the dialog has no strings.
-    LANGID ShownLanguage() const { return UiLanguage(Driver()); }
-    Combo ComboOf(int id) const { return {m_window, id, m_entryText}; }
     std::wstring ImagePathText() const { return m_entryText.GetText(m_window, IDC_WMARK_IMAGE_PATH); }
     LineEditor Lines();
     ImageCommands Images() const { return {m_window, Driver(), Strings(), m_entryText, ShownLanguage()}; }
 
-    CApiCtrlSetCollection& m_collection;
-    HWND m_owner;
-    Mode m_mode;
-    CSPKGSettings& m_entry;
     WmarkDlgContext m_context;
-    TextMode m_entryText;  // For the watermark's own texts, which go by the system's code page.
     LineValues m_lineValues;
     bool m_colorAllowed = false;
     bool m_overprint = false;  // As the check box shows it, which for the custom tile is not what is stored.
-    bool m_initialising = true;
-    bool m_changed = false;
     bool m_tabOnNameFocus = false;
 };

@@ -98,7 +98,7 @@ Steps FontSteps(LANGID language, bool ansi) {
 void CSecurityWmarkPropertiesDlg::LayoutForLanguage() const {
     const LANGID language = ShownLanguage();
     // The mirrored template's heading is narrow as it is.
-    if (!IsRightToLeft(language)) WidenControl(m_window, IDC_WMARK_TEXT_HEADING, -120, 0);
+    if (!IsMirrored()) WidenControl(m_window, IDC_WMARK_TEXT_HEADING, -120, 0);
     ApplyLayout(m_window, FontSteps(language, m_text.ansi));
     ApplyLayout(m_window, LanguageSteps(language));
 }

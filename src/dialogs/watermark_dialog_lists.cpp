@@ -118,9 +118,8 @@ void CSecurityWmarkPropertiesDlg::OnDrawItem(const DRAWITEMSTRUCT& item) const {
 void CSecurityWmarkPropertiesDlg::DrawColorItem(const DRAWITEMSTRUCT& item) const {
     const UniqueBitmap swatch =
         LoadPicture(m_window, kColorPictures[item.itemData < std::size(kColorPictures) ? item.itemData : 0]);
-    DrawComboItem(
-        item, m_entryText,
-        {.picture = swatch.Get(), .rightToLeft = IsRightToLeft(ShownLanguage()), .grayed = !m_colorAllowed});
+    DrawComboItem(item, m_entryText,
+                  {.picture = swatch.Get(), .rightToLeft = IsMirrored(), .grayed = !m_colorAllowed});
 }
 
 void CSecurityWmarkPropertiesDlg::DrawPatternItem(const DRAWITEMSTRUCT& item) const {
@@ -131,7 +130,7 @@ void CSecurityWmarkPropertiesDlg::DrawPatternItem(const DRAWITEMSTRUCT& item) co
     const UniqueBitmap swatch = PatternSwatch(item.hDC, ink.value, pattern.Get());
     DrawComboItem(item, m_entryText,
                   {.picture = swatch.Get(),
-                   .rightToLeft = IsRightToLeft(ShownLanguage()),
+                   .rightToLeft = IsMirrored(),
                    .grayed = isGuard,
                    .text = isGuard ? GetResString(IDS_PATTERN_GUARD) : L""});
 }

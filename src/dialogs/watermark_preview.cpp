@@ -20,7 +20,7 @@ class TextLine {
 public:
     TextLine() = default;
     TextLine(std::wstring_view text, bool ansi) : m_ansi(ansi), m_wide(text) {
-        if (ansi) m_narrow = Narrow(text, ScriptCodePage(), "ApiControlSetWatermark");
+        if (ansi) m_narrow = Narrow(text, ScriptCodePage(), kEntryTextOwner);
     }
 
     SIZE Measure(HDC context) const {

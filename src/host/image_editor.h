@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/handles.h"
@@ -27,6 +28,9 @@ struct IEProcessParam {
 };
 static_assert(sizeof(IEProcessParam) == 568 && offsetof(IEProcessParam, width) == 276 &&
               offsetof(IEProcessParam, context) == 552);
+
+// The path as a request holds it. Empty when it is too long: cut to the field, it would name another file.
+std::string EditorFileName(std::wstring_view path);
 
 // Keeps the editor's library loaded for one operation.
 class CQIEEditIF {

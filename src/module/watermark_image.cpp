@@ -1,6 +1,5 @@
 #include "module/watermark_image.h"
 
-#include "base/code_page.h"
 #include "base/files.h"
 #include "formats/bmp.h"
 #include "formats/text.h"
@@ -24,10 +23,7 @@ std::optional<Raster> ReadBmpFile(const std::wstring& path) {
 }
 
 EditorImage::EditorImage(CApiDriverObject& driver, std::wstring_view path)
-    : m_editor(DriverDirectory(driver)), m_fileName(Narrow(path, GetACP())) {
-    // Cut to the editor's field, it would name another file.
-    if (m_fileName.size() >= sizeof IEProcessParam::fileName) m_fileName.clear();
-}
+    : m_editor(DriverDirectory(driver)), m_fileName(EditorFileName(path)) {}
 
 std::optional<RasterSize> EditorImage::QuerySize() const {
     IEProcessParam request = Request(IEProcessParam::Command::QuerySize);

@@ -22,7 +22,7 @@ protected:
         const auto real =
             FindExport<decltype(GetProcAddress)>(GetModuleHandleW(L"kernel32"), "GetProcAddress");
         return FAKE(GetProcAddress, [=](HMODULE library, const char* name) {
-            if (name != std::string_view("XRIEProcess")) return real(library, name);
+            if (name != std::string_view(kEditorExport)) return real(library, name);
             return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(process));
         });
     }
@@ -144,14 +144,6 @@ TEST_F(WatermarkImages, TheCheckCanShowItsOwnMessage) {
     EXPECT_EQ(commands.ValidateImageFile(image, true), 0u);
     messages.Expect(L"Selected image file not found");
     EXPECT_EQ(commands.ValidateImageFile(L"missing.qie", true), UINT{IDS_MSG_IMAGE_NOT_FOUND});
-}
-
-TEST(StripAccelerator, FollowsTheLanguagesWayOfMarkingAKey) {
-    EXPECT_EQ(StripAccelerator(L"Mark(&M):", 0x0412), L"Mark:");
-    EXPECT_EQ(StripAccelerator(L"Mark(&", 0x0412), L"Mark");
-    EXPECT_EQ(StripAccelerator(L"&Marque", kFrenchFrance), L"Marque");
-    EXPECT_EQ(StripAccelerator(L"&Noir && blanc", kFrenchFrance), L"&Noir && blanc");
-    EXPECT_EQ(StripAccelerator(L"&Mark", kEnglishUnitedStates), L"&Mark");
 }
 
 }  // namespace
