@@ -20,12 +20,11 @@ constexpr LayoutStep Indent(int dx) {
 }
 
 constexpr LayoutStep kArabic[] = {Indent<IDC_WMARK_FOOTER>(10)};
-constexpr LayoutStep kCatalan[] = {TextHeading(20), Indent<IDC_WMARK_CONTRAST_VALUE>(15)};
-constexpr LayoutStep kFinnish[] = {Indent<IDC_WMARK_CONTRAST_VALUE>(15)};
+constexpr LayoutStep kCatalanAndFinnish[] = {Indent<IDC_WMARK_CONTRAST_VALUE>(15)};
 constexpr LayoutStep kGreek[] = {Widen(IDC_WMARK_FONT_LABEL, 10, 0), Indent<IDC_WMARK_LINE1_KIND>(10),
                                  Indent<IDC_WMARK_LINE2_KIND>(10),   Indent<IDC_WMARK_LINE3_KIND>(10),
                                  Indent<IDC_WMARK_FONT>(10),         Indent<IDC_WMARK_STYLE>(10)};
-constexpr LayoutStep kSpanish[] = {TextHeading(20), FooterBox(10)};
+constexpr LayoutStep kSpanish[] = {FooterBox(10)};
 // The values grow for the larger font, as their labels have.
 constexpr LayoutStep kEastAsian[] = {Widen(IDC_WMARK_SHADING_VALUE, 0, 2),
                                      Widen(IDC_WMARK_CONTRAST_VALUE, 0, 2)};
@@ -48,7 +47,7 @@ constexpr LayoutStep kFrenchFromVista[] = {ContrastLabel(10),
 constexpr LayoutStep kFrenchBeforeVista[] = {ContrastLabel(10), FooterBox(10),
                                              Indent<IDC_WMARK_FOOTER_POSITION>(20),
                                              Indent<IDC_WMARK_CONTRAST_VALUE>(10)};
-constexpr LayoutStep kBrazilian[] = {TextHeading(70)};
+constexpr LayoutStep kBrazilian[] = {TextHeading(70), PatternHeading(-45)};
 constexpr LayoutStep kPortuguese[] = {FooterBox(10), TextHeading(70), PatternHeading(-55)};
 constexpr LayoutStep kRussianAnsi[] = {Indent<IDC_WMARK_FOOTER_POSITION>(10), FooterBox(5),
                                        Widen(IDC_WMARK_SHADING_VALUE, 2, 0)};
@@ -61,6 +60,29 @@ constexpr LayoutStep kVietnamese[] = {PatternHeading(-105),
                                       Move(IDCANCEL, 0, 15),
                                       GrowDialog(0, 15)};
 
+// In the other languages the headings are only made to end with their texts, where the rules take over.
+struct Headings {
+    Language language;
+    int text;
+    int pattern;
+};
+constexpr Headings kHeadings[] = {{Language::Catalan, 15, -60},
+                                  {Language::Dutch, -10, -25},
+                                  {Language::Finnish, -25, -70},
+                                  {Language::Greek, -25, -50},
+                                  {Language::Italian, -15, -45},
+                                  {Language::Japanese, -25, -65},
+                                  {Language::Korean, 0, -80},
+                                  {Language::Norwegian, -25, -35},
+                                  {Language::Polish, 0, -80},
+                                  {Language::Romanian, -25, -50},
+                                  {Language::Russian, 0, -55},
+                                  {Language::Spanish, 15, -50},
+                                  {Language::Thai, -25, -55},
+                                  {Language::Turkish, 10, -50},
+                                  {Language::SimplifiedChinese, -25, -80},
+                                  {Language::TraditionalChinese, -25, -80}};
+
 using Steps = std::span<const LayoutStep>;
 
 // What a language needs on every system.
@@ -69,10 +91,9 @@ Steps LanguageSteps(LANGID language) {
     // clang-format off
     switch (PrimaryLanguage(language)) {
         case Arabic: return kArabic;
-        case Catalan: return kCatalan;
+        case Catalan: case Finnish: return kCatalanAndFinnish;
         case Czech: case Hungarian: return kCzechAndHungarian;
         case Danish: case Swedish: return kDanishAndSwedish;
-        case Finnish: return kFinnish;
         case German: return kGermanAndFrench;
         case French: return language == kFrenchFrance ? kGermanAndFrench : Steps();
         case Greek: return kGreek;
@@ -101,4 +122,8 @@ void CSecurityWmarkPropertiesDlg::LayoutForLanguage() const {
     if (!IsMirrored()) WidenControl(m_window, IDC_WMARK_TEXT_HEADING, -120, 0);
     ApplyLayout(m_window, FontSteps(language, m_text.ansi));
     ApplyLayout(m_window, LanguageSteps(language));
+    for (const Headings& row : kHeadings) {
+        if (row.language != PrimaryLanguage(language)) continue;
+        ApplyLayout(m_window, std::array{TextHeading(row.text), PatternHeading(row.pattern)});
+    }
 }
