@@ -3,6 +3,7 @@
 #include "base/code_page.h"
 #include "driver/picture.h"
 #include "driver/property_sheet.h"
+#include "driver/reading_order.h"
 #include "driver/spool_directory.h"
 #include "driver/spooler.h"
 #include "host/driver_values.h"
@@ -95,6 +96,7 @@ void PropertiesCommand(Driver& driver, const PlugIn& plugin, Arguments& argument
     Spooler spooler({plugin.Module()});
     spooler.file = sampleFile;
 
+    const ReadingOrder readingOrder;
     PropertySheet sheet(driver, plugin);
     sheet.Open();
     if (entry) ChooseEntry(sheet.PageWindow(), *entry);
