@@ -7,6 +7,8 @@ WINE_PACKAGES=(wine wine64 xvfb fonts-wine fonts-liberation)
 TEST_PACKAGES=(g++ googletest clang)
 DEMO_PACKAGES=(ghostscript)
 LINT_PACKAGES=(clang-format clang-tidy)
+WINE_DIR=build/wine
+WINE_SETTINGS=(scripts/wine.reg)
 
 say() { printf '==> %s\n' "$*"; }
 
@@ -50,7 +52,7 @@ stop_wine() {
 }
 
 make_prefix() {
-    say "Preparing Wine in build/wine"
+    say "Preparing Wine in $WINE_DIR"
     mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
     ln -sf /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$WINEPREFIX/drive_c/windows/Fonts"
     wine wineboot --init >/dev/null 2>&1
@@ -60,7 +62,7 @@ make_prefix() {
 # Windows open on a display of their own, so that neither they nor the user's lose the focus.
 # With --visible they open on the user's, when there is one.
 start_wine() {
-    export WINEPREFIX=$PWD/build/wine WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} LC_ALL=${WINE_LOCALE:-C.UTF-8}
+    export WINEPREFIX=$PWD/$WINE_DIR WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} LC_ALL=${WINE_LOCALE:-C.UTF-8}
     export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
     mkdir -p "$WINEPREFIX"
     trap stop_wine EXIT
@@ -71,12 +73,12 @@ start_wine() {
         start_display
         managed=N
     fi
-    settings=$(sed "s/@MANAGED@/$managed/" scripts/wine.reg)
+    settings=$(sed "s/@MANAGED@/$managed/" "${WINE_SETTINGS[@]}")
     [[ -f $applied ]] || make_prefix
     if [[ ! -f $applied || $settings != "$(<"$applied")" ]]; then
-        echo "$settings" >"$WINEPREFIX/drive_c/settings.reg"
+        printf '\xEF\xBB\xBF%s\n' "$settings" | iconv -f UTF-8 -t UTF-16LE >"$WINEPREFIX/drive_c/settings.reg"
         wine regedit /S 'C:\settings.reg' 2>/dev/null
         wineserver -w
-        mv "$WINEPREFIX/drive_c/settings.reg" "$applied"
+        echo "$settings" >"$applied"
     fi
 }

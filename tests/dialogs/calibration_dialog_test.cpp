@@ -153,7 +153,7 @@ TEST_F(CalibrationDialog, ArabicIsMirrored) {
 TEST_F(CalibrationDialog, EveryLanguagesTextsFit) {
     for (const LANGID language : kMeasurableLanguages) {
         UseLanguage(language);
-        Inspect([&](HWND dialog) { EXPECT_THAT(CutOffTexts(dialog), IsEmpty()) << std::hex << language; });
+        Inspect([&](HWND dialog) { EXPECT_THAT(FindMisfits(dialog), IsEmpty()) << std::hex << language; });
     }
 }
 

@@ -1,10 +1,8 @@
 // What a dialog looks like: the items of its owner-drawn lists, and whether its texts have room.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "driver/picture.h"
+#include "support/text_fit.h"
 
 // The item as the dialog draws it into a list.
 standin::Picture DrawnItem(HWND dialog, int combo, int index);
@@ -12,10 +10,7 @@ standin::Picture DrawnItem(HWND dialog, int combo, int index);
 // The control as the screen shows it once waiting messages are handled. Nothing is painted anew for this.
 standin::Picture OnScreen(HWND dialog, int id);
 
-// The texts of the visible labels and buttons that their own control cuts off, or a later one covers.
-std::vector<std::wstring> CutOffTexts(HWND dialog);
-
-// The languages that Wine's own fonts can write, and so measure.
+// The languages that Wine's own fonts can write, and so measure. scripts/languages measures all.
 inline constexpr LANGID kMeasurableLanguages[] = {0x0401, 0x0403, 0x0405, 0x0406, 0x0407, 0x0409, 0x040A,
                                                   0x040B, 0x040C, 0x0C0C, 0x040E, 0x0410, 0x0413, 0x0414,
                                                   0x0415, 0x0416, 0x0816, 0x0418, 0x0419, 0x041D, 0x041F};

@@ -377,7 +377,7 @@ TEST_F(WatermarkDialog, TheHeadingsWidthFollowsTheLanguageAndItsRegion) {
 TEST_F(WatermarkDialog, EveryLanguagesTextsFit) {
     for (const LANGID language : kMeasurableLanguages) {
         UseLanguage(language);
-        Inspect([&](HWND dialog) { EXPECT_THAT(CutOffTexts(dialog), IsEmpty()) << std::hex << language; });
+        Inspect([&](HWND dialog) { EXPECT_THAT(FindMisfits(dialog), IsEmpty()) << std::hex << language; });
     }
 }
 
