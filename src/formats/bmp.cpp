@@ -34,7 +34,14 @@ void ReverseRows(RasterCanvas raster) {
 
 }  // namespace
 
-std::optional<Raster> ReadMonochromeBmp(ByteView file) {
+Raster MonochromeBmp::ToRaster() const {
+    Raster image{pixels.size, Bytes(pixels.bits.begin(), pixels.bits.end())};
+    if (topRowFirst) ReverseRows(image.Canvas());
+    if (zeroIsWhite) std::ranges::transform(image.bits, image.bits.begin(), std::bit_not<uint8_t>());
+    return image;
+}
+
+std::optional<MonochromeBmp> ViewMonochromeBmp(ByteView file) {
     BmpHeaders headers{};
     if (file.size() < sizeof headers) return std::nullopt;
     std::memcpy(&headers, file.data(), sizeof headers);
@@ -49,11 +56,13 @@ std::optional<Raster> ReadMonochromeBmp(ByteView file) {
                             file.subspan(offsetIsValid ? headers.pixelOffset : tableEnd)};
     if (!pixels.IsWhole()) return std::nullopt;
 
-    Raster image{pixels.size, Bytes(pixels.bits.begin(), pixels.bits.end())};
-    if (headers.height < 0) ReverseRows(image.Canvas());
     const bool zeroIsWhite = std::ranges::count(file.subspan(colorTable, 3), 0xFF) == 3;
-    if (zeroIsWhite) std::ranges::transform(image.bits, image.bits.begin(), std::bit_not<uint8_t>());
-    return image;
+    return MonochromeBmp{pixels, headers.height < 0, zeroIsWhite};
+}
+
+std::optional<Raster> ReadMonochromeBmp(ByteView file) {
+    const std::optional<MonochromeBmp> bmp = ViewMonochromeBmp(file);
+    return bmp ? std::optional(bmp->ToRaster()) : std::nullopt;
 }
 
 bool IsWholeBmp(ByteView file) {

@@ -5,8 +5,18 @@
 
 #include "formats/raster.h"
 
-// The bottom row first and 1 for white, whichever way the file has them; the bits run to the end of the file.
+// A 1-bit picture as its file holds it. The bits are borrowed, and run to the end of the file.
+struct MonochromeBmp {
+    RasterView pixels;
+    bool topRowFirst;
+    bool zeroIsWhite;
+
+    // The bottom row first, and 1 for white.
+    Raster ToRaster() const;
+};
+
 // Nothing for another depth, an empty or absurd size, or a file shorter than its headers or pixels.
+std::optional<MonochromeBmp> ViewMonochromeBmp(ByteView file);
 std::optional<Raster> ReadMonochromeBmp(ByteView file);
 
 // Whether a BMP of any depth is as long as its headers say.

@@ -2,8 +2,6 @@
 // window: a new image is a framed blank in the temporary folder, and editing leaves an image as it is.
 #include "host/image_editor.h"
 
-#include "base/code_page.h"
-#include "base/files.h"
 #include "drawing/stencil.h"
 #include "formats/bmp.h"
 #include "formats/text.h"
@@ -11,6 +9,33 @@
 namespace {
 
 constexpr int kMaxSide = 20000;
+
+// The preview asks at every paint, for the size and for a few of the rows, so the file is not read whole.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path) {
+        const HANDLE opened =
+            CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (opened == INVALID_HANDLE_VALUE) return;
+        const UniqueKernelHandle file(opened);
+        const UniqueKernelHandle mapping(CreateFileMappingW(opened, nullptr, PAGE_READONLY, 0, 0, nullptr));
+        m_view.Reset(MapViewOfFile(mapping.Get(), FILE_MAP_READ, 0, 0, 0));
+        if (m_view) GetFileSizeEx(opened, &m_size);
+    }
+
+    // Empty when the file cannot be read.
+    ByteView Content() const {
+        return {static_cast<const uint8_t*>(m_view.Get()), static_cast<size_t>(m_size.QuadPart)};
+    }
+
+private:
+    struct Unmapper {
+        void operator()(void* view) const { UnmapViewOfFile(view); }
+    };
+
+    UniqueHandle<void*, Unmapper> m_view;
+    LARGE_INTEGER m_size{};
+};
 
 Bytes FramedBlank(int width, int height) {
     const size_t stride = RowStride(width);
@@ -45,10 +70,10 @@ bool NewImage(IEProcessParam& request) {
 }
 
 // Picks the nearest pixels. GDI would first turn the whole of a large image into full colour.
-Raster Scaled(Raster& image, RasterSize size) {
+Raster Scaled(RasterView image, RasterSize size) {
     Raster scaled{size, Bytes(size.ByteCount())};
     for (int64_t y = 0; y < size.height; ++y) {
-        const auto from = image.Canvas().Row(y * image.size.height / size.height);
+        const auto from = image.Row(y * image.size.height / size.height);
         const auto to = scaled.Canvas().Row(y);
         for (int64_t x = 0; x < size.width; ++x) {
             const int64_t source = x * image.size.width / size.width;
@@ -58,10 +83,15 @@ Raster Scaled(Raster& image, RasterSize size) {
     return scaled;
 }
 
-bool DrawImage(Raster image, const IEProcessParam& request) {
+bool DrawImage(MonochromeBmp bmp, const IEProcessParam& request) {
     const RasterSize size{request.width, request.height};
     if (!size.IsSound()) return false;
-    if (size != image.size) image = Scaled(image, size);
+    Raster scaled;
+    if (size != bmp.pixels.size) {
+        scaled = Scaled(bmp.pixels, size);
+        bmp.pixels = scaled.View();
+    }
+    const Raster image = bmp.ToRaster();
     return SetDIBitsToDevice(request.context, 0, 0, size.width, size.height, 0, 0, 0, size.height,
                              image.bits.data(), standin::RasterInfo(size.width, size.height).Get(),
                              DIB_RGB_COLORS);
@@ -70,14 +100,14 @@ bool DrawImage(Raster image, const IEProcessParam& request) {
 bool Process(IEProcessParam& request) {
     using enum IEProcessParam::Command;
     if (request.command == New) return NewImage(request);
-    const auto file = ReadWholeFile(Widen(FieldText(request.fileName), GetACP()), kMaxRasterBytes);
-    std::optional<Raster> image = file ? ReadMonochromeBmp(*file) : std::nullopt;
+    const MappedFile file(std::string(FieldText(request.fileName)));
+    const std::optional<MonochromeBmp> image = ViewMonochromeBmp(file.Content());
     if (!image) return false;
     if (request.command == QuerySize) {
-        request.width = image->size.width;
-        request.height = image->size.height;
+        request.width = image->pixels.size.width;
+        request.height = image->pixels.size.height;
     }
-    return request.command != Draw || DrawImage(std::move(*image), request);
+    return request.command != Draw || DrawImage(*image, request);
 }
 
 }  // namespace

@@ -225,7 +225,8 @@ TEST_F(WatermarkPreview, BitmapFilesKeepTheirSizeAndEditorImagesAreReduced) {
     PlaceControl({0, 0}, {100, 50});
     const std::pair<const wchar_t*, Bytes> files[] = {{L"plain.bmp", HalfBlackBmp(80, 30)},
                                                       {L"CAPITALS.BMP", HalfBlackBmp(80, 30, true)},
-                                                      {L"editor.qie", HalfBlackBmp(1200, 450)}};
+                                                      {L"editor.qie", HalfBlackBmp(1200, 450)},
+                                                      {L"inverse.qie", HalfBlackBmp(1200, 450, true)}};
     for (const auto& [name, content] : files) {
         SetImage(folder.Write(name, content));
         const Picture page = Shown();
