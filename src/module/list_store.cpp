@@ -136,8 +136,10 @@ SecPkgListNode* CSecurityPkgLinkFromToReg::GetAt(size_t index) const {
     return index < m_nodes.size() ? m_nodes[index].get() : nullptr;
 }
 
-SecPkgListNode* CSecurityPkgLinkFromToReg::FindByName(std::wstring_view name) const {
+SecPkgListNode* CSecurityPkgLinkFromToReg::FindByName(std::wstring_view name, size_t likelyIndex) const {
     if (name.empty()) return nullptr;
+    SecPkgListNode* const likely = GetAt(likelyIndex);
+    if (likely && EqualsIgnoringCase(likely->Name(), name)) return likely;
     for (const auto& node : m_nodes) {
         if (EqualsIgnoringCase(node->Name(), name)) return node.get();
     }
@@ -149,8 +151,9 @@ bool CSecurityPkgLinkFromToReg::IsUserEntry(std::wstring_view name) const {
     return node && node->userEntry;
 }
 
-SecurityWatermarkRecord* CSecurityPkgLinkFromToReg::FindWatermark(std::wstring_view name) const {
-    SecPkgListNode* const node = FindByNameOrFirst(name);
+SecurityWatermarkRecord* CSecurityPkgLinkFromToReg::FindWatermark(std::wstring_view name,
+                                                                  size_t likelyIndex) const {
+    SecPkgListNode* const node = FindByNameOrFirst(name, likelyIndex);
     return node ? &node->Watermark() : nullptr;
 }
 
@@ -239,8 +242,9 @@ SecPkgListNode* CSecurityPkgLinkFromToReg::AddNode(MarkKind kind, bool userEntry
     return &node;
 }
 
-SecPkgListNode* CSecurityPkgLinkFromToReg::FindByNameOrFirst(std::wstring_view name) const {
-    SecPkgListNode* const node = FindByName(name);
+SecPkgListNode* CSecurityPkgLinkFromToReg::FindByNameOrFirst(std::wstring_view name,
+                                                             size_t likelyIndex) const {
+    SecPkgListNode* const node = FindByName(name, likelyIndex);
     return node ? node : GetAt(0);
 }
 

@@ -44,11 +44,12 @@ public:
     // A node outside the list, for an entry that is not part of it yet. Null until the list is loaded.
     SecPkgListNode* HeadNode() const { return m_head.get(); }
 
-    // Names match in any case; the empty name matches nothing.
-    SecPkgListNode* FindByName(std::wstring_view name) const;
+    // Names match in any case; the empty name matches nothing. A change of language or an image of the
+    // editor's can give two entries one name: then it is the one at `likelyIndex`, or else the first.
+    SecPkgListNode* FindByName(std::wstring_view name, size_t likelyIndex = 0) const;
     bool IsUserEntry(std::wstring_view name) const;
     // These fall back to the first entry.
-    SecurityWatermarkRecord* FindWatermark(std::wstring_view name) const;
+    SecurityWatermarkRecord* FindWatermark(std::wstring_view name, size_t likelyIndex = 0) const;
     IDTrackingRecord* FindIDRecord(std::wstring_view name) const;
 
     // These append. Null until the list is loaded.
@@ -73,7 +74,7 @@ public:
 
 private:
     SecPkgListNode* AddNode(MarkKind kind, bool userEntry);
-    SecPkgListNode* FindByNameOrFirst(std::wstring_view name) const;
+    SecPkgListNode* FindByNameOrFirst(std::wstring_view name, size_t likelyIndex = 0) const;
     template <class Record>
     void Fill(const std::vector<Record>& shared, const std::vector<Record>& user);
     template <class Record>

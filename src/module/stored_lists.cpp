@@ -79,7 +79,6 @@ void WriteRecords(CApiDriverObject& driver, const std::vector<Record>& shared,
         const Record none{};  // An empty array still needs an address.
         driver.SetDriverValue(names.count, &count, REG_DWORD, sizeof count);
         driver.SetDriverValue(names.data, count ? user.data() : &none, REG_BINARY, count * sizeof(Record));
-        return;
     }
 
     const HANDLE store = driver.UsesUserValues() ? nullptr : driver.OpenValueStore();

@@ -39,7 +39,7 @@ SharedRecords<Record> ReadSharedRecords(CApiDriverObject& driver, bool temporary
 template <class Record>
 std::vector<Record> ReadUserRecords(CApiDriverObject& driver);
 
-// Writes the user's entries when there are or were any; else the shared ones, where the host allows it.
+// Writes the user's entries when there are or were any, and the shared ones where the host allows it.
 template <class Record>
 void WriteRecords(CApiDriverObject& driver, const std::vector<Record>& shared,
                   const std::vector<Record>& user);

@@ -78,7 +78,8 @@ std::optional<SecurityWatermarkRecord> JobSettings::WatermarkToPrint(CApiDriverO
     CSecurityPkgLinkFromToReg& list = List(driver);
     RequireWholeList(list.LoadWatermarks());
     if (m_block.watermarkIndex >= kBuiltInTextWatermarks) {
-        const SecurityWatermarkRecord* const named = list.FindWatermark(FieldText(m_block.entryName));
+        const SecurityWatermarkRecord* const named =
+            list.FindWatermark(FieldText(m_block.entryName), m_block.watermarkIndex);
         return named ? std::optional(*named) : std::nullopt;
     }
     SecPkgListNode* const node = list.GetAt(m_block.watermarkIndex);
@@ -120,7 +121,7 @@ bool JobSettings::LoadWatermark(CApiDriverObject& driver) {
             changed |= NotePageSelection();
         }
     } else if (const SecurityWatermarkRecord* const named =
-                   list.FindWatermark(FieldText(m_block.entryName))) {
+                   list.FindWatermark(FieldText(m_block.entryName), m_block.watermarkIndex)) {
         m_watermark = *named;
         changed = NoteEntryName(FieldText(m_block.entryName));
     }

@@ -123,7 +123,7 @@ TEST_F(ListStore, TemporaryListsAreReadWhenTheBlockAsksAndTheHostHasThem) {
     EXPECT_THAT(Load(), ElementsAre(L"Plain"));
 }
 
-TEST_F(ListStore, SavingWritesTheUsersEntriesOrElseTheSharedList) {
+TEST_F(ListStore, SavingWritesEachEntryToItsOwnStore) {
     EXPECT_EQ(store.AddWatermark(Custom(L"Too early"), false), nullptr);
     Load();
     store.AddWatermark(Custom(L"Ours"), false);
