@@ -11,11 +11,15 @@ bool IsCoverSelectable(PrivateDevMode job) {
     return !job.PrintsOnFrontCover() && !(job.UsesCoverCode() && IsCoverRuledOut(job));
 }
 
+bool IsFirstPageListed(const SecurityPkgPluginData& block) {
+    return IsPageInList(1, FieldText(block.pageRange));
+}
+
 bool IsFirstPageMarked(const SecurityPkgPluginData& block) {
     switch (block.pageSelection) {
         case PageSelection::All:
         case PageSelection::FirstOnly: return true;
-        case PageSelection::Specified: return IsPageInList(1, FieldText(block.pageRange));
+        case PageSelection::Specified: return IsFirstPageListed(block);
         default: return false;
     }
 }

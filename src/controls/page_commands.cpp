@@ -114,7 +114,10 @@ void ApiCtrlSetSecurityPkg::OnEditChange(int id) {
 }
 
 void ApiCtrlSetSecurityPkg::OnFocusChange(int id, bool gained) {
-    if (LineOf(id, &LineControls::edit)) m_bChanged = true;
+    if (LineOf(id, &LineControls::edit)) {
+        m_bChanged = true;
+        RedrawPreview();
+    }
     if (id == IDC_PAGE_NAME && gained && std::exchange(m_bPendingTab, false)) {
         PostMessageW(Window(), WM_NEXTDLGCTL, 0, FALSE);
     }
@@ -130,22 +133,33 @@ void ApiCtrlSetSecurityPkg::OnNotify(const NMHDR& header) {
 
 // False when the user has something to mend, and the focus is there.
 bool ApiCtrlSetSecurityPkg::OnSave() {
+    m_bRefocusName = false;
     return CheckWatermarkInput() && SaveWatermark() != SaveResult::Refused;
 }
 
 void ApiCtrlSetSecurityPkg::OnWatermarkChosen() {
-    const Combo list = ComboBox(IDC_PAGE_WATERMARKS);
-    const int position = std::max(list.Selection(), kNonePosition);
+    int position = std::max(ComboBox(IDC_PAGE_WATERMARKS).Selection(), kNonePosition);
     if (m_bNewEntry) {
         if (position == kNewestPosition) return;
-        const int answer = AskToSave(MB_YESNOCANCEL);
-        if (answer == IDNO) return DeleteWatermark(true);
-        list.Select(kNewestPosition);
-        if (answer != IDYES || !CheckWatermarkInput() || SaveWatermark() != SaveResult::Saved) return;
-        FocusControl(Window(), IDC_PAGE_WATERMARKS);
+        const size_t index = m_watermarks->Count() - position;
+        if (!LeaveNewEntry()) return;
+        if (position != kNonePosition) position = PositionOf(index);
     }
     ChooseWatermark(position);
     if (m_pluginData.pageSelection == PageSelection::Specified) FocusControl(Window(), IDC_PAGE_RANGE);
+}
+
+// Saves or discards it, and every other entry keeps its index. False when it stays chosen.
+bool ApiCtrlSetSecurityPkg::LeaveNewEntry() {
+    const int answer = AskToSave(MB_YESNOCANCEL);
+    if (answer == IDNO) {
+        DeleteWatermark(true);
+        return true;
+    }
+    ComboBox(IDC_PAGE_WATERMARKS).Select(kNewestPosition);
+    if (answer != IDYES || !CheckWatermarkInput() || SaveWatermark() != SaveResult::Saved) return false;
+    FocusControl(Window(), IDC_PAGE_WATERMARKS);
+    return true;
 }
 
 void ApiCtrlSetSecurityPkg::WidenWatermarkList() const {

@@ -24,12 +24,11 @@ void ApiCtrlSetSecurityPkg::RefreshEditingControls() {
     if (watermark.pattern == Pattern::Guard) watermark.overprint = watermark.outline = true;
     if (IsOverprintForced()) watermark.overprint = true;
 
-    ComboItems kinds;
-    LoadItems(kinds, m_strings.get(), kLineKindChoices);
-    for (const LineControls& line : kPageLines) ComboBox(line.kindCombo).Fill(kinds);
+    FillLineTypeCombos();
     m_lineValues.ShowLines(Lines(), kPageLines);
     ShowName(m_pEditSettings->Name());
-    ShowFont();
+    FillFontCombo();
+    ShowChoices(IDC_PAGE_FONT_SIZE, kSizeChoices, FieldId::Size);
     ShowAngle();
     ShowBackground();
     CheckControl(Window(), IDC_PAGE_FOOTER, watermark.footer);
@@ -52,28 +51,40 @@ void ApiCtrlSetSecurityPkg::ShowChoices(int id, std::span<const Choice> choices,
     ComboItems items;
     LoadItems(items, m_strings.get(), choices);
     ComboBox(id).Fill(items);
-    ComboBox(id).SyncValue(m_pEditSettings, field);
+    ComboBox(id).SyncComboWithRecord(m_pEditSettings, field);
 }
 
-void ApiCtrlSetSecurityPkg::ShowFont() const {
+void ApiCtrlSetSecurityPkg::FillLineTypeCombos() const {
+    ComboItems kinds;
+    LoadItems(kinds, m_strings.get(), kLineKindChoices);
+    for (const LineControls& line : kPageLines) ComboBox(line.kindCombo).Fill(kinds);
+}
+
+void ApiCtrlSetSecurityPkg::FillFontCombo() const {
     const Combo faces = ComboBox(IDC_PAGE_FONT);
     if (m_fonts.Fill(faces)) faces.SetComboDroppedWidth(FontDropMargin(m_language));
     const UINT localFaceId = LocalFaceId(Driver().GetUILanguage(), FieldText(Watermark().face));
     m_fonts.Sync(faces, m_pEditSettings, localFaceId ? HostString(Driver(), localFaceId) : L"");
-    ShowChoices(IDC_PAGE_FONT_SIZE, kSizeChoices, FieldId::Size);
 }
 
-void ApiCtrlSetSecurityPkg::ShowBackground() const {
-    const bool guard = Watermark().pattern == Pattern::Guard;
-    CheckControl(Window(), IDC_PAGE_GUARD, guard);
-    if (guard) {
+void ApiCtrlSetSecurityPkg::FillPatternCombo() const {
+    if (Watermark().pattern == Pattern::Guard) {
         ShowChoices(IDC_PAGE_PATTERN, kGuardChoices, FieldId::Pattern);
     } else {
         const PatternOffer offer{IsSolidPatternOffered(Driver()), m_bTileExists};
         ShowChoices(IDC_PAGE_PATTERN, offer.Choices(), FieldId::Pattern);
     }
+}
+
+void ApiCtrlSetSecurityPkg::FillColorCombo() const {
     ComboBox(IDC_PAGE_COLOR).Fill(m_colorItems);
     ComboBox(IDC_PAGE_COLOR).SyncColorName(m_pEditSettings);
+}
+
+void ApiCtrlSetSecurityPkg::ShowBackground() const {
+    CheckControl(Window(), IDC_PAGE_GUARD, Watermark().pattern == Pattern::Guard);
+    FillPatternCombo();
+    FillColorCombo();
     ShowChoices(IDC_PAGE_DENSITY, kShadingChoices, FieldId::Shading);
     ShowChoices(IDC_PAGE_CONTRAST, kContrastChoices, FieldId::Contrast);
 }

@@ -7,6 +7,9 @@
 
 namespace {
 
+using WatermarkDialog = CSecurityWmarkPropertiesDlg;
+using TrackingDialog = CSecurityIDTrackPropertiesDlg;
+
 constexpr UINT kBuiltInIDNames[kBuiltInIDRecords] = {IDS_ID_SAMPLE_1, IDS_ID_SAMPLE_2};
 
 // What the user is told when an entry's name is taken.
@@ -23,44 +26,64 @@ NameClash NameClashOf(MarkKind kind, bool adding) {
     return {IDS_MSG_ID_NAME_RESERVED, IDS_MSG_ID_REPLACE, UINT(adding ? IDS_TITLE : IDS_ID_CAPTION)};
 }
 
-template <class Dialog>
-bool RunDialog(CApiCtrlSetCollection& host, HWND owner, PrivateDevMode job, CSPKGSettings& entry,
-               bool fresh) {
-    return Dialog(host, owner, fresh ? Dialog::Mode::Add : Dialog::Mode::Edit, job, entry).DoModal();
-}
-
 }  // namespace
 
-// Finds the entry that the block names, or else the first.
+// False when the dialog was accepted with a name that is refused.
+template <class Dialog>
+bool ApiCtrlSetSecurityPkg::EditInDialog(typename Dialog::Mode mode, CSPKGSettings& entry,
+                                         std::optional<size_t> editedIndex) {
+    return !Dialog(*m_owner, Window(), mode, Job(), entry).DoModal() || FileEntry(entry, editedIndex);
+}
+
+// Finds the entry that a job would: a built-in one by its index, any other by name, or else the first.
 void ApiCtrlSetSecurityPkg::FillIDList() {
-    m_nListIndex = 0;
-    for (size_t index = 0; index < m_idRecords->Count(); ++index) {
-        SecPkgListNode& entry = *m_idRecords->GetAt(index);
-        const bool isBuiltIn = index < kBuiltInIDRecords;
-        if (isBuiltIn) SetFieldText(entry.IDRecord().name, LoadString(kBuiltInIDNames[index]));
-        if (entry.Name() == FieldText(m_pluginData.entryName) ||
-            (isBuiltIn && index == m_pluginData.idTrackingIndex)) {
-            m_nListIndex = index;
-        }
+    for (size_t index = 0; index < std::min(kBuiltInIDRecords, m_idRecords->Count()); ++index) {
+        SetFieldText(m_idRecords->GetAt(index)->IDRecord().name, LoadString(kBuiltInIDNames[index]));
     }
+    m_nListIndex = m_pluginData.idTrackingIndex < kBuiltInIDRecords
+                       ? m_pluginData.idTrackingIndex
+                       : FindListIndexByName(*m_idRecords, FieldText(m_pluginData.entryName)).value_or(0);
 }
 
 void ApiCtrlSetSecurityPkg::AddWatermark() {
     if (!MayChangeLists() || m_watermarks->Count() >= kMaxWatermarks) return;
-    EditInDialog(CSPKGSettings(&Driver(), MarkKind::Watermark), std::nullopt);
+    CSPKGSettings entry(&Driver(), MarkKind::Watermark);
+    if (!EditInDialog<WatermarkDialog>(WatermarkDialog::Mode::Add, entry, {})) RetryWatermark(entry, {});
 }
 
 void ApiCtrlSetSecurityPkg::EditWatermark() {
-    if (MayChangeLists() && MayEditEntry()) EditInDialog(*m_pEditSettings, m_nListIndex);
+    if (!MayChangeLists() || !MayEditEntry()) return;
+    const size_t index = m_nListIndex;
+    CSPKGSettings entry;
+    entry.Assign(*m_pEditSettings).SetHost(&Driver());
+    if (!EditInDialog<WatermarkDialog>(WatermarkDialog::Mode::Edit, entry, index)) {
+        RetryWatermark(entry, index);
+    }
+}
+
+// After a clash of names the dialog comes back with what the user has entered.
+void ApiCtrlSetSecurityPkg::RetryWatermark(CSPKGSettings& entry, std::optional<size_t> editedIndex) {
+    while (!EditInDialog<WatermarkDialog>(WatermarkDialog::Mode::Edit, entry, editedIndex)) continue;
 }
 
 void ApiCtrlSetSecurityPkg::NewIDRecord() {
     if (!MayChangeLists() || m_nOption != MarkKind::IDTracking) return;
-    EditInDialog(CSPKGSettings(&Driver(), MarkKind::IDTracking), std::nullopt);
+    CSPKGSettings entry(&Driver(), MarkKind::IDTracking);
+    if (!EditInDialog<TrackingDialog>(TrackingDialog::Mode::Add, entry, {})) ReviewNewIDRecord(entry, {});
 }
 
 void ApiCtrlSetSecurityPkg::EditIDEntry() {
-    if (MayChangeIDRecord()) EditInDialog(*m_idRecords->GetAt(m_nListIndex), m_nListIndex);
+    if (!MayChangeIDRecord()) return;
+    const size_t index = m_nListIndex;
+    CSPKGSettings entry;
+    entry.Assign(*m_idRecords->GetAt(index)).SetHost(&Driver());
+    if (!EditInDialog<TrackingDialog>(TrackingDialog::Mode::Edit, entry, index)) {
+        ReviewNewIDRecord(entry, index);
+    }
+}
+
+void ApiCtrlSetSecurityPkg::ReviewNewIDRecord(CSPKGSettings& entry, std::optional<size_t> editedIndex) {
+    while (!EditInDialog<TrackingDialog>(TrackingDialog::Mode::Edit, entry, editedIndex)) continue;
 }
 
 void ApiCtrlSetSecurityPkg::DeleteIDRecord() {
@@ -74,17 +97,6 @@ bool ApiCtrlSetSecurityPkg::MayChangeIDRecord() const {
     if (!MayChangeLists() || m_nOption != MarkKind::IDTracking) return false;
     const SecPkgListNode* const entry = m_idRecords->GetAt(m_nListIndex);
     return entry && !entry->IDRecord().locked && (!m_bUserValues || entry->userEntry);
-}
-
-// After a clash of names the dialog comes back with what the user has entered.
-void ApiCtrlSetSecurityPkg::EditInDialog(const CSPKGSettings& source, std::optional<size_t> editedIndex) {
-    CSPKGSettings entry;
-    entry.Assign(source).SetHost(&Driver());
-    const auto run = entry.Kind() == MarkKind::Watermark ? RunDialog<CSecurityWmarkPropertiesDlg>
-                                                         : RunDialog<CSecurityIDTrackPropertiesDlg>;
-    for (bool fresh = !editedIndex; run(*m_owner, Window(), Job(), entry, fresh); fresh = false) {
-        if (FileEntry(entry, editedIndex)) return;
-    }
 }
 
 // Puts the entry in place of the edited one, or at the end of its list. False when its name is refused.

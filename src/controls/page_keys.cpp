@@ -18,6 +18,14 @@ UINT TipAt(int control, int x) {
     }
 }
 
+// 0 when the key is no button's access key.
+int ButtonOfKey(WPARAM key, LANGID language) {
+    const AccessKeys keys = AccessKeysFor(language);
+    if (key == keys.newKey) return IDC_PAGE_NEW;
+    if (key == keys.deleteKey) return IDC_PAGE_DELETE;
+    return key == keys.editKey ? IDC_PAGE_EDIT : 0;
+}
+
 bool IsRepeat(LPARAM keyData) { return HIWORD(keyData) & KF_REPEAT; }
 
 // Whether WM_GETDLGCODE asks about a press of Enter.
@@ -39,25 +47,29 @@ LRESULT CALLBACK ApiCtrlSetSecurityPkg::ControlProc(HWND control, UINT message, 
     auto* const self = reinterpret_cast<ApiCtrlSetSecurityPkg*>(page);
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(control, ControlProc<kHandler>, 0);
-        if (control == self->m_lockButton.Get()) self->m_lockButton.Release();
+        if (control == self->m_hLockButton.Get()) self->m_hLockButton.Release();
     } else if (self->IsSetUp()) {
         return (self->*kHandler)(control, message, first, second);
     }
     return DefSubclassProc(control, message, first, second);
 }
 
-void ApiCtrlSetSecurityPkg::SubclassControls() {
+void ApiCtrlSetSecurityPkg::SubclassButtons() {
     const auto page = reinterpret_cast<DWORD_PTR>(this);
     for (const int id : {IDC_PAGE_NEW, IDC_PAGE_DELETE, IDC_PAGE_PRINT_SAMPLE, IDC_PAGE_SAVE}) {
         SetWindowSubclass(Control(id), ControlProc<&ApiCtrlSetSecurityPkg::ButtonProc>, 0, page);
     }
+}
+
+void ApiCtrlSetSecurityPkg::SubclassIconAndToolbars() {
+    const auto page = reinterpret_cast<DWORD_PTR>(this);
     for (const int id : {IDC_PAGE_ANGLE_ICON, IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_ALIGN_TOOLBAR}) {
         SetWindowSubclass(Control(id), ControlProc<&ApiCtrlSetSecurityPkg::TooltipProc>, 0, page);
     }
 }
 
 void ApiCtrlSetSecurityPkg::SubclassLockButton() {
-    SetWindowSubclass(m_lockButton.Get(), ControlProc<&ApiCtrlSetSecurityPkg::LockButtonProc>, 0,
+    SetWindowSubclass(m_hLockButton.Get(), ControlProc<&ApiCtrlSetSecurityPkg::LockButtonProc>, 0,
                       reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -68,12 +80,12 @@ LRESULT ApiCtrlSetSecurityPkg::ButtonProc(HWND button, UINT message, WPARAM firs
         if (id != IDC_PAGE_SAVE) return DLGC_WANTALLKEYS;
         // Save hands the focus on to OK, and this Enter goes with it.
         if (IsWindowEnabled(button)) {
-            RunButtonByKey(id);
+            RunButtonByKey(id, VK_RETURN);
             m_bSkipApply = true;
         }
-    } else if (message == WM_KEYDOWN && IsActionKey(id, first)) {
+    } else if (message == WM_KEYDOWN && (first == VK_RETURN || ButtonOfKey(first, m_language) == id)) {
         DropCharacter(button);
-        if (IsWindowEnabled(button) && !IsRepeat(second)) RunButtonByKey(id);
+        if (IsWindowEnabled(button) && !IsRepeat(second)) RunButtonByKey(id, first);
         return 0;
     } else if (message == WM_KEYDOWN && first == VK_TAB) {
         // Only a host without a dialog manager lets the key come this far.
@@ -84,34 +96,34 @@ LRESULT ApiCtrlSetSecurityPkg::ButtonProc(HWND button, UINT message, WPARAM firs
 }
 
 LRESULT ApiCtrlSetSecurityPkg::TooltipProc(HWND control, UINT message, WPARAM first, LPARAM second) {
-    if (message == WM_MOUSEMOVE)
+    if (message == WM_MOUSEMOVE) {
         SetControlTooltip(TipAt(GetDlgCtrlID(control), GET_X_LPARAM(second)), control);
+    }
     return DefSubclassProc(control, message, first, second);
 }
 
-bool ApiCtrlSetSecurityPkg::IsActionKey(int button, WPARAM key) const {
-    const AccessKeys keys = AccessKeysFor(m_language);
-    return key == VK_RETURN || (button == IDC_PAGE_NEW && key == keys.newKey) ||
-           (button == IDC_PAGE_DELETE && key == keys.deleteKey);
-}
-
-void ApiCtrlSetSecurityPkg::RunButtonByKey(int button) {
+void ApiCtrlSetSecurityPkg::RunButtonByKey(int button, WPARAM key) {
     if (button == IDC_PAGE_SAVE) {
-        // Were the focus to stay here, the same Enter would press Save again.
-        if (OnSave() || GetFocus() == Control(button)) FocusControl(Sheet(), IDOK);
-        return;
+        OnSave();
+        return LeaveSaveButton();
     }
     if (button == IDC_PAGE_NEW) {
         NewWatermark();
+        // After Enter, Save waits for the first edit.
+        if (key == VK_RETURN) DisableControl(Window(), IDC_PAGE_SAVE);
     } else {
         OnClick(button);
     }
     if (IsControlEnabled(Window(), button)) FocusControl(Window(), button);
 }
 
+// Were the focus to stay on Save, the same Enter would press it again.
+void ApiCtrlSetSecurityPkg::LeaveSaveButton() const {
+    m_bRefocusName ? FocusControl(Window(), IDC_PAGE_NAME) : FocusControl(Sheet(), IDOK);
+}
+
 void ApiCtrlSetSecurityPkg::OnHotKey(UINT key) const {
-    const AccessKeys keys = AccessKeysFor(m_language);
-    const int button = key == keys.newKey ? IDC_PAGE_NEW : key == keys.deleteKey ? IDC_PAGE_DELETE : 0;
+    const int button = ButtonOfKey(key, m_language);
     if (!button || !IsControlEnabled(Window(), button)) return;
     FocusControl(Window(), button);
     PostMessageW(Window(), WM_COMMAND, button, 0);

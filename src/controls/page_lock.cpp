@@ -20,30 +20,38 @@ int WidthOf(HWND window) {
     return GetWindowRect(window, &bounds) ? bounds.right - bounds.left : 0;
 }
 
+// Under the page, to the left of the sheet's buttons.
+POINT PlaceLockButton(HWND sheet, SIZE page, LANGID language) {
+    const int buttons = WidthOf(GetDlgItem(sheet, IDOK)) + 2 * WidthOf(GetDlgItem(sheet, IDCANCEL));
+    return {page.cx - buttons + 21 + LockButtonShift(language), page.cy + 2};
+}
+
+void DrawLockIcon(HWND button, const MaskedBitmap& icon) {
+    icon.Draw(WindowDC(button).Get(), kLockIconCorner);
+}
+
 }  // namespace
 
 void ApiCtrlSetSecurityPkg::CreateLockButton() {
-    m_lockButton.Reset();
+    m_hLockButton.Reset();
     const HWND sheet = Sheet();
-    if (!sheet || sheet == GetDesktopWindow() || !UI().SettingsLocked() || !HasStoredPassword(Driver()))
-        return;
+    if (!sheet || sheet == GetDesktopWindow()) return;
+    if (!UI().SettingsLocked() || !HasStoredPassword(Driver())) return;
     const UniqueBitmap picture = LoadPngResource(m_module, IDP_LOCK);
     if (!picture || !m_lockIcon.Create(picture.Get())) return;
 
     SIZE page;
-    GetPageSize(&page);
-    const int buttons = WidthOf(GetDlgItem(sheet, IDOK)) + 2 * WidthOf(GetDlgItem(sheet, IDCANCEL));
-    const POINT corner{page.cx - buttons + 21 + LockButtonShift(m_language), page.cy + 2};
-    m_lockButton.Reset(CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_BITMAP,
-                                       corner.x, corner.y, m_lockIcon.Size().cx, m_lockIcon.Size().cy, sheet,
-                                       reinterpret_cast<HMENU>(IDC_PAGE_LOCK), m_module, nullptr));
-    if (m_lockButton) SubclassLockButton();
+    const POINT corner = PlaceLockButton(sheet, *GetPageSize(&page), m_language);
+    m_hLockButton.Reset(CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_BITMAP,
+                                        corner.x, corner.y, m_lockIcon.Size().cx, m_lockIcon.Size().cy, sheet,
+                                        reinterpret_cast<HMENU>(IDC_PAGE_LOCK), m_module, nullptr));
+    if (m_hLockButton) SubclassLockButton();
 }
 
 LRESULT ApiCtrlSetSecurityPkg::LockButtonProc(HWND button, UINT message, WPARAM first, LPARAM second) {
     const LRESULT result = DefSubclassProc(button, message, first, second);
     switch (message) {
-        case WM_PAINT: m_lockIcon.Draw(WindowDC(button).Get(), kLockIconCorner); return result;
+        case WM_PAINT: DrawLockIcon(button, m_lockIcon); return result;
         case WM_SETCURSOR: SetCursor(LoadCursor(nullptr, IDC_HAND)); return TRUE;
         case WM_MOUSEMOVE: SetControlTooltip(IDS_TIP_UNLOCK, button); return 0;
         default: return result;
@@ -51,7 +59,7 @@ LRESULT ApiCtrlSetSecurityPkg::LockButtonProc(HWND button, UINT message, WPARAM 
 }
 
 bool ApiCtrlSetSecurityPkg::OnUnlock(HWND window) {
-    if (!IsSetUp() || !window || window != m_lockButton.Get() || !HasStoredPassword(Driver())) return true;
+    if (!IsSetUp() || !window || window != m_hLockButton.Get() || !HasStoredPassword(Driver())) return true;
     const bool accepted = CIDTrkPsdConfDlg().DoModal(Window(), Job(), *m_owner) == BaseDlg::kAccepted;
 
     // The password may have changed while the dialog was open. The host expects it in its record.
@@ -71,7 +79,7 @@ void ApiCtrlSetSecurityPkg::Unlock() {
     SetFieldText(ui.TypedPassword(), "");
     ui.ClearLock();
     if (m_hostFlag) ui.ColorLock().Set(false);
-    m_lockButton.Reset();
+    m_hLockButton.Reset();
     m_bLocked = false;
     UpdateControls();
 }

@@ -22,21 +22,21 @@ void ApiCtrlSetSecurityPkg::UpdatePageSelection() {
     // Pages that share a sheet cannot be marked one by one. A stored ID-tracking choice keeps its pages.
     const bool sharesSheets = Job().PagesPerSheet() >= 2;
     const bool hasMark = m_bOn || m_nOption == MarkKind::IDTracking;
-    if (!m_bLocked && (sharesSheets || !hasMark)) m_pluginData.pageSelection = PageSelection::All;
+    if (sharesSheets || !hasMark) m_pluginData.pageSelection = PageSelection::All;
     RefreshPageSelection();
 
-    EnableControls(Window(), {IDC_PAGE_PRINT_ONTO_LABEL, IDC_PAGE_PRINT_ONTO},
-                   MayEdit() && m_bOn && !sharesSheets);
+    EnableControls(Window(), {IDC_PAGE_PRINT_ONTO_LABEL, IDC_PAGE_PRINT_ONTO}, m_bOn && !sharesSheets);
     EnableControls(Window(), {IDC_PAGE_RANGE, IDC_PAGE_RANGE_HINT},
-                   MayEdit() && m_pluginData.pageSelection == PageSelection::Specified);
+                   m_pluginData.pageSelection == PageSelection::Specified);
     UpdateCoverOption();
 }
 
 void ApiCtrlSetSecurityPkg::RefreshPageSelection() {
     const InternalUpdate update(*this);
     const Combo combo = ComboBox(IDC_PAGE_PRINT_ONTO);
-    if (m_pluginData.pageSelection > PageSelection::Specified)
+    if (m_pluginData.pageSelection > PageSelection::Specified) {
         m_pluginData.pageSelection = PageSelection::All;
+    }
     combo.SelectValue(m_pluginData.pageSelection);
 
     if (m_pluginData.pageSelection != PageSelection::Specified) SetFieldText(m_pluginData.pageRange, "");
@@ -49,7 +49,7 @@ void ApiCtrlSetSecurityPkg::UpdateCoverOption() {
     const bool selectable = option == CoverOption::Selectable;
     if (!selectable) m_pluginData.frontCover = option == CoverOption::ForcedOn;
     CheckControl(Window(), IDC_PAGE_FRONT_COVER, m_pluginData.frontCover);
-    EnableControl(Window(), IDC_PAGE_FRONT_COVER, selectable && MayEdit() && m_bOn);
+    EnableControl(Window(), IDC_PAGE_FRONT_COVER, selectable && m_bOn);
 }
 
 void ApiCtrlSetSecurityPkg::OnPageSelectionChange() {

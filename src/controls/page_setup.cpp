@@ -91,12 +91,14 @@ void ApiCtrlSetSecurityPkg::PrepareWindow() {
     LimitText(Window(), {IDC_PAGE_RANGE}, kMaxPageListLength);
 
     m_icons.clear();
-    for (const auto& [control, picture] : kIcons)
+    for (const auto& [control, picture] : kIcons) {
         m_icons.emplace_back(control, LoadPngResource(m_module, picture));
+    }
     m_toolbarBitmaps.clear();
     CreateFontStyleToolbar();
     CreateFooterAlignToolbar();
-    SubclassControls();
+    SubclassButtons();
+    SubclassIconAndToolbars();
     RelayoutForLanguage(Window(), Driver());
 }
 
@@ -107,8 +109,9 @@ void ApiCtrlSetSecurityPkg::SetControlTexts() {
         SetControlFont(Window(), {text.control}, m_font.Get());
         m_text.SetText(Window(), text.control, LoadString(text.textId));
     }
-    for (const LineControls& line : kPageLines)
+    for (const LineControls& line : kPageLines) {
         SetControlFont(Window(), {line.kindCombo, line.edit}, m_font.Get());
+    }
     SetControlFont(Window(),
                    {IDC_PAGE_WATERMARKS, IDC_PAGE_NAME, IDC_PAGE_FONT, IDC_PAGE_FONT_SIZE, IDC_PAGE_PATTERN,
                     IDC_PAGE_COLOR, IDC_PAGE_DENSITY, IDC_PAGE_CONTRAST, IDC_PAGE_PRINT_ONTO},

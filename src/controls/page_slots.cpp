@@ -43,7 +43,7 @@ void ApiCtrlSetSecurityPkg::AttachHostData(CApiDriverObject* driver) {
 
 void ApiCtrlSetSecurityPkg::OnSetActive(uint32_t) {
     if (!IsSetUp()) return;
-    if (!UI().KeepsLockButton()) m_lockButton.Reset();
+    if (!UI().KeepsLockButton()) m_hLockButton.Reset();
     if (Driver().GetDevMode() && Job().Exists() && UI().Exists()) resetMenuParam(true);
 }
 
@@ -66,6 +66,7 @@ bool ApiCtrlSetSecurityPkg::ValidatePage() {
 bool ApiCtrlSetSecurityPkg::OnApply() {
     if (!IsSetUp()) return true;
     if (std::exchange(m_bSkipApply, false)) {
+        LeaveSaveButton();
         RestoreDefaultButton();
         return false;
     }
@@ -73,7 +74,8 @@ bool ApiCtrlSetSecurityPkg::OnApply() {
     if (m_pEditSettings && HasUnsavedEdits()) {
         if (!CheckWatermarkInput()) return false;
         if (AskToSave(MB_YESNO) != IDYES) return true;
-        SaveWatermark();
+        // Without a name for it, the job would not print what the page shows.
+        if (SaveWatermark() == SaveResult::Refused) return false;
     }
     // The job names a watermark that is gone. The page shows "[None]", so that is what the user accepts.
     if (m_nOption == MarkKind::Watermark && !m_bOn && MayEdit()) ClearChoice(m_pluginData);

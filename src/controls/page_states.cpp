@@ -31,8 +31,8 @@ void ApiCtrlSetSecurityPkg::resetMenuParam(bool reload) {
         ShowChoice();
         ShowName(name);
     } else {
-        const int named = FillWatermarkList();
-        SelectListEntry(m_nOption == MarkKind::Watermark ? named : kNonePosition);
+        FillWatermarkList();
+        SelectListEntry(m_nOption == MarkKind::Watermark ? PositionOfStoredChoice() : kNonePosition);
         if (m_nOption == MarkKind::IDTracking) FillIDList();
         ShowChoice();
     }
@@ -59,16 +59,33 @@ bool ApiCtrlSetSecurityPkg::IsOverprintForced() const {
     return DeviceEntry::CapabilitiesOf(Driver()).ForcesOverprint() || UI().RendersPageImage();
 }
 
-// The only place that enables a control for good, so the lock has a say in every rule.
+// The only place that enables a control for good, so the lock has the last word.
 void ApiCtrlSetSecurityPkg::UpdateControls() {
-    UpdateListControls();
-    UpdatePageSelection();
-    UpdateTextControls();
-    UpdateBackgroundControls();
+    ShowOverprint();
+    if (!m_bLocked) {
+        UpdateListControls();
+        UpdatePageSelection();
+        UpdateTextControls();
+        UpdateBackgroundControls();
+    }
+    if (!MayEdit()) DisableAllControls();
+}
+
+// They still show what is chosen.
+void ApiCtrlSetSecurityPkg::DisableAllControls() {
+    RefreshPageSelection();
+    UpdateCoverOption();
+    ShowFontStyle(false);
+    ShowFooterAlign(false);
+    DisableControl(Window(), IDC_PAGE_ANGLE_SPIN);
+    for (HWND control = GetWindow(Window(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        const bool isInputOrLabel = GetWindowLongW(control, GWL_STYLE) & (WS_TABSTOP | WS_GROUP);
+        if (isInputOrLabel) EnableWindow(control, FALSE);
+    }
 }
 
 void ApiCtrlSetSecurityPkg::UpdateListControls() const {
-    EnableControls(Window(), {IDC_PAGE_WATERMARKS_LABEL, IDC_PAGE_WATERMARKS}, MayEdit());
+    EnableControls(Window(), {IDC_PAGE_WATERMARKS_LABEL, IDC_PAGE_WATERMARKS});
     EnableControl(Window(), IDC_PAGE_NEW, MayChangeLists() && m_watermarks->Count() < kMaxWatermarks);
     EnableControl(Window(), IDC_PAGE_DELETE, MayChangeLists() && MayEditEntry() && !Watermark().predefined);
     EnableControl(Window(), IDC_PAGE_SAVE, MayEditEntry() && HasUnsavedEdits());
@@ -84,7 +101,9 @@ void ApiCtrlSetSecurityPkg::UpdateTextControls() const {
     ShowFooterAlign(isText && Watermark().footer);
 
     const bool isOwnText = isText && !Watermark().predefined;
-    EnableControls(Window(), {IDC_PAGE_NAME, IDC_PAGE_LINES_LABEL}, isOwnText);
+    // The job would not find a name that is never stored.
+    EnableControl(Window(), IDC_PAGE_NAME, isOwnText && !AreListsReadOnly());
+    EnableControl(Window(), IDC_PAGE_LINES_LABEL, isOwnText);
     for (size_t line = 0; line < kWatermarkLines; ++line) {
         EnableControl(Window(), kPageLines[line].kindCombo, isOwnText);
         EnableControl(Window(), kPageLines[line].edit,
@@ -94,21 +113,20 @@ void ApiCtrlSetSecurityPkg::UpdateTextControls() const {
 
 void ApiCtrlSetSecurityPkg::UpdateBackgroundControls() const {
     const bool open = MayEditEntry();
-    const auto hasPattern = [&](Pattern pattern) {
-        return m_pEditSettings && Watermark().pattern == pattern;
-    };
+    const bool hasGuard = open && Watermark().pattern == Pattern::Guard;
     EnableControls(Window(),
                    {IDC_PAGE_GUARD, IDC_PAGE_PATTERN_LABEL, IDC_PAGE_DENSITY_LABEL, IDC_PAGE_DENSITY,
                     IDC_PAGE_CONTRAST_LABEL, IDC_PAGE_CONTRAST, IDC_PAGE_PRINT_SAMPLE},
                    open);
-    EnableControl(Window(), IDC_PAGE_PATTERN, open && !hasPattern(Pattern::Guard));
+    EnableControl(Window(), IDC_PAGE_PATTERN, open && !hasGuard);
     EnableControls(Window(), {IDC_PAGE_COLOR_LABEL, IDC_PAGE_COLOR}, open && m_bColorOffered);
-
-    // The custom tile ticks the box without touching the entry, whose own choice returns with another
-    // pattern.
-    const bool hasTile = hasPattern(Pattern::Custom);
-    CheckControl(Window(), IDC_PAGE_OVERPRINT, hasTile || (m_pEditSettings && Watermark().overprint));
     EnableControl(Window(), IDC_PAGE_OVERPRINT,
-                  open && !IsOverprintForced() && !hasTile && !hasPattern(Pattern::Guard) &&
+                  open && !IsOverprintForced() && !hasGuard && Watermark().pattern != Pattern::Custom &&
                       Watermark().type != WatermarkType::Image);
+}
+
+// The custom tile ticks the box without touching the entry, whose own choice returns with another pattern.
+void ApiCtrlSetSecurityPkg::ShowOverprint() const {
+    CheckControl(Window(), IDC_PAGE_OVERPRINT,
+                 m_pEditSettings && (Watermark().overprint || Watermark().pattern == Pattern::Custom));
 }

@@ -37,26 +37,28 @@ std::wstring SentenceCase(std::wstring text) {
 
 }  // namespace
 
-// Returns the position of the entry that the block names. A built-in one is also found by its index, since
-// its name follows the language.
-int ApiCtrlSetSecurityPkg::FillWatermarkList() {
+void ApiCtrlSetSecurityPkg::FillWatermarkList() {
     const Combo list = ComboBox(IDC_PAGE_WATERMARKS);
     const auto builtIn = MakeDefaultWatermarks(Driver(), m_strings.get());
     list.Clear();
     list.Add(LoadString(IDS_NO_WATERMARK), 0);
-
-    int choice = kNonePosition;
     for (size_t index = m_watermarks->Count(); index-- > 0;) {
         SecPkgListNode& entry = *m_watermarks->GetAt(index);
-        const bool isBuiltIn = index < builtIn.size();
-        if (isBuiltIn) SetFieldText(entry.Watermark().name, FieldText(builtIn[index].name));
+        if (index < builtIn.size()) SetFieldText(entry.Watermark().name, FieldText(builtIn[index].name));
         if (!list.Add(entry.Name(), static_cast<LPARAM>(index))) break;
-        if (entry.Name() == FieldText(m_pluginData.entryName) ||
-            (isBuiltIn && index == m_pluginData.watermarkIndex && choice == kNonePosition)) {
-            choice = PositionOf(index);
-        }
     }
-    return choice;
+}
+
+// The name is looked up as a job does it. A built-in entry is also found by its index, since its name
+// follows the language.
+int ApiCtrlSetSecurityPkg::PositionOfStoredChoice() const {
+    const size_t stored = m_pluginData.watermarkIndex;
+    const SecPkgListNode* entry = m_watermarks->FindByName(FieldText(m_pluginData.entryName), stored);
+    if (!entry && stored < kBuiltInWatermarks) entry = m_watermarks->GetAt(stored);
+    for (size_t index = 0; index < m_watermarks->Count(); ++index) {
+        if (m_watermarks->GetAt(index) == entry) return PositionOf(index);
+    }
+    return kNonePosition;
 }
 
 void ApiCtrlSetSecurityPkg::SelectListEntry(int position) {
@@ -72,7 +74,8 @@ void ApiCtrlSetSecurityPkg::SelectListEntry(int position) {
     m_pluginData.option = MarkKind::Watermark;
     m_pluginData.watermarkIndex = m_nListIndex;
     SetFieldText(m_pluginData.entryName, m_pEditSettings->Name());
-    RefreshLineValues();
+    m_pEditSettings->SetHost(&Driver());
+    for (size_t line = 0; line < kWatermarkLines; ++line) RefreshLineValue(line);
 }
 
 // The user's choice, after the list has changed or not.
@@ -85,13 +88,9 @@ void ApiCtrlSetSecurityPkg::ChooseWatermark(int position) {
 }
 
 // A stored entry may have been made on another machine.
-void ApiCtrlSetSecurityPkg::RefreshLineValues() {
-    m_pEditSettings->SetHost(&Driver());
-    for (size_t line = 0; line < kWatermarkLines; ++line) {
-        const InfoItemKind kind = Watermark().lineKinds[line];
-        if (IsMachineValue(kind))
-            SetFieldText(Watermark().lineTexts[line], LineValues().ValueOf(Lines(), kind));
-    }
+void ApiCtrlSetSecurityPkg::RefreshLineValue(size_t line) {
+    const InfoItemKind kind = Watermark().lineKinds[line];
+    if (IsMachineValue(kind)) SetFieldText(Watermark().lineTexts[line], LineValues().ValueOf(Lines(), kind));
 }
 
 SecurityWatermarkRecord ApiCtrlSetSecurityPkg::MakeUnusedWatermark() const {
@@ -200,16 +199,20 @@ ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::RefuseName() {
         Watermark() = MakeUnusedWatermark();
     }
     ShowChoice();
+    m_bRefocusName = true;
     FocusAndSelect(Window(), IDC_PAGE_NAME);
     return SaveResult::Refused;
 }
 
 void ApiCtrlSetSecurityPkg::StoreEditedWatermark(std::wstring_view name) {
     SecPkgListNode& entry = *m_watermarks->GetAt(m_nListIndex);
-    entry.Watermark() = Watermark();
-    SetFieldText(entry.Watermark().name, name);
-    // A shared entry stays shared: saving one only confirms the job's page selection.
-    entry.userEntry = entry.userEntry && m_bUserValues;
+    SetFieldText(Watermark().name, name);
+    if (m_pEditSettings == m_watermarks->HeadNode()) {
+        m_watermarks->ReplaceWatermark(entry.Name(), Watermark(), m_bUserValues);
+    } else if (!m_bUserValues) {
+        // Never the other way: a user who saves a shared entry only confirms the job's page selection.
+        entry.userEntry = false;
+    }
     ShowChangedList(m_nListIndex);
 }
 
@@ -233,15 +236,20 @@ void ApiCtrlSetSecurityPkg::PrintSample() const {
 
 std::optional<size_t> ApiCtrlSetSecurityPkg::FindListIndexByName(const ListStore& list,
                                                                  std::wstring_view name) {
-    for (size_t index = 0; index < list.Count(); ++index) {
-        if (EqualsIgnoringCase(list.GetAt(index)->Name(), name)) return index;
+    CPtrIntArray<const wchar_t> names;
+    list.FillNameList(names);
+    for (int index = 0; index < names.Count(); ++index) {
+        if (EqualsIgnoringCase(std::wstring_view(names.At(index)), name)) return index;
     }
     return std::nullopt;
 }
 
-// Whether the entry is one that the user cannot replace.
+// Whether the entry is one that the user cannot replace. An image of the editor's would come back with the
+// next load, and be printed in place of its replacement.
 bool ApiCtrlSetSecurityPkg::IsNameReserved(const ListStore& list, size_t index) const {
     const SecPkgListNode& entry = *list.GetAt(index);
-    const size_t builtIn = entry.Kind() == MarkKind::IDTracking ? kBuiltInIDRecords : kBuiltInWatermarks;
-    return index < builtIn || (m_bUserValues && !entry.userEntry);
+    const bool isDefault = entry.Kind() == MarkKind::IDTracking
+                               ? index < kBuiltInIDRecords
+                               : index < kBuiltInWatermarks || entry.Watermark().predefined;
+    return isDefault || (m_bUserValues && !list.IsUserEntry(entry.Name()));
 }

@@ -15,6 +15,16 @@ constexpr uint32_t kHostCaption = 8000;
 constexpr uint32_t kHostSaveQuestion = 9003;
 constexpr uint32_t kHostSaveSubject = 9006;
 
+// The control is empty, and only says where the icon goes.
+void DrawIconInControl(HDC context, HWND page, int control, HBITMAP icon) {
+    const RECT place = GetControlRect(page, control);
+    const SIZE size = PictureSize(icon);
+    RECT area{0, 0, size.cx, size.cy};
+    OffsetRect(&area, place.left + std::max((place.right - place.left - size.cx) / 2, 0L),
+               place.top + kIconTop);
+    DrawTransparentPicture(context, area, icon, kArtworkBackground);
+}
+
 }  // namespace
 
 INT_PTR CALLBACK ApiCtrlSetSecurityPkg::DlgProc(HWND window, UINT message, WPARAM first, LPARAM second) {
@@ -24,7 +34,7 @@ INT_PTR CALLBACK ApiCtrlSetSecurityPkg::DlgProc(HWND window, UINT message, WPARA
 
     // The host may destroy its sheet, and the page with it, long before it deletes the collection.
     page->m_window.Release();
-    page->m_lockButton.Reset();
+    page->m_hLockButton.Reset();
     page->m_tooltip.Destroy();
     return FALSE;
 }
@@ -40,11 +50,14 @@ INT_PTR ApiCtrlSetSecurityPkg::HandleMessage(UINT message, WPARAM first, LPARAM 
         case WM_CTLCOLORSTATIC:
             ApplyReadingOrder(reinterpret_cast<HDC>(first), reinterpret_cast<HWND>(second));
             break;
-        case WM_DESTROY:
-            if (m_bOkPressed) ReconcileWithHost();
-            break;
+        case WM_DESTROY: OnDestroy(); break;
     }
     return FALSE;
+}
+
+// A host may close its sheet without leaving the page.
+void ApiCtrlSetSecurityPkg::OnDestroy() {
+    if (m_bOkPressed) ReconcileWithHost();
 }
 
 void ApiCtrlSetSecurityPkg::OnPaint() {
@@ -63,16 +76,8 @@ void ApiCtrlSetSecurityPkg::OnPaint() {
     }
 }
 
-// Their controls are empty, and only say where they go.
 void ApiCtrlSetSecurityPkg::DrawPageIcons(HDC context) const {
-    for (const auto& [control, icon] : m_icons) {
-        const RECT place = GetControlRect(Window(), control);
-        const SIZE size = PictureSize(icon.Get());
-        RECT area{0, 0, size.cx, size.cy};
-        OffsetRect(&area, place.left + std::max((place.right - place.left - size.cx) / 2, 0L),
-                   place.top + kIconTop);
-        DrawTransparentPicture(context, area, icon.Get(), kArtworkBackground);
-    }
+    for (const auto& [control, icon] : m_icons) DrawIconInControl(context, Window(), control, icon.Get());
 }
 
 void ApiCtrlSetSecurityPkg::RedrawPreview() const {

@@ -52,6 +52,10 @@ BlockBytes FindWholeBlock(CApiDriverObject& driver) {
     return bytes.size() >= sizeof(Block) ? bytes : BlockBytes();
 }
 
+void DeleteBlock(CApiDriverObject& driver) {
+    if (driver.FindPluginData(Block::kId, 0)) driver.DeletePluginData(Block::kId, 0);
+}
+
 BlockBytes FindRoomIn(CApiDriverObject& driver, DEVMODEW& devMode) {
     return RoomAt(driver.FindPluginDataInBuffer(&devMode, Block::kId), &devMode,
                   size_t{devMode.dmSize} + devMode.dmDriverExtra);
@@ -83,7 +87,7 @@ void ValidatePluginBlock(CApiDriverObject& driver, CResourceHandler* strings) {
     const bool usable = IsUsable(block.header);
     if (usable && block.header.version == Block::kVersion) return;
 
-    if (driver.FindPluginData(Block::kId, 0)) driver.DeletePluginData(Block::kId, 0);
+    DeleteBlock(driver);
     if (usable) {
         BringUpToDate(block, block.header.version, driver, strings);
         block.header.version = Block::kVersion;
@@ -134,5 +138,11 @@ std::optional<Block> LoadPluginBlock(CApiDriverObject& driver, CApiSystemObject*
 }
 
 void StorePluginBlock(CApiDriverObject& driver, const Block& block) {
-    WriteBody(FindWholeBlock(driver), block);
+    if (const BlockBytes bytes = FindWholeBlock(driver); !bytes.empty()) return WriteBody(bytes, block);
+    if (!block.on) return;
+
+    Block added = block;
+    added.header = Block().header;
+    DeleteBlock(driver);
+    driver.AddPluginData(&added);
 }

@@ -21,7 +21,7 @@ uint32_t DescribePluginBlock(uint32_t id, void* buffer, uint32_t count);
 // The DEVMODE's block, or the host's default with nothing chosen. Nothing when the host has neither.
 std::optional<SecurityPkgPluginData> LoadPluginBlock(CApiDriverObject& driver, CApiSystemObject* system);
 
-// Writes over the DEVMODE's block, if there is one.
+// Writes over the DEVMODE's block. Where that is missing or too short, a chosen mark gets a new one.
 void StorePluginBlock(CApiDriverObject& driver, const SecurityPkgPluginData& block);
 
 // Resets everything but the header.

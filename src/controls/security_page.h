@@ -130,6 +130,7 @@ private:
     // page_window.cpp
     static INT_PTR CALLBACK DlgProc(HWND window, UINT message, WPARAM first, LPARAM second);
     INT_PTR HandleMessage(UINT message, WPARAM first, LPARAM second);
+    void OnDestroy();
     void OnPaint();
     void DrawPageIcons(HDC context) const;
     void RedrawPreview() const;
@@ -145,12 +146,13 @@ private:
     template <ControlHandler kHandler>
     static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM first, LPARAM second, UINT_PTR,
                                         DWORD_PTR page);
-    void SubclassControls();
+    void SubclassButtons();
+    void SubclassIconAndToolbars();
     void SubclassLockButton();
     LRESULT ButtonProc(HWND button, UINT message, WPARAM first, LPARAM second);
     LRESULT TooltipProc(HWND control, UINT message, WPARAM first, LPARAM second);
-    bool IsActionKey(int button, WPARAM key) const;
-    void RunButtonByKey(int button);
+    void RunButtonByKey(int button, WPARAM key);
+    void LeaveSaveButton() const;
     void OnHotKey(UINT key) const;
     void RestoreDefaultButton() const;
 
@@ -170,9 +172,11 @@ private:
     bool AreListsReadOnly() const;
     bool IsOverprintForced() const;
     void UpdateControls();
+    void DisableAllControls();
     void UpdateListControls() const;
     void UpdateTextControls() const;
     void UpdateBackgroundControls() const;
+    void ShowOverprint() const;
 
     // page_selection.cpp
     void FillPrintOntoCombo() const;
@@ -185,11 +189,12 @@ private:
     bool CheckPageRange(UINT captionId);
 
     // page_watermarks.cpp
-    int FillWatermarkList();
+    void FillWatermarkList();
+    int PositionOfStoredChoice() const;
     void SelectListEntry(int position);
     void ChooseWatermark(int position);
     int PositionOf(size_t index) const { return static_cast<int>(m_watermarks->Count() - index); }
-    void RefreshLineValues();
+    void RefreshLineValue(size_t line);
     SecurityWatermarkRecord MakeUnusedWatermark() const;
     void NewWatermark();
     void DeleteWatermark(bool discard);
@@ -208,7 +213,10 @@ private:
     // page_entry_dialogs.cpp
     void FillIDList();
     bool MayChangeIDRecord() const;
-    void EditInDialog(const CSPKGSettings& source, std::optional<size_t> editedIndex);
+    template <class Dialog>
+    bool EditInDialog(typename Dialog::Mode mode, CSPKGSettings& entry, std::optional<size_t> editedIndex);
+    void RetryWatermark(CSPKGSettings& entry, std::optional<size_t> editedIndex);
+    void ReviewNewIDRecord(CSPKGSettings& entry, std::optional<size_t> editedIndex);
     bool FileEntry(const CSPKGSettings& entry, std::optional<size_t> editedIndex);
     void ChooseIDRecord(size_t index);
 
@@ -217,7 +225,10 @@ private:
     void RefreshEditingControls();
     void ClearEditingControls() const;
     void ShowChoices(int id, std::span<const Choice> choices, FieldId field) const;
-    void ShowFont() const;
+    void FillLineTypeCombos() const;
+    void FillFontCombo() const;
+    void FillPatternCombo() const;
+    void FillColorCombo() const;
     void ShowBackground() const;
     void ShowName(std::wstring_view name);
     void ShowAngle() const;
@@ -239,6 +250,7 @@ private:
     void OnNotify(const NMHDR& header);
     bool OnSave();
     void OnWatermarkChosen();
+    bool LeaveNewEntry();
     void WidenWatermarkList() const;
     void OnGuardClick();
     void OnColorChange();
@@ -264,7 +276,7 @@ private:
     std::vector<std::pair<int, UniqueBitmap>> m_icons;  // By the control that each is drawn in.
     MaskedBitmap m_lockIcon;
     UniqueWindow m_window;
-    UniqueWindow m_lockButton;  // On the sheet, not on the page.
+    UniqueWindow m_hLockButton;  // On the sheet, not on the page.
     Tooltip m_tooltip;
 
     // What is chosen
@@ -298,6 +310,7 @@ private:
     bool m_bListEdited = false;  // The watermark list differs from the stored one.
     bool m_bChanged = false;     // The host is to be told.
     bool m_bOkPressed = false;
-    bool m_bSkipApply = false;   // The Enter that saved the entry is on its way to the sheet's OK.
-    bool m_bPendingTab = false;  // The lines were refused, so the name is not what needs mending.
+    bool m_bSkipApply = false;    // The Enter that saved the entry is on its way to the sheet's OK.
+    bool m_bRefocusName = false;  // The last press of Save ended with the name refused.
+    bool m_bPendingTab = false;   // The lines were refused, so the name is not what needs mending.
 };

@@ -60,7 +60,7 @@ void Combo::SelectColorByName(std::wstring_view name) const {
     Select(0);
 }
 
-void Combo::SyncValue(CSPKGSettings* watermark, FieldId field) const {
+void Combo::SyncComboWithRecord(CSPKGSettings* watermark, FieldId field) const {
     const uint32_t stored = watermark ? watermark->GetNumber(field) : 0;
     // The guard pattern has a switch of its own, so no list needs to offer it.
     const bool isGuard = field == FieldId::Pattern && static_cast<Pattern>(stored) == Pattern::Guard;

@@ -45,7 +45,7 @@ public:
 
     // These select what the watermark holds. When it is not offered they select the first item and write
     // that into the watermark, which may be null.
-    void SyncValue(CSPKGSettings* watermark, FieldId field) const;
+    void SyncComboWithRecord(CSPKGSettings* watermark, FieldId field) const;
     void SyncColorName(CSPKGSettings* watermark) const;
 
     void SetDroppedWidth(int width) const { Send(CB_SETDROPPEDWIDTH, width); }

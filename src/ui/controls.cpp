@@ -19,8 +19,9 @@ void LimitText(HWND dialog, std::initializer_list<int> ids, size_t maxLength) {
 
 void SetControlFont(HWND dialog, std::initializer_list<int> ids, HFONT font, bool redraw) {
     if (!font) return;
-    for (const int id : ids)
+    for (const int id : ids) {
         SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+    }
 }
 
 void ApplyReadingOrder(HDC context, HWND control) {

@@ -32,8 +32,9 @@ void LineValues::ShowLines(const LineEditor& editor, std::span<const LineControl
         if (Combo(editor.dialog, lines[i].kindCombo, editor.mode).SelectValue(kind)) {
             ShowLineValue(editor, lines[i].edit, kind);
         }
-        if (watermark)
+        if (watermark) {
             editor.mode.SetText(editor.dialog, lines[i].edit, watermark->GetText(kLineTextFields[i]));
+        }
     }
 }
 

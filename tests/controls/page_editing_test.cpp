@@ -201,6 +201,7 @@ TEST_F(PageEditing, KeysRunEachButtonOnce) {
     Press(IDC_PAGE_NEW, VK_RETURN);
     EXPECT_EQ(Picked(), L"Undefined_01");
     EXPECT_EQ(Focused(), IDC_PAGE_NEW);
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_SAVE));
 
     // The Enter that saves does not close the sheet; the next one does.
     Type(page, IDC_PAGE_NAME, L"By key");
@@ -235,8 +236,14 @@ TEST_F(PageEditing, EnterOnSaveComplainsOnceAndLeavesOkWorking) {
     messages.Expect(L"at least one option");
     Press(IDC_PAGE_SAVE, VK_RETURN);
     ASSERT_TRUE(sheet->IsOpen());
+    EXPECT_EQ(Focused(), IDOK);
 
     Choose(page, IDC_PAGE_LINE_KIND_1, L"Time");
+    Type(page, IDC_PAGE_NAME, L"Copy");
+    messages.Expect(L"You must use another name");
+    Press(IDC_PAGE_SAVE, VK_RETURN);
+    ASSERT_TRUE(sheet->IsOpen());
+    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
     EXPECT_EQ(Applied().lineKinds[0], InfoItemKind::Time);
 }
 

@@ -48,6 +48,7 @@ TEST_F(PageEntryDialogs, StoredTrackingChoiceIsPreviewedAndKept) {
     };
     const auto first = previewOf(L"Sample 1", 0);
     EXPECT_EQ(previewOf(L"Gone", 5), first);
+    EXPECT_EQ(previewOf(L"Cyan dots", 0), first);  // As in a job, a built-in index wins over the name.
     EXPECT_NE(previewOf(L"Cyan dots", 2), first);
     EXPECT_EQ(Picked(), L"");
     Screenshot(L"tracking");

@@ -7,7 +7,17 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using PageList = PageTest;
+
+class PageList : public PageTest {
+protected:
+    // The first line that the pattern library is told to print for a job with the applied settings.
+    std::wstring PrintedText() {
+        const RequestSpy spy(plugin.Module());
+        standin::Job job(driver);
+        EXPECT_FALSE(standin::PrintJob(plugin, job, 1).sheets.at(0).under.writes.empty());
+        return spy.FirstLine();
+    }
+};
 
 TEST_F(PageList, NewPrinterOffersTheBuiltInWatermarksWithNoneChosen) {
     Open();
@@ -35,12 +45,7 @@ TEST_F(PageList, TypedWatermarkIsPrintedAndComesBack) {
     EXPECT_THAT(StoredCustomNames(), IsEmpty());
     ASSERT_TRUE(sheet->Ok());
     EXPECT_EQ(driver.user.GetDword("Qz_IsPluginChanged"), 1u);
-
-    // The pattern library is told what to print.
-    const RequestSpy spy(plugin.Module());
-    standin::Job job(driver);
-    EXPECT_FALSE(standin::PrintJob(plugin, job, 1).sheets.at(0).under.writes.empty());
-    EXPECT_EQ(spy.FirstLine(), L"Board only");
+    EXPECT_EQ(PrintedText(), L"Board only");
 
     Open();
     EXPECT_EQ(Picked(), L"Board");
@@ -51,8 +56,10 @@ TEST_F(PageList, TypedWatermarkIsPrintedAndComesBack) {
 TEST_F(PageList, BlockFindsItsEntryByNameAndABuiltInOneByIndex) {
     Store(L"\u7532");
     Store(L"\u4E59");
+    Store(L"Mine");
     const std::tuple<const wchar_t*, uint32_t, const wchar_t*> cases[] = {{L"\u4E59", 0, L"\u4E59"},
                                                                           {L"\u7532", 7, L"\u7532"},
+                                                                          {L"MINE", 7, L"Mine"},
                                                                           {L"Kopie", 3, L"Copy"},
                                                                           {L"Gone", 9, L"[None]"}};
     for (const auto& [name, index, shown] : cases) {
@@ -63,6 +70,34 @@ TEST_F(PageList, BlockFindsItsEntryByNameAndABuiltInOneByIndex) {
         EXPECT_EQ(AppliedName(), index == 9 ? L"" : shown);
         EXPECT_EQ(driver.Block()->on, index != 9);
     }
+}
+
+TEST_F(PageList, OwnEntryIsPrintedWhenABuiltInOneHasComeToShareItsName) {
+    Store(L"Copy", [](SecurityWatermarkRecord& record) { SetFieldText(record.lineTexts[0], L"My own"); });
+    Open(L"Copy");  // The newer of the two.
+    ASSERT_TRUE(sheet->Ok());
+    EXPECT_EQ(PrintedText(), L"My own");
+
+    Open();
+    EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"My own");
+}
+
+TEST_F(PageList, SharedEntryIsStoredForSomeoneWhoAlsoHasEntriesOfTheirOwn) {
+    driver.perUser = true;
+    Store(L"Mine");
+    driver.perUser = false;
+    Open();
+    Click(page, IDC_PAGE_NEW);
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"For everyone");
+    SaveAs(L"Ours");
+    ASSERT_TRUE(sheet->Apply());
+    EXPECT_EQ(PrintedText(), L"For everyone");
+
+    Pick(L"Mine");
+    SaveAs(L"Now shared");
+    ASSERT_TRUE(sheet->Ok());
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Now shared", L"Ours"));
+    EXPECT_EQ(PrintedText(), L"Mine");
 }
 
 TEST_F(PageList, NewTakesTheFirstFreeNumberUntilTheListIsFull) {
@@ -83,7 +118,7 @@ TEST_F(PageList, LeavingAnUnsavedNewEntryAsks) {
         const wchar_t* picked;
         size_t items;
     };
-    for (const Case& test : {Case{false, IDYES, L"Copy", 8}, Case{false, IDNO, L"[None]", 7},
+    for (const Case& test : {Case{false, IDYES, L"Copy", 8}, Case{false, IDNO, L"Copy", 7},
                              Case{false, IDCANCEL, L"Undefined_01", 8}, Case{true, IDYES, L"Undefined_02", 9},
                              Case{true, IDNO, L"[None]", 7}, Case{true, IDCANCEL, L"Undefined_01", 8}}) {
         Open();
@@ -91,7 +126,7 @@ TEST_F(PageList, LeavingAnUnsavedNewEntryAsks) {
         messages.Expect(kSaveQuestion, test.answer);
         test.byNew ? Click(page, IDC_PAGE_NEW) : Pick(L"Copy");
         EXPECT_EQ(Picked(), test.picked);
-        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), test.answer == IDNO ? L"" : test.picked);
+        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), test.byNew && test.answer == IDNO ? L"" : test.picked);
         EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), test.items);
     }
 }
@@ -109,6 +144,29 @@ TEST_F(PageList, ApplyWritesUnsavedEditsOnlyOnYes) {
     EXPECT_EQ(AppliedName(), L"Draft");
     EXPECT_EQ(driver.Block()->watermarkIndex, 6u);
     EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Draft"));
+}
+
+TEST_F(PageList, SheetStaysOpenUntilTheEntryHasAName) {
+    Store(L"Taken");
+    Open();
+    Click(page, IDC_PAGE_NEW);
+    Type(page, IDC_PAGE_NAME, L"Copy");
+    messages.Expect(kSaveQuestion, IDYES);
+    messages.Expect(L"You must use another name");
+    ASSERT_FALSE(sheet->Ok());
+    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
+
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Second try");
+    Type(page, IDC_PAGE_NAME, L"Taken");
+    messages.Expect(kSaveQuestion, IDYES);
+    messages.Expect(L"Do you want to replace", IDCANCEL);
+    ASSERT_FALSE(sheet->Ok());
+    EXPECT_FALSE(driver.Block()->on);
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken"));
+
+    Type(page, IDC_PAGE_NAME, L"Free");
+    ApplyEdits();
+    EXPECT_EQ(PrintedText(), L"Second try");
 }
 
 TEST_F(PageList, BlankInputIsRefusedWithTheFocusOnIt) {
@@ -136,11 +194,14 @@ TEST_F(PageList, BlankInputIsRefusedWithTheFocusOnIt) {
 }
 
 TEST_F(PageList, BuiltInNameIsRefused) {
+    driver.shared.Set("QIEData", BytesOf(L"logo.qie"));
     Store(L"Mine");
     Open(L"Mine");
-    messages.Expect(L"A default security watermark with this name");
-    SaveAs(L"copy");
-    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Mine");
+    for (const wchar_t* name : {L"copy", L"logo"}) {
+        messages.Expect(L"A default security watermark with this name");
+        SaveAs(name);
+        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Mine");
+    }
 
     Click(page, IDC_PAGE_NEW);
     messages.Expect(L"A default security watermark with this name");
@@ -152,7 +213,7 @@ TEST_F(PageList, BuiltInNameIsRefused) {
     Type(page, IDC_PAGE_LINE_TEXT_1, L"Second try");
     messages.Expect(L"Do you want to replace", IDYES);
     SaveAs(L"Mine");
-    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Mine"));
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"logo", L"Mine"));
     EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Second try");
 }
 
@@ -239,6 +300,7 @@ TEST_F(PageList, SharedEntriesAreOutOfAUsersReach) {
     Open();
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NEW));
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_DELETE));
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NAME));
     Type(page, IDC_PAGE_LINE_TEXT_1, L"Edited");
     ApplyEdits();
     EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Undefined");

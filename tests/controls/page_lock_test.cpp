@@ -35,6 +35,8 @@ protected:
 
     void ExpectNothingCanBeChanged() {
         EXPECT_THAT(UsableControls(), IsEmpty());
+        EXPECT_FALSE(IsEnabled(page, IDC_PAGE_ANGLE_SPIN));
+        EXPECT_EQ(TextOf(page, IDC_PAGE_RANGE), L"2-");
         EXPECT_EQ(ToolState(IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_BOLD), 0);
         EXPECT_EQ(ToolState(IDC_PAGE_ALIGN_TOOLBAR, IDC_PAGE_ALIGN_LEFT), 0);
         const SecurityPkgPluginData block = *driver.Block();

@@ -38,12 +38,20 @@ TEST_F(PageCopy, WithoutABlockStartsFromNothingChosen) {
     EXPECT_FALSE(LoadPluginBlock(driver, &driver.system));
 }
 
-TEST_F(PageCopy, AShortBlockIsNeitherReadNorWritten) {
-    driver.SetBlock({});
-    driver.Block()->header.size = 100;
+TEST_F(PageCopy, AChosenMarkGetsANewBlockInPlaceOfAMissingOrShortOne) {
+    StorePluginBlock(driver, {});
+    EXPECT_FALSE(driver.Block());
     StorePluginBlock(driver, kChosen);
-    EXPECT_EQ(driver.Block()->on, 0U);
+    ASSERT_TRUE(driver.Block());
+    EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(kChosen)));
+
+    SecurityPkgPluginData shortBlock;
+    shortBlock.header.size = 100;
+    driver.devMode.Delete(SecurityPkgPluginData::kId);
+    driver.AddPluginData(&shortBlock);
     EXPECT_FALSE(LoadPluginBlock(driver, nullptr));
+    StorePluginBlock(driver, kChosen);
+    EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(kChosen)));
 }
 
 }  // namespace

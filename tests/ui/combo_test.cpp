@@ -60,7 +60,7 @@ TEST_F(ComboLists, SyncKeepsAnOfferedValueAndReplacesAnyOtherByTheFirst) {
     for (const auto& test : cases) {
         Fill(PatternOffer{.solid = true}.Choices());
         record.pattern = test.stored;
-        combo.SyncValue(&watermark, FieldId::Pattern);
+        combo.SyncComboWithRecord(&watermark, FieldId::Pattern);
         EXPECT_EQ(record.pattern, test.kept);
         EXPECT_EQ(Selected(), test.shown);
     }
@@ -69,7 +69,7 @@ TEST_F(ComboLists, SyncKeepsAnOfferedValueAndReplacesAnyOtherByTheFirst) {
 TEST_F(ComboLists, EmptyOrMissingBoxLeavesTheRecordAlone) {
     const SecurityWatermarkRecord before = record;
     for (const Combo& box : {combo, Combo(Form(), 99, {})}) {
-        box.SyncValue(&watermark, FieldId::Size);
+        box.SyncComboWithRecord(&watermark, FieldId::Size);
         box.SyncColorName(&watermark);
         FontList().Sync(box, &watermark);
         EXPECT_EQ(box.Selection(), -1);
