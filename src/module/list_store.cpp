@@ -21,6 +21,12 @@ Record& RecordOf(SecPkgListNode& node) {
     }
 }
 
+// Built-in entries are known by their places, so no other entry may move up into a list that was cut short.
+template <class Record>
+void CompleteBuiltIn(std::vector<Record>& shared, const auto& builtIn) {
+    for (size_t i = shared.size(); i < builtIn.size(); ++i) shared.push_back(builtIn[i]);
+}
+
 bool ShowsImage(const SecurityWatermarkRecord& record, const ListedImage& image) {
     const std::wstring_view file = FileNameOf(FieldText(record.imagePath));
     return file.substr(0, file.rfind(L'.')) == image.name;
@@ -30,7 +36,7 @@ bool ShowsImage(const SecurityWatermarkRecord& record, const ListedImage& image)
 // out of `missing`. The first `spared` records are not looked at.
 void MatchImageRecords(Watermarks& records, size_t spared, const std::vector<ListedImage>& listed,
                        std::vector<ListedImage>& missing) {
-    const auto examined = records.begin() + static_cast<ptrdiff_t>(std::min(spared, records.size()));
+    const auto examined = records.begin() + static_cast<ptrdiff_t>(spared);
     std::erase_if(missing, [&](const ListedImage& image) {
         return std::any_of(examined, records.end(),
                            [&](const auto& record) { return ShowsImage(record, image); });
@@ -46,7 +52,7 @@ void MatchImageRecords(Watermarks& records, size_t spared, const std::vector<Lis
 // Behind the built-in entries.
 void AddImageWatermarks(Watermarks& shared, const std::vector<ListedImage>& images, CApiDriverObject& driver,
                         CResourceHandler* strings) {
-    auto place = shared.begin() + static_cast<ptrdiff_t>(std::min(kBuiltInWatermarks, shared.size()));
+    auto place = shared.begin() + kBuiltInWatermarks;
     for (const ListedImage& image : images) {
         place = shared.insert(place, MakeImageWatermark(driver, strings, image)) + 1;
     }
@@ -59,7 +65,7 @@ bool ReconcileImages(Watermarks& shared, Watermarks& user, CApiDriverObject& dri
     const std::vector<ListedImage> listed = ReadImageList(driver);
     std::vector<ListedImage> missing = listed;
     const size_t storedCount = shared.size();
-    MatchImageRecords(user, kBuiltInWatermarks - std::min(kBuiltInWatermarks, storedCount), listed, missing);
+    MatchImageRecords(user, 0, listed, missing);
     MatchImageRecords(shared, kBuiltInWatermarks, listed, missing);
     const bool changed = shared.size() != storedCount || !missing.empty();
     AddImageWatermarks(shared, missing, driver, strings);
@@ -85,13 +91,14 @@ bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
     Watermarks user = ReadUserRecords<SecurityWatermarkRecord>(m_driver);
     const auto builtIn = MakeDefaultWatermarks(m_driver, m_strings.get());
 
+    const bool isNew = shared.empty();
+    CompleteBuiltIn(shared, builtIn);
     bool save = !hasData && !m_perUserMode;
-    if (shared.empty()) {
-        shared.assign(builtIn.begin(), builtIn.end());
+    if (isNew) {
         AddImageWatermarks(shared, ReadImageList(m_driver), m_driver, m_strings.get());
     } else {
         // What a built-in entry prints follows the language; its name stays as stored.
-        for (size_t i = 0; i < std::min(builtIn.size(), shared.size()); ++i) {
+        for (size_t i = 0; i < builtIn.size(); ++i) {
             SetFieldText(shared[i].lineTexts[0], FieldText(builtIn[i].lineTexts[0]));
         }
         save = ReconcileImages(shared, user, m_driver, m_strings.get());
@@ -109,12 +116,12 @@ bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
 
 bool CSecurityPkgLinkFromToReg::LoadIDRecords() try {
     auto [shared, hasData] = ReadSharedRecords<IDTrackingRecord>(m_driver, WantsTemporaryLists());
-    if (shared.empty()) {
+    if (shared.size() < kBuiltInIDRecords) {
         if (m_builtInIDRecords.empty()) {
             const auto builtIn = MakeDefaultIDRecords(m_strings.get());
             m_builtInIDRecords.assign(builtIn.begin(), builtIn.end());
         }
-        shared = m_builtInIDRecords;
+        CompleteBuiltIn(shared, m_builtInIDRecords);
     }
     Fill(shared, ReadUserRecords<IDTrackingRecord>(m_driver));
     if (!hasData && !m_perUserMode) SaveIDRecords();

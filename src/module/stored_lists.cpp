@@ -59,7 +59,7 @@ SharedRecords<Record> ReadSharedRecords(CApiDriverObject& driver, bool temporary
     if (!temporaryFirst || !ReadDword(driver, Store::Shared, names.count)) names = StoredList<Record>::kNames;
     const DWORD count = ReadDword(driver, Store::Shared, names.count).value_or(0);
     const Bytes data = ReadValue(driver, Store::Shared, names.data);
-    return {count ? ParseRecords<Record>(data, count) : std::vector<Record>(), !data.empty()};
+    return {ParseRecords<Record>(data, count), !data.empty()};
 }
 
 template <class Record>

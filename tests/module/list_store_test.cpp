@@ -52,12 +52,15 @@ protected:
         driver.shared.Set("QIEData", REG_BINARY, list.data(), list.size() * sizeof(wchar_t));
     }
 
-    // Loads the list and gives its names from a position on.
-    Names Load(size_t first = kBuiltInWatermarks) {
-        EXPECT_TRUE(store.LoadWatermarks());
+    Names NamesFrom(size_t first) const {
         Names names;
         for (size_t i = first; i < store.Count(); ++i) names.emplace_back(store.GetAt(i)->Name());
         return names;
+    }
+
+    Names Load(size_t first = kBuiltInWatermarks) {
+        EXPECT_TRUE(store.LoadWatermarks());
+        return NamesFrom(first);
     }
 
     SecurityWatermarkRecord& Record(std::wstring_view name) { return *store.FindWatermark(name); }
@@ -162,7 +165,7 @@ TEST_F(ListStore, ADamagedListLoadsItsWholeRecordsAndIsNotOverwritten) {
         {8, Packed(records, 1600), {L"A", L"B"}},
         {8, Packed(records, 1524), {L"A", L"B"}},
         {8, Bytes(10, 1), {}},
-        {0, Packed(records), {}},
+        {0, Packed(records), {L"A", L"B"}},
     };
     for (const auto& [count, data, names] : cases) {
         driver.shared.SetDword(kCount, count);
@@ -170,6 +173,17 @@ TEST_F(ListStore, ADamagedListLoadsItsWholeRecordsAndIsNotOverwritten) {
         EXPECT_EQ(Load(), names) << count << " in " << data.size();
         EXPECT_EQ(driver.shared.Get(kData), data);
     }
+}
+
+TEST_F(ListStore, NoUserEntryTakesABuiltInPlaceOfAListThatWasCutShort) {
+    Keep(driver.shared, {BuiltInAnd({}).front()});
+    Keep(driver.user, {Custom(L"Mine")});
+    EXPECT_THAT(Load(kBuiltInWatermarks - 1), ElementsAre(L"Do not copy [image]", L"Mine"));
+
+    driver.shared.Set("ZtSecurityPkgIDTData", BytesOf(IDTrackingRecord{.name = L"Sample 1"}));
+    driver.user.Set("ZtSecurityPkgIDTData", BytesOf(IDTrackingRecord{.name = L"Mine"}));
+    ASSERT_TRUE(store.LoadIDRecords());
+    EXPECT_THAT(NamesFrom(0), ElementsAre(L"Sample 1", L"Sample 2", L"Mine"));
 }
 
 TEST_F(ListStore, ADamagedUserListLoadsItsWholeRecordsWithEveryTextTerminated) {

@@ -112,7 +112,7 @@ TEST_F(FeatureSet, TheReloadAfterASheetTellsTheTwoBuiltInEntriesOfOneTextApart) 
     EXPECT_EQ(library.calls.at(0).record.pattern.style, StyleCode::Italic);
 }
 
-TEST_F(FeatureSet, APositionPastAShortListNeverPrintsAnEarlierJobsMark) {
+TEST_F(FeatureSet, APositionPastAShortListPrintsItsBuiltInMarkAndNotAnEarlierJobs) {
     driver.SetBlock({.on = true, .option = MarkKind::Watermark});
     WriteRecords(driver, std::vector{watermark}, {});
     StartJob();
@@ -120,12 +120,9 @@ TEST_F(FeatureSet, APositionPastAShortListNeverPrintsAnEarlierJobsMark) {
 
     driver.Block()->watermarkIndex = 3;
     package->ResetJob();
-    EXPECT_FALSE(package->Attach(0, nullptr, &job));
-    EXPECT_FALSE(HasMark(Print(2)));
-    // The place of a built-in image falls back on the name, and so on the first entry.
-    driver.Block()->watermarkIndex = 4;
-    EXPECT_TRUE(HasMark(Print(3)));
-    EXPECT_FALSE(package->IsCancelled());
+    package->Attach(0, nullptr, &job);
+    EXPECT_TRUE(HasMark(Print(2)));
+    EXPECT_STREQ(library.calls.back().record.pattern.lines[0], L"Copy");
 }
 
 TEST_F(FeatureSet, EnumeratesTheFontsOnceAJob) {
