@@ -9,8 +9,8 @@
 bool CSecurityPkg::PrintCalibrationPage(CApiDriverObject& driver, const SecurityWatermarkRecord& watermark,
                                         uint32_t contrast, Shading shading) try {
     SecurityWatermarkRecord sample = watermark;
-    sample.contrast = std::min(contrast, kContrastLevels - 1);
-    sample.shading = shading > Shading::Dark ? Shading::Normal : shading;
+    sample.contrast = contrast;
+    sample.shading = shading;
 
     const wchar_t* const printer = driver.GetPrinterName();
     if (!printer) return false;

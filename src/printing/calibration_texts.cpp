@@ -166,9 +166,9 @@ std::unique_ptr<CalibrationTexts> BuildCalibrationTexts(CApiDriverObject& driver
     int y =
         ToPoints(paper.TopMargin()) + MulDiv(kHeaderSize, GetDeviceCaps(WindowDC().Get(), LOGPIXELSY), 72);
     y = layout.Header(y, TextForHost(driver, printer ? printer : L""), ModuleVersion(driver));
-    y = layout.Squares(y, std::min(watermark.contrast, kContrastLevels - 1));
+    y = layout.Squares(y, PrintedContrast(watermark));
     layout.Settings(y, ColorNameId(driver, watermark.color.value), NameId(watermark.pattern),
-                    NameId(watermark.shading));
+                    NameId(PrintedShading(watermark)));
 
     sheet->face = Narrow(Face(driver, *strings), ScriptCodePage(), "ApiControlSetPrologEpilog");
     sheet->block.face = sheet->face.c_str();

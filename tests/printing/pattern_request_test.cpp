@@ -52,6 +52,16 @@ TEST_F(PatternRequest, CarriesTheWatermarksTextsAndLook) {
     EXPECT_FALSE(form.hasImage || form.calibration || form.calibrationTexts || form.outlineOff);
 }
 
+TEST_F(PatternRequest, ADamagedEntryStaysWithinTheLibrarysRanges) {
+    watermark.shading = Shading{24};
+    watermark.contrast = UINT32_MAX;
+    watermark.footerAlignment = Alignment{7};
+
+    const PatternForm form = Request().pattern;
+    EXPECT_THAT((std::array{form.shading, form.contrast}), ElementsAre(1, 9));
+    EXPECT_EQ(form.footerAlignment, Alignment::Left);
+}
+
 TEST_F(PatternRequest, APatternThatIsNotOfferedBecomesTheDefaultOne) {
     const auto code = [&](Pattern pattern) {
         watermark.pattern = pattern;
