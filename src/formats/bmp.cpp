@@ -73,10 +73,14 @@ bool IsWholeBmp(ByteView file) {
     const RasterSize size{headers.width, std::abs(headers.height)};
     if (!size.IsSound() || headers.infoSize < kSmallestInfoSize) return false;
 
+    // A few bytes of runs can stand for gigabytes.
+    const size_t plainSize = RowStride(size.width, headers.bitCount) * size.height;
+    if (plainSize > kMaxRasterBytes) return false;
+
     const size_t colorTableSize = headers.bitCount <= 8 ? size_t{4} << headers.bitCount : 0;
     const size_t tableStart = kFileHeaderSize + headers.infoSize;
-    const size_t pixels =
-        headers.pixelOffset >= tableStart ? headers.pixelOffset : tableStart + colorTableSize;
-    const size_t plainSize = RowStride(size.width, headers.bitCount) * size.height;
-    return pixels + (headers.IsRunLengthEncoded() ? headers.packedSize : plainSize) <= file.size();
+    // A loader follows any offset but 0, wherever it leads.
+    const size_t pixels = headers.pixelOffset ? headers.pixelOffset : tableStart + colorTableSize;
+    const size_t pixelsEnd = pixels + (headers.IsRunLengthEncoded() ? headers.packedSize : plainSize);
+    return pixels >= tableStart && pixelsEnd <= file.size();
 }

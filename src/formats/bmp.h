@@ -19,5 +19,5 @@ struct MonochromeBmp {
 std::optional<MonochromeBmp> ViewMonochromeBmp(ByteView file);
 std::optional<Raster> ReadMonochromeBmp(ByteView file);
 
-// Whether a BMP of any depth is as long as its headers say.
+// Whether a BMP of any depth has a sound size, and its pixels where its headers say.
 bool IsWholeBmp(ByteView file);

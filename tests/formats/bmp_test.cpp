@@ -51,4 +51,22 @@ TEST(Bmp, RefusesOtherDepthsAndUnsoundSizes) {
     }
 }
 
+TEST(Bmp, IsNotWholeWithItsPixelsInsideItsHeaders) {
+    for (const auto& [offset, isWhole] : {std::pair{0, true}, {5, false}, {53, false}, {62, true}}) {
+        Bytes file = BmpFile(kRows);
+        file[10] = offset;
+        EXPECT_EQ(IsWholeBmp(file), isWhole) << offset;
+    }
+}
+
+TEST(Bmp, IsNotWholeWithRunsThatUnpackToAnAbsurdSize) {
+    const auto runs = [](RasterSize size) {
+        Bytes file = BmpFile({size, {}}, {.bitCount = 8});
+        file[30] = 1;
+        return file;
+    };
+    EXPECT_TRUE(IsWholeBmp(runs({600, 600})));
+    EXPECT_FALSE(IsWholeBmp(runs({60000, 60000})));
+}
+
 }  // namespace
