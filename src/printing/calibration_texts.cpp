@@ -75,7 +75,7 @@ public:
           m_block(sheet.block),
           m_strings(strings),
           m_left(ToPoints(paper.LeftMargin())),
-          m_height(paper.Code() == DMPAPER_LETTER ? 792 : 842) {}
+          m_height(CalibrationPaperSize(paper.Code()).cy) {}
 
     // Each of these starts at `y` and returns where the next one does.
     int Header(int y, std::wstring printer, const std::wstring& version) {
@@ -153,6 +153,10 @@ private:
 uint16_t CalibrationPaperCode(CApiDriverObject& driver) {
     constexpr LANGID kLetterLanguages[] = {kEnglishUnitedStates, kEnglishCanada, kFrenchCanada};
     return std::ranges::count(kLetterLanguages, driver.GetUILanguage()) ? DMPAPER_LETTER : DMPAPER_A4;
+}
+
+SIZE CalibrationPaperSize(uint16_t paperCode) {
+    return paperCode == DMPAPER_LETTER ? SIZE{612, 792} : SIZE{595, 842};
 }
 
 std::unique_ptr<CalibrationTexts> BuildCalibrationTexts(CApiDriverObject& driver, PaperEntry paper,

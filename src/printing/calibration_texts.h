@@ -11,6 +11,8 @@
 
 // DMPAPER_LETTER or DMPAPER_A4: the sample's paper follows the host's language, not the job's paper.
 uint16_t CalibrationPaperCode(CApiDriverObject& driver);
+// The size in points of the page that the sample is laid out for: Letter, or else A4.
+SIZE CalibrationPaperSize(uint16_t paperCode);
 
 // The block for the library, and the texts that it points to.
 struct CalibrationTexts {

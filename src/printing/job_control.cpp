@@ -96,10 +96,10 @@ void CSecPkgPJL::WritePrologue() {
                                     .color = m_device.PrintsColor(),
                                     .letter = CalibrationPaperCode(m_driver) == DMPAPER_LETTER}));
     } else if (m_pdl == Pdl::Qpdl) {
-        SIZE dots{};
-        m_driver.GetPageGeometry2(&dots, DMORIENT_PORTRAIT);
-        const ResolutionRecord dpi = ResolutionRecord::Of(m_driver);
-        m_write(PostScriptPrologue(MulDiv(dots.cx, 72, dpi.X()), MulDiv(dots.cy, 72, dpi.Y())));
+        // The paper that the page is laid out for, as in the session header; the job's own paper could cut
+        // off its top or leave it low.
+        const SIZE paper = CalibrationPaperSize(CalibrationPaperCode(m_driver));
+        m_write(PostScriptPrologue(paper.cx, paper.cy));
     }
 }
 

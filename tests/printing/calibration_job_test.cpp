@@ -91,15 +91,21 @@ TEST_F(CalibrationJob, ThePclStream) {
     }
 }
 
+// The job's paper is A4; the page asks for the paper that the sample is laid out for.
 TEST_F(CalibrationJob, ThePostScriptStream) {
     driver.UI().Language().Set(Pdl::Qpdl);
-    EXPECT_EQ(Stream(),
-              "!R!SEM9;EXIT;\n" + JobControlLines("QPDL") +
-                  "%!PS_Adobe_3.0\n"
-                  "<< /Policies <</PageSize 7>> /PageSize [595 842] /ImagingBBox null>> setpagedevice\n"
-                  "<page>showpage\n%%EOF\n\x04" +
-                  kEndOfJob);
-    EXPECT_EQ(Request().language, OutputLanguage::PostScript);
+    for (const auto& [language, pageSize] :
+         {std::pair(kEnglishUnitedStates, "612 792"), std::pair(LANGID{0x0809}, "595 842")}) {
+        driver.language = language;
+        EXPECT_EQ(Stream(), "!R!SEM9;EXIT;\n" + JobControlLines("QPDL") +
+                                "%!PS_Adobe_3.0\n"
+                                "<< /Policies <</PageSize 7>> /PageSize [" +
+                                pageSize +
+                                "] /ImagingBBox null>> setpagedevice\n"
+                                "<page>showpage\n%%EOF\n\x04" +
+                                kEndOfJob);
+        EXPECT_EQ(Request().language, OutputLanguage::PostScript);
+    }
 }
 
 TEST_F(CalibrationJob, ThePrinterIsOpenedAsThatWindowsWantsIt) {
