@@ -66,7 +66,7 @@ bool IsUsable(const PluginDataHeader& header) {
            header.version >= kOldestVersion && header.version <= Block::kVersion;
 }
 
-void BringUpToDate(Block& block, uint16_t version, CApiDriverObject& driver, CResourceHandler* strings) {
+void BringUpToDate(Block& block, uint32_t version, CApiDriverObject& driver, CResourceHandler* strings) {
     if (version > kLastVersionWithOldList || (!strings && !driver.GetInstaller())) return;
     if (strings) SetFieldText(block.entryName, strings->LoadString(IDS_CONFIDENTIAL));
     block.watermarkIndex = 0;

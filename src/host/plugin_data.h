@@ -11,10 +11,10 @@ struct PluginDataHeader {
     uint32_t signature;
     uint16_t id;
     uint16_t reserved1;
-    uint16_t version;
-    uint16_t reserved2;
+    uint32_t version;
     uint32_t size;  // Of the whole block.
 };
+static_assert(sizeof(PluginDataHeader) == 16 && offsetof(PluginDataHeader, version) == 8);
 
 enum class PageSelection : uint32_t { All = 0, FirstOnly = 1, AllButFirst = 2, Specified = 3 };
 
@@ -24,9 +24,9 @@ enum class MarkKind : uint32_t { None = 0, Watermark = 1, IDTracking = 2 };
 // As constructed, it is the default block: a header, and nothing chosen.
 struct SecurityPkgPluginData {
     static constexpr uint16_t kId = 60003;
-    static constexpr uint16_t kVersion = 346;
+    static constexpr uint32_t kVersion = 346;
 
-    PluginDataHeader header{PluginDataHeader::kSignature, kId, 0, kVersion, 0, sizeof(SecurityPkgPluginData)};
+    PluginDataHeader header{PluginDataHeader::kSignature, kId, 0, kVersion, sizeof(SecurityPkgPluginData)};
     PageSelection pageSelection = PageSelection::All;
     uint32_t on = 0;
     wchar_t entryName[40] = {};

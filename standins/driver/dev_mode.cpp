@@ -94,7 +94,7 @@ void DevMode::Delete(uint16_t id) {
 }
 
 void DevMode::AddEmpty(uint16_t id, uint32_t size) {
-    const PluginDataHeader header{PluginDataHeader::kSignature, id, 0, 1, 0, size};
+    const PluginDataHeader header{PluginDataHeader::kSignature, id, 0, 1, size};
     std::memcpy(m_private + m_public.dmDriverExtra, &header, sizeof header);
     m_public.dmDriverExtra += size;
 }

@@ -55,7 +55,9 @@ void PrintHelp() {
 }
 
 void Run(std::span<wchar_t* const> words) {
-    if (words.empty()) throw UsageError("no command given");
+    if (words.empty() || std::wstring_view(words[0]).starts_with(L"--")) {
+        throw UsageError("a command must come first");
+    }
     const std::string name = Narrow(words[0], CP_UTF8);
     const Command* const command = std::ranges::find(kCommands, name, &Command::name);
     if (command == std::end(kCommands)) throw UsageError(name + " is not a command");

@@ -16,7 +16,7 @@ constexpr Block kChosen{.pageSelection = PageSelection::Specified,
                         .idTrackingIndex = 1};
 constexpr Block kDefault{.entryName = L"Confidential 1"};
 
-Block Versioned(Block block, uint16_t version) {
+Block Versioned(Block block, uint32_t version) {
     block.header.version = version;
     return block;
 }
@@ -87,12 +87,14 @@ TEST_F(Collection, NoDefaultIsAddedWithoutAnInstallerOrAUIRecord) {
 }
 
 TEST_F(Collection, OldBlocksAreConvertedAndUnknownOnesReplaced) {
-    const std::pair<uint16_t, Block> cases[] = {{283, kDefault},
+    // The version is a 32-bit number: 346 in its low half alone is no version of ours.
+    const std::pair<uint32_t, Block> cases[] = {{283, kDefault},
                                                 {284, WithFirstWatermark(kChosen)},
                                                 {293, WithFirstWatermark(kChosen)},
                                                 {294, kChosen},
                                                 {346, kChosen},
-                                                {347, kDefault}};
+                                                {347, kDefault},
+                                                {0x1'015A, kDefault}};
     for (const auto& [version, expected] : cases) {
         SCOPED_TRACE(version);
         driver.SetBlock(Versioned(kChosen, version));

@@ -43,4 +43,28 @@ TEST_F(LibraryFile, AllowsAddressRandomisationAndExecutionPrevention) {
     EXPECT_NE(header.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size, 0U);
 }
 
+TEST_F(LibraryFile, CarriesTheVersionThatItReportsToTheInstaller) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(plugin.Module(), path, MAX_PATH);
+    std::vector<uint8_t> info(GetFileVersionInfoSizeW(path, nullptr));
+    ASSERT_FALSE(info.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(path, 0, info.size(), info.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT size = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &size));
+    EXPECT_EQ(fixed->dwFileType, DWORD{VFT_DLL});
+
+    uint32_t reported = 0;
+    EXPECT_EQ(plugin.Run(ModuleCommand::Version, driver.installer, &reported), CommandResult::Done);
+    const DWORD major = HIWORD(fixed->dwFileVersionMS);
+    const DWORD minor = LOWORD(fixed->dwFileVersionMS);
+    const DWORD build = HIWORD(fixed->dwFileVersionLS);
+    EXPECT_EQ(major * 100 + minor * 10 + build, reported);
+
+    wchar_t* name = nullptr;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\StringFileInfo\\040904b0\\OriginalFilename",
+                               reinterpret_cast<void**>(&name), &size));
+    EXPECT_STREQ(name, L"XRSP60_X64.dll");
+}
+
 }  // namespace

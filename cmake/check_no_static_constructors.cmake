@@ -1,0 +1,23 @@
+# Fails when an object of ours has static constructors. The module runs in the host's process, where
+# nothing of ours may run before the host calls us, nor after it unloads us.
+#   cmake -DOBJDUMP=objdump -DLIBRARIES="a.a|b.a" -P check_no_static_constructors.cmake
+cmake_minimum_required(VERSION 3.25)
+set(offenders "")
+string(REPLACE "|" ";" LIBRARIES "${LIBRARIES}")
+foreach(library IN LISTS LIBRARIES)
+    execute_process(COMMAND ${OBJDUMP} -h ${library} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+    string(REPLACE "\n" ";" lines "${listing}")
+    set(object "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^([^ ]+):[ \t]+file format")
+            set(object "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "[ \t](\\.ctors|\\.init_array)[ \t.]")
+            list(APPEND offenders "${object}")
+        endif()
+    endforeach()
+endforeach()
+if(offenders)
+    list(REMOVE_DUPLICATES offenders)
+    list(JOIN offenders ", " named)
+    message(FATAL_ERROR "Static constructors in ${named}: make those globals constexpr or constinit")
+endif()
