@@ -230,8 +230,8 @@ void ApiCtrlSetSecurityPkg::OnLineTextChange(size_t line) {
 // The name stays in the edit until it is saved.
 void ApiCtrlSetSecurityPkg::OnNameChange() {
     const InternalUpdate update(*this);
-    m_bModified =
-        ReadChangedText(Window(), IDC_PAGE_NAME, m_text, m_pEditSettings->Name(), kNameLengths).has_value();
+    const std::wstring shown = m_text.Shown(m_pEditSettings->Name());
+    m_bModified = ReadChangedText(Window(), IDC_PAGE_NAME, m_text, shown, kNameLengths).has_value();
     m_bListEdited = m_bChanged = true;
     EnableControl(Window(), IDC_PAGE_SAVE);
 }

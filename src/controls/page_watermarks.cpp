@@ -139,11 +139,13 @@ void ApiCtrlSetSecurityPkg::ShowChangedList(std::optional<size_t> chosenIndex) {
     ChooseWatermark(chosenIndex ? PositionOf(*chosenIndex) : kNonePosition);
 }
 
-// A name that cannot be edited is the entry's own, whatever an 8-bit control has made of it.
+// A name that cannot be edited, or that is shown as it was, is the entry's own, whatever an 8-bit control
+// has made of it.
 std::wstring ApiCtrlSetSecurityPkg::TypedName() const {
-    if (!IsControlEnabled(Window(), IDC_PAGE_NAME)) return std::wstring(m_pEditSettings->Name());
-    const std::wstring typed = m_text.GetText(Window(), IDC_PAGE_NAME);
-    return std::wstring(CutText<wchar_t>(typed, kNameSize - 1));
+    const std::wstring own(m_pEditSettings->Name());
+    if (!IsControlEnabled(Window(), IDC_PAGE_NAME)) return own;
+    const std::wstring typed(CutText<wchar_t>(m_text.GetText(Window(), IDC_PAGE_NAME), kNameSize - 1));
+    return typed == m_text.Shown(own) ? own : typed;
 }
 
 // Says what is wrong, and puts the focus there.

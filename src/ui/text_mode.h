@@ -21,6 +21,10 @@ struct TextMode {
 
     std::wstring Widen(std::string_view text) const { return ::Widen(text, codePage, owner); }
     std::string Narrow(std::wstring_view text) const { return ::Narrow(text, codePage, owner); }
+    // What a control of this mode shows of the text: on an ANSI host, what the code page can hold.
+    std::wstring Shown(std::wstring_view text) const {
+        return ansi ? Widen(Narrow(text)) : std::wstring(text);
+    }
 
     // Sends a message whose last parameter is a text. The text is copied first, so it may lie in a
     // record that the window's notifications rewrite.

@@ -196,6 +196,23 @@ TEST_F(PageEditing, AnsiHostEditsInTheLanguagesCodePage) {
     EXPECT_STREQ(Stored(L"B\u00FCro").lineTexts[0], L"Gepr\u00FCft \u20AC");
 }
 
+// The edit shows what the code page can hold of the name; the entry keeps the name it has.
+TEST_F(PageEditing, AnsiHostKeepsANameThatItCannotShow) {
+    Store(L"\u0396eta");
+    SetChoice(L"\u0396eta", 6);
+    driver.BecomeAnsi();
+    Open();
+    ASSERT_EQ(TextOf(page, IDC_PAGE_NAME), L"?eta");
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Edited");
+    Click(page, IDC_PAGE_SAVE);
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_SAVE));
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Edited again");
+    ApplyEdits();
+    EXPECT_EQ(AppliedName(), L"\u0396eta");
+    EXPECT_THAT(StoredCustomNames(), testing::ElementsAre(L"\u0396eta"));
+    EXPECT_STREQ(Stored(L"\u0396eta").lineTexts[0], L"Edited again");
+}
+
 TEST_F(PageEditing, KeysRunEachButtonOnce) {
     Open();
     Press(IDC_PAGE_NEW, VK_RETURN);
