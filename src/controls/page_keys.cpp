@@ -107,13 +107,10 @@ void ApiCtrlSetSecurityPkg::RunButtonByKey(int button, WPARAM key) {
         OnSave();
         return LeaveSaveButton();
     }
-    if (button == IDC_PAGE_NEW) {
-        NewWatermark();
-        // After Enter, Save waits for the first edit.
-        if (key == VK_RETURN) DisableControl(Window(), IDC_PAGE_SAVE);
-    } else {
-        OnClick(button);
-    }
+    // A key does what a click does: a stored ID-tracking choice gets a new tracking entry, not a watermark.
+    OnClick(button);
+    // After Enter, a new watermark's Save waits for the first edit.
+    if (button == IDC_PAGE_NEW && key == VK_RETURN) DisableControl(Window(), IDC_PAGE_SAVE);
     if (IsControlEnabled(Window(), button)) FocusControl(Window(), button);
 }
 

@@ -82,6 +82,17 @@ TEST_F(PageEntryDialogs, NewTrackingEntryComesBackUntilItsNameIsAccepted) {
     EXPECT_EQ(driver.Block()->idTrackingIndex, 3u);  // A built-in entry's would win over the name.
 }
 
+TEST_F(PageEntryDialogs, KeysOnNewOpenTheTrackingDialogAsAClickDoes) {
+    SetChoice(L"Sample 2", 1, MarkKind::IDTracking);
+    Open();
+    WithDialog([&] { Press(IDC_PAGE_NEW, VK_RETURN); }, Cancel);
+    WithDialog([&] { Press(IDC_PAGE_NEW, 'A'); }, Rename(L"Undefined", L"By key"));
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_EQ(driver.Block()->option, MarkKind::IDTracking);
+    EXPECT_EQ(AppliedName(), L"By key");
+    EXPECT_THAT(StoredCustomNames(), testing::IsEmpty());
+}
+
 TEST_F(PageEntryDialogs, OnlyACustomTrackingEntryIsEditedOrDeleted) {
     StoreID(L"A");
     StoreID(L"B");

@@ -166,6 +166,33 @@ TEST_F(PageHost, TooltipNamesWhatIsUnderTheMouse) {
     EXPECT_FALSE(IsWindow(tooltip));
 }
 
+TEST_F(PageHost, TooltipIsWiderForThaiAndMirroredForArabicAndHebrewOnly) {
+    const struct {
+        LANGID language;
+        LRESULT width;
+        bool mirrored;
+    } cases[] = {{0x041E, 300, false},
+                 {0x0409, 200, false},
+                 {0x040D, 200, true},
+                 {0x0401, 200, true},
+                 {0x0429, 200, false}};
+    for (const auto& c : cases) {
+        HWND tooltip = nullptr;
+        const auto spy =
+            REDIRECT_IMPORT({plugin.Module()}, CreateWindowExW, [&](auto style, auto name, auto... rest) {
+                const HWND window = CreateWindowExW(style, name, rest...);
+                if (name == std::wstring_view(TOOLTIPS_CLASSW)) tooltip = window;
+                return window;
+            });
+        UseLanguage(c.language);
+        Open();
+        SendDlgItemMessageW(page, IDC_PAGE_ANGLE_ICON, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+        ASSERT_TRUE(tooltip) << c.language;
+        EXPECT_EQ(SendMessageW(tooltip, TTM_GETMAXTIPWIDTH, 0, 0), c.width) << c.language;
+        EXPECT_EQ((GetWindowLongW(tooltip, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, c.mirrored) << c.language;
+    }
+}
+
 TEST(StripEllipsis, CutsLeftToRightTextsAndOnlyRemovesTheDotsFromOthers) {
     constexpr LANGID kHebrew = 0x040D;
     EXPECT_EQ(StripEllipsis(L"Open\u2026", kEnglishUnitedStates), L"Open");

@@ -135,4 +135,17 @@ TEST_F(PageLock, ButtonStandsBesideOkOnceAndGoesWithThePage) {
     EXPECT_FALSE(sheet->PageWindow());
 }
 
+TEST_F(PageLock, ButtonMakesRoomWhereTheSheetsButtonsAreWider) {
+    const std::pair<LANGID, int> cases[] = {{0x040D, -80}, {0x0401, -80}, {0x0429, 0}, {0x0419, -30},
+                                            {0x040C, -20}, {0x0816, -10}, {0x0411, 0}};
+    for (const auto& [language, shift] : cases) {
+        UseLanguage(language);
+        OpenLocked();
+        SIZE size;
+        sheet->Page().GetPageSize(&size);
+        EXPECT_EQ(GetControlRect(sheet->Window(), IDC_PAGE_LOCK).left, size.cx - 3 * 75 + 21 + shift)
+            << language;
+    }
+}
+
 }  // namespace
