@@ -34,9 +34,11 @@ bool PackageBuilder::BuildPackageData(const PageTarget& target, JobSettings& set
     }
     m_request.CheckPageImage(target.job);
 
-    const MarkStyle style = Style(settings.TrackingLayout());
-    if (isFresh || m_refetch || !IsSamePage(target)) return MakeOutput(target, style, library, isFresh);
-    RepeatOutput(target, style);
+    if (isFresh || m_refetch || !IsSamePage(target)) {
+        m_acceptedLayout.reset();
+        return MakeOutput(target, Style(settings.TrackingLayout()), library, isFresh);
+    }
+    RepeatOutput(target, Style(settings.TrackingLayout()));
     return true;
 }
 
@@ -79,7 +81,7 @@ PackageBuilder::Preparation PackageBuilder::Prepare(const PageTarget& target, Jo
 MarkStyle PackageBuilder::Style(TrackingMode mode) {
     const PatternForm* const pattern = m_request.PatternFields();
     return {m_request.Record().ink, pattern && pattern->patternCode == PatternForm::kCustomTile,
-            pattern ? std::nullopt : std::optional(mode)};
+            pattern ? std::nullopt : std::optional(m_acceptedLayout.value_or(mode))};
 }
 
 bool PackageBuilder::HasLostMask(const PageTarget& target, const MarkStyle& style) const {
@@ -123,7 +125,8 @@ bool PackageBuilder::AcceptTrackingResult(CApiDriverObject& driver, MarkStyle& s
     switch (m_request.Record().result) {
         case 0: return true;
         case SecurityPackageRecord::kCannotEmbedInThisMode:
-            style.tracking = TrackingMode::UpperRight;
+            // The pages that repeat this output draw it alike.
+            m_acceptedLayout = style.tracking = TrackingMode::UpperRight;
             return OfferUpperRightMode(driver);
         default: ReportTrackingError(driver); return false;
     }
