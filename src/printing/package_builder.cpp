@@ -89,7 +89,7 @@ bool PackageBuilder::HasLostMask(const PageTarget& target, const MarkStyle& styl
 }
 
 void PackageBuilder::RepeatOutput(const PageTarget& target, const MarkStyle& style) const {
-    if (!m_wasMask) return target.Write(m_request.Output());
+    if (!m_wasMask) return target.Write(m_request.LibraryOutput());
     m_output.Repeat(target, style);
     WriteFooter(target);
 }
