@@ -21,6 +21,8 @@ Bytes FontRemovalFor(const MarkRequest& request) {
 void PackageBuilder::StartJob() {
     m_jobName.reset();
     m_refetch = false;
+    // The fonts of the last job ended with its stream.
+    m_fontRemoval.clear();
 }
 
 bool PackageBuilder::BuildPackageData(const PageTarget& target, JobSettings& settings,

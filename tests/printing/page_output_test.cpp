@@ -131,6 +131,14 @@ TEST_F(StreamOutput, NewSettingsFirstRemoveTheFontsOfTheOldOnes) {
     }
 }
 
+TEST_F(StreamOutput, ANewJobRemovesNoFontOfTheJobBefore) {
+    StartJob(MarkKind::Watermark);
+    Print(1);
+    package->ResetJob();
+    package->Attach(0, nullptr, &job);
+    EXPECT_THAT(Print(1).writes, ElementsAre(library.stream));
+}
+
 TEST_F(StreamOutput, OutputThatNeedsNoSecondCallIsRepeatedWithoutTheRemovalsBeforeIt) {
     StartJob(MarkKind::Watermark);
     Print(1);
