@@ -62,6 +62,7 @@ void MarkRequest::SetPage(CApiDriverObject& driver, const PageGeometry& page) {
 
 void MarkRequest::QuerySizes(const PackageLibrary& library) {
     m_output = Bytes();
+    m_prefixSize = 0;
     m_record.result = 0;
     m_record.output = nullptr;
     m_record.outputSize = 0;
@@ -78,6 +79,7 @@ void MarkRequest::QuerySizes(const PackageLibrary& library) {
 void MarkRequest::FetchOutput(const PackageLibrary& library, ByteView prefix) {
     const uint32_t size = m_record.outputSize;
     m_output.assign(prefix.begin(), prefix.end());
+    m_prefixSize = prefix.size();
     m_output.resize(prefix.size() + size + 1);
     m_record.output = &m_output[prefix.size()];
 
@@ -99,6 +101,7 @@ void MarkRequest::FetchOutput(const PackageLibrary& library, ByteView prefix) {
 }
 
 Raster MarkRequest::TakeRaster() {
+    m_prefixSize = 0;
     return {{static_cast<int32_t>(m_record.outputWidth), static_cast<int32_t>(m_record.outputHeight)},
             std::exchange(m_output, {})};
 }

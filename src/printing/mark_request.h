@@ -58,6 +58,8 @@ public:
     void FetchOutput(const PackageLibrary& library, ByteView prefix = {});
 
     ByteView Output() const { return m_output; }
+    // Without the prefix, which has done its work once it was sent.
+    ByteView LibraryOutput() const { return Output().subspan(m_prefixSize); }
     Raster TakeRaster();
     // Only a page mask has its footer apart, as bytes for the page stream.
     Bytes TakeFooter();
@@ -77,6 +79,7 @@ private:
     SecurityPackageRecord m_record{};
     MarkKind m_form = MarkKind::None;
     Bytes m_output;
+    size_t m_prefixSize = 0;
     Bytes m_footer;
     Raster m_image;
     Raster m_contentMask;

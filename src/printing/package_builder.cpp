@@ -21,6 +21,8 @@ Bytes FontRemovalFor(const MarkRequest& request) {
 void PackageBuilder::StartJob() {
     m_jobName.reset();
     m_refetch = false;
+    // The fonts of the last job ended with its stream.
+    m_fontRemoval.clear();
 }
 
 bool PackageBuilder::BuildPackageData(const PageTarget& target, JobSettings& settings,
@@ -34,9 +36,11 @@ bool PackageBuilder::BuildPackageData(const PageTarget& target, JobSettings& set
     }
     m_request.CheckPageImage(target.job);
 
-    const MarkStyle style = Style(settings.TrackingLayout());
-    if (isFresh || m_refetch || !IsSamePage(target)) return MakeOutput(target, style, library, isFresh);
-    RepeatOutput(target, style);
+    if (isFresh || m_refetch || !IsSamePage(target)) {
+        m_acceptedLayout.reset();
+        return MakeOutput(target, Style(settings.TrackingLayout()), library, isFresh);
+    }
+    RepeatOutput(target, Style(settings.TrackingLayout()));
     return true;
 }
 
@@ -79,7 +83,7 @@ PackageBuilder::Preparation PackageBuilder::Prepare(const PageTarget& target, Jo
 MarkStyle PackageBuilder::Style(TrackingMode mode) {
     const PatternForm* const pattern = m_request.PatternFields();
     return {m_request.Record().ink, pattern && pattern->patternCode == PatternForm::kCustomTile,
-            pattern ? std::nullopt : std::optional(mode)};
+            pattern ? std::nullopt : std::optional(m_acceptedLayout.value_or(mode))};
 }
 
 bool PackageBuilder::HasLostMask(const PageTarget& target, const MarkStyle& style) const {
@@ -87,7 +91,7 @@ bool PackageBuilder::HasLostMask(const PageTarget& target, const MarkStyle& styl
 }
 
 void PackageBuilder::RepeatOutput(const PageTarget& target, const MarkStyle& style) const {
-    if (!m_wasMask) return target.Write(m_request.Output());
+    if (!m_wasMask) return target.Write(m_request.LibraryOutput());
     m_output.Repeat(target, style);
     WriteFooter(target);
 }
@@ -123,7 +127,8 @@ bool PackageBuilder::AcceptTrackingResult(CApiDriverObject& driver, MarkStyle& s
     switch (m_request.Record().result) {
         case 0: return true;
         case SecurityPackageRecord::kCannotEmbedInThisMode:
-            style.tracking = TrackingMode::UpperRight;
+            // The pages that repeat this output draw it alike.
+            m_acceptedLayout = style.tracking = TrackingMode::UpperRight;
             return OfferUpperRightMode(driver);
         default: ReportTrackingError(driver); return false;
     }

@@ -43,6 +43,8 @@ private:
     PageOutput m_output;
     Bytes m_footer;
     bool m_wasMask = false;
+    // The layout in which the user let a tracking mark go on that the library could not embed in its own.
+    std::optional<TrackingMode> m_acceptedLayout;
     // A first output for the page stream downloads fonts, so it is not the one to repeat.
     bool m_refetch = false;
     Bytes m_fontRemoval;  // Frees those fonts.

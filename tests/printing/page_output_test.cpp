@@ -131,6 +131,29 @@ TEST_F(StreamOutput, NewSettingsFirstRemoveTheFontsOfTheOldOnes) {
     }
 }
 
+TEST_F(StreamOutput, ANewJobRemovesNoFontOfTheJobBefore) {
+    StartJob(MarkKind::Watermark);
+    Print(1);
+    package->ResetJob();
+    package->Attach(0, nullptr, &job);
+    EXPECT_THAT(Print(1).writes, ElementsAre(library.stream));
+}
+
+TEST_F(StreamOutput, OutputThatNeedsNoSecondCallIsRepeatedWithoutTheRemovalsBeforeIt) {
+    StartJob(MarkKind::Watermark);
+    Print(1);
+    // This library says that its first output downloaded nothing.
+    library.afterAnswer = [](SecurityPackageRecord& request) {
+        if (request.output) request.pattern.firstOutput = false;
+    };
+    ChooseOtherEntry();
+    EXPECT_THAT(
+        Print(2).writes,
+        ElementsAre(Joined({RemoveFont("PCLXLTEXTFONT"), RemoveFont("PCLXLPATTERNFONT"), library.stream})));
+    EXPECT_THAT(CallsFor(3), IsEmpty());
+    EXPECT_THAT(last.writes, ElementsAre(library.stream));
+}
+
 TEST_F(StreamOutput, AJobMayChangeFormBetweenPages) {
     std::ranges::fill(tracking.itemKinds, InfoItemKind::UserText);
     for (auto& text : tracking.itemTexts) SetFieldText(text, std::wstring(39, 0x0101));

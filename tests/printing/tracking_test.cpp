@@ -170,6 +170,9 @@ TEST_F(Tracking, TheUserMayGoOnInUpperRightMode) {
     StartJob(MarkKind::IDTracking);
     messages.Expect(L"Upper Right", IDOK);
     EXPECT_EQ(Print().Stream(), upperRight);
+    // The pages that repeat the mark keep the layout that the user accepted for it.
+    EXPECT_EQ(Print(2).Stream(), upperRight);
+    EXPECT_EQ(library.calls.size(), 2);
     EXPECT_FALSE(package->IsCancelled());
 }
 
