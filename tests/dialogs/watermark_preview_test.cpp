@@ -290,7 +290,7 @@ TEST_F(WatermarkPreview, AThousandRepaintsLeaveNoGdiObjectBehind) {
     SetLines(L"COPY");
     const std::wstring images[] = {L"", L"missing.qie", folder.Write(L"a.bmp", HalfBlackBmp(80, 30)),
                                    folder.Write(L"a.qie", HalfBlackBmp(320, 150))};
-    ExpectNoGdiLeak([&](int turn) {
+    ExpectNoGdiLeak(Modules(), [&](int turn) {
         SetImage(images[turn % 4]);
         if (turn % 5 == 0) watermark.type = WatermarkType::Text;
         Shown();
