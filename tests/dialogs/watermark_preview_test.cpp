@@ -229,6 +229,10 @@ TEST_F(WatermarkPreview, BitmapFilesKeepTheirSizeAndEditorImagesAreReduced) {
                                                       {L"inverse.qie", HalfBlackBmp(1200, 450, true)}};
     for (const auto& [name, content] : files) {
         SetImage(folder.Write(name, content));
+        // Another reader, such as a job that prints the watermark, does not keep the image from showing.
+        const UniqueKernelHandle reader(CreateFileW(watermark.imagePath, GENERIC_READ, FILE_SHARE_READ,
+                                                    nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_NE(reader.Get(), INVALID_HANDLE_VALUE);
         const Picture page = Shown();
         EXPECT_THAT(BoundsOf(page, kGrayInk), IsRect(10, 10, 50, 40)) << name;
         EXPECT_THAT(ColorsOf(page), ElementsAre(Key(kGrayFill), Key(kGrayInk))) << name;
