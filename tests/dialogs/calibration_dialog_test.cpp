@@ -167,6 +167,7 @@ TEST_F(CalibrationDialog, LongerTranslationsGetRoomBelow) {
             ok = GetControlRect(dialog, IDOK);
             layout = {window.bottom - window.top, print.top, hint.top, hint.bottom - hint.top, ok.top};
             EXPECT_EQ(GetControlRect(dialog, IDCANCEL).top, ok.top);
+            if (language == 0x0407) SaveScreenshot(standin::Picture::Of(dialog), L"calibration_german");
         });
         return layout;
     };
