@@ -11,6 +11,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 class CalibrationDialog : public DialogTest {
@@ -203,6 +204,17 @@ TEST_F(CalibrationDialog, AnAnsiHostGetsAnAnsiDialogAndAnsiMessages) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].ansi);
     EXPECT_EQ(messages.shown[0].caption, L"Adjust Calibration");
+}
+
+TEST_F(CalibrationDialog, F1ShowsTheCalibrationTopicOnEveryControl) {
+    Inspect([](HWND dialog) {
+        for (const int control : {IDC_CALIBRATION_CONTRAST, IDOK}) {
+            HELPINFO request{.cbSize = sizeof request, .iCtrlId = control};
+            SendMessageW(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&request));
+        }
+    });
+    EXPECT_THAT(driver.helpShown,
+                ElementsAre(EndsWith("XRGKEN84.CHM::12428.html"), EndsWith("::12428.html")));
 }
 
 TEST_F(CalibrationDialog, ATemplateThatCannotBeLoadedLeavesTheValuesAlone) {
