@@ -3,6 +3,7 @@
 #include "bench.h"
 #include "dialogs/id_preview.h"
 #include "dialogs/watermark_preview.h"
+#include "driver/gdi_ledger.h"
 #include "driver/picture.h"
 #include "driver/spool_directory.h"
 #include "module/default_records.h"
@@ -23,6 +24,22 @@ void MeasureRepaint(const char* work, const auto& preview) {
     PrintRow({work, time, "one frame", kFrame, 1});
 }
 
+// Every object that a paint makes is to be freed by it.
+void CountGdiObjects(const char* work, const auto& preview) {
+    constexpr int kRepaints = 1000;
+    const standin::Picture picture(kSize.cx, kSize.cy);
+    const standin::GdiLedger ledger({GetModuleHandleW(nullptr)});
+    for (int turn = 0; turn < kRepaints; ++turn) preview.Draw(picture.Context(), kControl);
+    std::printf("%-46s %8zu made  %8zu freed  %5zu left%s\n", work, ledger.Created(), ledger.Deleted(),
+                ledger.Left(), ledger.Left() != 0 ? "  LEFT" : "");
+    std::fflush(stdout);
+}
+
+void MeasureRepaints(const char* work, const char* gdiWork, const auto& preview) {
+    MeasureRepaint(work, preview);
+    CountGdiObjects(gdiWork, preview);
+}
+
 }  // namespace
 
 void MeasurePreviews(const standin::PlugIn& plugin, const std::wstring& directory) {
@@ -37,7 +54,8 @@ void MeasurePreviews(const standin::PlugIn& plugin, const std::wstring& director
     const auto watermarks = MakeDefaultWatermarks(driver, strings.get());
     CSPKGSettings settings(&driver, MarkKind::Watermark);
     settings.Watermark() = watermarks.front();
-    MeasureRepaint("Repaint: text watermark", CDrawPreview(host, &settings, true));
+    MeasureRepaints("Repaint: text watermark", "GDI objects of 1000 repaints: text watermark",
+                    CDrawPreview(host, &settings, true));
 
     // Each paint loads the editor, has it read and draw the built-in image, and unloads it.
     const standin::SpoolDirectory spool({GetModuleHandleW(nullptr)}, directory);
@@ -45,9 +63,11 @@ void MeasurePreviews(const standin::PlugIn& plugin, const std::wstring& director
     if (!EditorImage(driver, WatermarkImagePath(settings.Watermark())).QuerySize()) {
         throw std::runtime_error("the editor does not read the built-in image");
     }
-    MeasureRepaint("Repaint: image watermark", CDrawPreview(host, &settings, true));
+    MeasureRepaints("Repaint: image watermark", "GDI objects of 1000 repaints: image watermark",
+                    CDrawPreview(host, &settings, true));
 
     driver.Settings().PagesPerSheet().Set(4);
     const IDTrackingRecord entry = MakeNewIDRecord(strings.get());
-    MeasureRepaint("Repaint: tracking mark", CIDTPreview(host, &entry));
+    MeasureRepaints("Repaint: tracking mark", "GDI objects of 1000 repaints: tracking mark",
+                    CIDTPreview(host, &entry));
 }

@@ -63,13 +63,12 @@ UINT DialogCodePage(LANGID language) {
     using enum Language;
     // clang-format off
     switch (PrimaryLanguage(language)) {
-        case Slovak: return 852;
         case Thai: return 874;
         case Japanese: return 932;
         case SimplifiedChinese: return 936;
         case Korean: return 949;
         case TraditionalChinese: return 950;
-        case Czech: case Hungarian: case Polish: case Romanian: return 1250;
+        case Czech: case Hungarian: case Polish: case Romanian: case Slovak: return 1250;
         case Bulgarian: case Russian: return 1251;
         case Catalan: case Danish: case German: case English: case Spanish: case Finnish:
         case French: case Italian: case Dutch: case Norwegian: case Portuguese: case Swedish: return 1252;

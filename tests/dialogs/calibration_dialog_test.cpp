@@ -11,6 +11,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 class CalibrationDialog : public DialogTest {
@@ -148,6 +149,80 @@ TEST_F(CalibrationDialog, ArabicIsMirrored) {
         Click(dialog, IDC_CALIBRATION_PRINT);
     });
     EXPECT_EQ(messages.shown.at(0).flags, UINT{MB_RIGHT | MB_RTLREADING});
+}
+
+TEST_F(CalibrationDialog, LongerTranslationsGetRoomBelow) {
+    struct Layout {
+        int dialogHeight, printTop, hintTop, hintHeight, okTop;
+
+        bool operator==(const Layout&) const = default;
+    };
+    const auto measure = [&](LANGID language) {
+        UseLanguage(language);
+        Layout layout{};
+        Inspect([&](HWND dialog) {
+            RECT window, print, hint, ok;
+            GetWindowRect(dialog, &window);
+            print = GetControlRect(dialog, IDC_CALIBRATION_PRINT);
+            hint = GetControlRect(dialog, IDC_CALIBRATION_HINT);
+            ok = GetControlRect(dialog, IDOK);
+            layout = {window.bottom - window.top, print.top, hint.top, hint.bottom - hint.top, ok.top};
+            EXPECT_EQ(GetControlRect(dialog, IDCANCEL).top, ok.top);
+            if (language == 0x0407) SaveScreenshot(standin::Picture::Of(dialog), L"calibration_german");
+        });
+        return layout;
+    };
+    const Layout english = measure(0x0409);
+    const Layout lower{english.dialogHeight + 20, english.printTop + 20, english.hintTop,
+                       english.hintHeight + 20, english.okTop + 20};
+    EXPECT_EQ(measure(0x0407), lower) << "German";
+    EXPECT_EQ(measure(0x0402), lower) << "Bulgarian";
+    const Layout russian{english.dialogHeight, english.printTop, english.hintTop - 10,
+                         english.hintHeight + 20, english.okTop};
+    EXPECT_EQ(measure(0x0419), russian);
+    EXPECT_EQ(measure(0x040C), english) << "French";
+}
+
+TEST_F(CalibrationDialog, AnAnsiHostGetsAnAnsiDialogAndAnsiMessages) {
+    driver.BecomeAnsi();
+    watermark.color = MakeRecordColor(kCyan, L"");
+    const standin::Spooler spooler(Modules());
+    messages.Expect(L"A print sample is now being sent");
+    const int result = Run([](HWND dialog) {
+        EXPECT_FALSE(IsWindowUnicode(dialog));
+        EXPECT_EQ(TextOf(dialog), L"Adjust Calibration");
+        EXPECT_EQ(ItemsOf(dialog, IDC_CALIBRATION_CONTRAST).back(), L"9");
+        const standin::Picture light = DrawnItem(dialog, IDC_CALIBRATION_SHADING, 0);
+        EXPECT_EQ(ColorsOf(light)[RGB(213, 255, 255)], 16 * 16);
+        EXPECT_GT(ColorsOf(light)[GetSysColor(COLOR_WINDOWTEXT)], 0) << "the item's text";
+        Choose(dialog, IDC_CALIBRATION_SHADING, L"Light");
+        Click(dialog, IDC_CALIBRATION_PRINT);
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(result, BaseDlg::kAccepted);
+    EXPECT_EQ(shading, Shading::Light);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].ansi);
+    EXPECT_EQ(messages.shown[0].caption, L"Adjust Calibration");
+}
+
+TEST_F(CalibrationDialog, F1ShowsTheCalibrationTopicOnEveryControl) {
+    Inspect([](HWND dialog) {
+        for (const int control : {IDC_CALIBRATION_CONTRAST, IDOK}) {
+            HELPINFO request{.cbSize = sizeof request, .iCtrlId = control};
+            SendMessageW(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&request));
+        }
+    });
+    EXPECT_THAT(driver.helpShown,
+                ElementsAre(EndsWith("XRGKEN84.CHM::12428.html"), EndsWith("::12428.html")));
+}
+
+TEST_F(CalibrationDialog, ATemplateThatCannotBeLoadedLeavesTheValuesAlone) {
+    const UniqueWindow stranger = MakeOwnerWindow(GetModuleHandleW(nullptr));
+    CalibrationDlg dialog(shading, contrast, watermark);
+    EXPECT_EQ(dialog.DoModal(stranger.Get(), driver.Settings(), host), BaseDlg::kNotCreated);
+    EXPECT_EQ(shading, Shading::Normal);
+    EXPECT_EQ(contrast, 4u);
 }
 
 TEST_F(CalibrationDialog, EveryLanguagesTextsFit) {

@@ -256,7 +256,7 @@ TEST_F(IDPreview, MeaninglessSettingsAndAMissingHostShowThePlainPage) {
 TEST_F(IDPreview, AThousandRepaintsLeaveNoGdiObjectBehind) {
     job.PagesPerSheet().Set(4);
     SetShift(1, 1);
-    ExpectNoGdiLeak([&](int turn) {
+    ExpectNoGdiLeak(Modules(), [&](int turn) {
         job.ZoomPercent().Set(turn % 2 ? 100 : 150);
         Shown();
     });

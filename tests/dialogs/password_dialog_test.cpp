@@ -70,6 +70,24 @@ TEST_F(PasswordDialog, EnterHandsOverSixteenCharactersWhileTheEditHasTheFocus) {
     EXPECT_EQ(Typed(), "0123456789abcdef");
 }
 
+TEST_F(PasswordDialog, OkTakesTheTextThatTheEditHoldsThenWhereverTheFocusIs) {
+    const int result = Run([](HWND dialog) {
+        Type(dialog, IDC_PASSWORD, L"first");
+        SetFocus(GetDlgItem(dialog, IDCANCEL));
+        SetDlgItemTextW(dialog, IDC_PASSWORD, L"second");
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(result, BaseDlg::kAccepted);
+    EXPECT_EQ(Typed(), "second");
+}
+
+TEST_F(PasswordDialog, ATemplateThatCannotBeLoadedIsNoAnswer) {
+    SetFieldText(driver.UI().TypedPassword(), "an earlier attempt");
+    const UniqueWindow stranger = MakeOwnerWindow(GetModuleHandleW(nullptr));
+    EXPECT_EQ(CIDTrkPsdConfDlg().DoModal(stranger.Get(), driver.Settings(), host), BaseDlg::kNotCreated);
+    EXPECT_EQ(Typed(), "an earlier attempt");
+}
+
 TEST_F(PasswordDialog, CancelAndTheCloseBoxLeaveNothingInTheField) {
     for (const UINT message : {WM_COMMAND, WM_CLOSE}) {
         SetFieldText(driver.UI().TypedPassword(), "an earlier attempt");

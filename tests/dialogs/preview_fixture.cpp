@@ -1,5 +1,7 @@
 #include "dialogs/preview_fixture.h"
 
+#include "driver/gdi_ledger.h"
+
 using standin::Picture;
 
 namespace {
@@ -57,11 +59,17 @@ void SaveDistinctPictures(const std::vector<Picture>& pictures, const std::wstri
     SaveScreenshot(gallery, name);
 }
 
-void ExpectNoGdiLeak(const std::function<void(int turn)>& repaint) {
+void ExpectNoGdiLeak(const standin::Modules& modules, const std::function<void(int turn)>& repaint) {
     // Windows makes a few objects of its own on first use.
     for (int turn = 0; turn < 20; ++turn) repaint(turn);
     const int before = LiveGdiObjects();
-    for (int turn = 0; turn < 1000; ++turn) repaint(turn);
+    {
+        const standin::GdiLedger ledger(modules);
+        for (int turn = 0; turn < 1000; ++turn) repaint(turn);
+        EXPECT_GT(ledger.Created(), 1000u);
+        EXPECT_EQ(ledger.Deleted(), ledger.Created());
+        EXPECT_EQ(ledger.Left(), 0u);
+    }
     const UniqueBrush proofOfCounting(CreateSolidBrush(0));
     EXPECT_EQ(LiveGdiObjects(), before + 1);
 }

@@ -42,8 +42,9 @@ bool LookAlike(const standin::Picture& a, const standin::Picture& b);
 // Expects each picture to differ from the one before, and leaves them side by side as one screenshot.
 void SaveDistinctPictures(const std::vector<standin::Picture>& pictures, const std::wstring& name);
 
-// Repaints a thousand times. No GDI object or device context may be left behind.
-void ExpectNoGdiLeak(const std::function<void(int turn)>& repaint);
+// Repaints a thousand times. Every GDI object and device context that the modules make is to be freed, and
+// none may be left behind.
+void ExpectNoGdiLeak(const standin::Modules& modules, const std::function<void(int turn)>& repaint);
 
 MATCHER_P4(IsRect, left, top, right, bottom, "") {
     *result_listener << arg.left << ", " << arg.top << ", " << arg.right << ", " << arg.bottom;

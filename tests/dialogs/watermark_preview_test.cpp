@@ -229,6 +229,10 @@ TEST_F(WatermarkPreview, BitmapFilesKeepTheirSizeAndEditorImagesAreReduced) {
                                                       {L"inverse.qie", HalfBlackBmp(1200, 450, true)}};
     for (const auto& [name, content] : files) {
         SetImage(folder.Write(name, content));
+        // Another reader, such as a job that prints the watermark, does not keep the image from showing.
+        const UniqueKernelHandle reader(CreateFileW(watermark.imagePath, GENERIC_READ, FILE_SHARE_READ,
+                                                    nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_NE(reader.Get(), INVALID_HANDLE_VALUE);
         const Picture page = Shown();
         EXPECT_THAT(BoundsOf(page, kGrayInk), IsRect(10, 10, 50, 40)) << name;
         EXPECT_THAT(ColorsOf(page), ElementsAre(Key(kGrayFill), Key(kGrayInk))) << name;
@@ -290,7 +294,7 @@ TEST_F(WatermarkPreview, AThousandRepaintsLeaveNoGdiObjectBehind) {
     SetLines(L"COPY");
     const std::wstring images[] = {L"", L"missing.qie", folder.Write(L"a.bmp", HalfBlackBmp(80, 30)),
                                    folder.Write(L"a.qie", HalfBlackBmp(320, 150))};
-    ExpectNoGdiLeak([&](int turn) {
+    ExpectNoGdiLeak(Modules(), [&](int turn) {
         SetImage(images[turn % 4]);
         if (turn % 5 == 0) watermark.type = WatermarkType::Text;
         Shown();

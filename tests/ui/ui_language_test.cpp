@@ -12,8 +12,8 @@ TEST_F(InterfaceLanguage, FixedLanguageHoldsUnlessTheHostHasAScriptOfItsOwn) {
         LANGID host;
         LANGID settled;
         UINT codePage;
-    } cases[] = {{0x0407, kSlovak, 852}, {0x0429, kSlovak, 852}, {0x0411, 0x0411, 932},
-                 {192, 192, 936},        {0x042A, 0x042A, 1258}, {0x0401, 0x0401, 1256}};
+    } cases[] = {{0x0407, kSlovak, 1250}, {0x0429, kSlovak, 1250}, {0x0411, 0x0411, 932},
+                 {192, 192, 936},         {0x042A, 0x042A, 1258},  {0x0401, 0x0401, 1256}};
     for (const auto& test : cases) {
         driver.language = test.host;
         driver.UI().UsesFixedLanguage().Set(true);
