@@ -85,11 +85,14 @@ TEST_F(WatermarkImages, BrowsingTakesTheChosenFile) {
     });
     Edit([](HWND dialog) { Command(dialog, IDC_WMARK_BROWSE); });
     EXPECT_EQ(record.imagePath, image);
+    EXPECT_FALSE(TakeChangeNotice());
 
     cancels = false;
-    Edit([](HWND dialog) { Command(dialog, IDC_WMARK_BROWSE); });
-    EXPECT_EQ(record.imagePath, chosen);
-    EXPECT_TRUE(TakeChangeNotice());
+    for (const bool isChange : {true, false}) {
+        Edit([](HWND dialog) { Command(dialog, IDC_WMARK_BROWSE); });
+        EXPECT_EQ(record.imagePath, chosen);
+        EXPECT_EQ(TakeChangeNotice(), isChange) << "the same file again";
+    }
 }
 
 TEST_F(WatermarkImages, ANewImageHasTheSizeThatTheUserTyped) {
