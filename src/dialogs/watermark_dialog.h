@@ -96,6 +96,7 @@ private:
     void OnCalibrate();
     void OnType(WatermarkType type);
     bool StoreImagePath();
+    void OnBrowse();
     void UseImage(const std::optional<std::wstring>& path);
     void SetOverprint(bool on);
     void RestoreOverprint();

@@ -30,7 +30,7 @@ void CSecurityWmarkPropertiesDlg::OnButton(int id) {
         case IDC_WMARK_OUTLINE: ForceOutline(); return ShowChange();
         case IDC_WMARK_TYPE_TEXT: return OnType(WatermarkType::Text);
         case IDC_WMARK_TYPE_IMAGE: return OnType(WatermarkType::Image);
-        case IDC_WMARK_BROWSE: return UseImage(Images().BrowseImageFile());
+        case IDC_WMARK_BROWSE: return OnBrowse();
         case IDC_WMARK_NEW_IMAGE: return UseImage(Images().NewImage(m_job, *m_host));
         case IDC_WMARK_EDIT_IMAGE: return UseImage(Images().EditImage(ImagePathText()));
         default: return;
@@ -182,6 +182,12 @@ bool CSecurityWmarkPropertiesDlg::StoreImagePath() {
     SetFieldText(Watermark().imagePath, path);
     EnableEditImage();
     return true;
+}
+
+// Choosing the file that the watermark has already changes nothing.
+void CSecurityWmarkPropertiesDlg::OnBrowse() {
+    const std::optional<std::wstring> path = Images().BrowseImageFile();
+    if (path != ImagePathText()) UseImage(path);
 }
 
 void CSecurityWmarkPropertiesDlg::UseImage(const std::optional<std::wstring>& path) {

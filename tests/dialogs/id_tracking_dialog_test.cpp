@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "dialogs/dialog_test.h"
+#include "dialogs/looks.h"
 #include "formats/text.h"
 #include "host/driver_values.h"
 #include "module/colors.h"
@@ -319,6 +320,15 @@ TEST_F(IDTrackingDialog, RightToLeftLanguagesGetTheMirroredDialogAndMessages) {
             Click(dialog, IDC_ID_OK);
         });
         EXPECT_EQ(messages.shown.back().flags, UINT{MB_ICONEXCLAMATION | MB_RIGHT | MB_RTLREADING});
+    }
+}
+
+TEST_F(IDTrackingDialog, EveryLanguagesTextsFit) {
+    for (const LANGID language : kMeasurableLanguages) {
+        UseLanguage(language);
+        Run(Mode::Edit, IDCANCEL, [&](HWND dialog) {
+            EXPECT_THAT(FindMisfits(dialog), testing::IsEmpty()) << std::hex << language;
+        });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/custom_papers.h"
 #include "dialogs/dialog_test.h"
+#include "dialogs/looks.h"
 #include "resource.h"
 
 using testing::ElementsAre;
@@ -167,6 +168,18 @@ TEST_F(NewImageDialog, ARefusedOutputPaperGivesWayToTheFallback) {
     EXPECT_EQ(AtFirst(), a3 + L"416 x 831");
     job.Fallback().Set(FallbackPaper{2});
     EXPECT_EQ(AtFirst(), a3 + L"1123 x 1587");
+}
+
+TEST_F(NewImageDialog, EveryLanguagesTextsFit) {
+    for (const LANGID language : kMeasurableLanguages) {
+        UseLanguage(language);
+        CNewImageDlg fresh;  // A dialog keeps the language in which it first opened.
+        WithDialog([&] { fresh.DoModal(owner.Get(), driver.Settings(), host); },
+                   [&](HWND dialog) {
+                       EXPECT_THAT(FindMisfits(dialog), testing::IsEmpty()) << std::hex << language;
+                       Click(dialog, IDCANCEL);
+                   });
+    }
 }
 
 }  // namespace

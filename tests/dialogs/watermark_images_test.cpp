@@ -85,11 +85,14 @@ TEST_F(WatermarkImages, BrowsingTakesTheChosenFile) {
     });
     Edit([](HWND dialog) { Command(dialog, IDC_WMARK_BROWSE); });
     EXPECT_EQ(record.imagePath, image);
+    EXPECT_FALSE(TakeChangeNotice());
 
     cancels = false;
-    Edit([](HWND dialog) { Command(dialog, IDC_WMARK_BROWSE); });
-    EXPECT_EQ(record.imagePath, chosen);
-    EXPECT_TRUE(TakeChangeNotice());
+    for (const bool isChange : {true, false}) {
+        Edit([](HWND dialog) { Command(dialog, IDC_WMARK_BROWSE); });
+        EXPECT_EQ(record.imagePath, chosen);
+        EXPECT_EQ(TakeChangeNotice(), isChange) << "the same file again";
+    }
 }
 
 TEST_F(WatermarkImages, ANewImageHasTheSizeThatTheUserTyped) {
@@ -108,6 +111,22 @@ TEST_F(WatermarkImages, ANewImageHasTheSizeThatTheUserTyped) {
     Edit([&](HWND dialog) { makeImage(dialog, IDOK); });
     const SIZE size = PictureSize(LoadPictureFile(record.imagePath).Get());
     EXPECT_EQ(std::pair(size.cx, size.cy), std::pair(320L, 200L));
+}
+
+TEST_F(WatermarkImages, ANewImageWhoseSizesCannotBeAskedIsNotMade) {
+    const auto real = FindExport<decltype(DialogBoxParamW)>(GetModuleHandleW(L"user32"), "DialogBoxParamW");
+    const auto failing = FAKE(DialogBoxParamW,
+                              [=](HINSTANCE module, const wchar_t* id, HWND parent, DLGPROC procedure,
+                                  LPARAM parameter) -> INT_PTR {
+                                  if (id == MAKEINTRESOURCEW(IDD_NEW_IMAGE)) return -1;
+                                  return real(module, id, parent, procedure, parameter);
+                              });
+    const auto editor =
+        UseEditor([](IEProcessParam* request) { EXPECT_NE(request->command, IEProcessParam::Command::New); });
+    Inspect([&](HWND dialog) {
+        Command(dialog, IDC_WMARK_NEW_IMAGE);
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_IMAGE_PATH), image);
+    });
 }
 
 TEST_F(WatermarkImages, EditingFollowsTheNameThatTheEditorSavesUnder) {
