@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "base/resources.h"
 #include "host/language.h"
@@ -179,6 +180,22 @@ protected:
         }
     }
 
+    // Two words or more as English has them were not translated. Single words may be the same in both.
+    static void ExpectTranslated(const Texts& texts, const Texts& english) {
+        for (const auto& [id, text] : texts) {
+            const bool name = id == IDS_ID_CAPTION || (id >= IDS_FACE_JAPANESE && id <= IDS_FACE_KOREAN);
+            if (name || !english.contains(id) || text != english.at(id)) continue;
+            size_t words = 0;
+            for (size_t letters = 0; const wchar_t c : text + L' ') {
+                if (IsCharAlphaW(c))
+                    ++letters;
+                else
+                    words += std::exchange(letters, 0) > 1;
+            }
+            EXPECT_LT(words, 2u) << id << " is left in English";
+        }
+    }
+
     void ExpectSelected(LANGID user, const Texts& texts) {
         UseLanguage(MapChineseLanguage(user));
         const auto handler = CResourceHandler::For(driver);
@@ -208,9 +225,14 @@ TEST_F(Translations, EveryTableIsCompleteFitsItsFieldsAndReachesItsUsers) {
         });
     const std::set<UINT> ids = AllIds();
     ASSERT_THAT(ids, testing::IsSupersetOf({IDS_OK, IDS_PASSWORD_TITLE}));
+    Texts english;  // The first table's.
     for (const Table& table : kTables) {
         SCOPED_TRACE(testing::Message() << "table " << table.id);
         const Texts texts = ExpectComplete(table, ids);
+        if (english.empty())
+            english = texts;
+        else
+            ExpectTranslated(texts, english);
         ExpectDistinctNames(texts);
         ExpectAccessKeys(table, texts);
         ExpectPrintable(table, texts);
