@@ -53,6 +53,7 @@ TABLES = [
 COMMENT = re.compile(r'//[^"]*("[^"]*"[^"]*)*')
 HEADER = re.compile(r"\[[0-9a-f]{4}\]")
 ENTRY = re.compile(r'([1-9][0-9]*) "[^"]*"')
+C1_CONTROL = re.compile("[\x80-\x9f]")
 
 
 class SourceError(Exception):
@@ -95,6 +96,10 @@ def convert(path, encoding):
     lines = read_lines(path)
     check_syntax(path, lines)
     text = "".join(line + "\r\n" for line in lines)
+    # ISO 8859-1 leaves these to control codes, and no font shows them; a mistyped Windows-1252 text has them.
+    if encoding == LATIN1 and (control := C1_CONTROL.search(text)):
+        problem = f"U+{ord(control[0]):04X} is a control code, not a character of {encoding}"
+        raise SourceError(path, text.count("\n", 0, control.start()) + 1, problem)
     try:
         return ("\ufeff" + text if encoding == UTF16 else text).encode(encoding)
     except UnicodeEncodeError as error:

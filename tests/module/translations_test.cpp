@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "base/resources.h"
 #include "host/language.h"
@@ -72,6 +74,29 @@ bool MayBeEmpty(const Table& table, UINT id) {
     return id == (japanese ? IDS_FACE_KOREAN : IDS_CONFIDENTIAL_SECOND);
 }
 
+// Scripts without Latin letters write an access key after the text, as in "(&N)".
+bool WritesKeysInBrackets(LANGID section) {
+    using enum Language;
+    constexpr Language kBracketed[] = {
+        Arabic, Hebrew, Farsi, Japanese, Korean, Thai, SimplifiedChinese, TraditionalChinese};
+    return std::ranges::count(kBracketed, PrimaryLanguage(section)) > 0;
+}
+
+// The controls that share a window, and so need keys of their own. OK and Cancel have none.
+constexpr UINT kPageKeys[] = {IDS_NEW,         IDS_DELETE,          IDS_GUARD_PATTERN, IDS_SAVE,
+                              IDS_FRONT_COVER, IDS_PRINT_AS_FOOTER, IDS_OVERPRINT,     IDS_PRINT_SAMPLE};
+constexpr UINT kWatermarkDialogKeys[] = {IDS_TYPE_TEXT,    IDS_PRINT_AS_FOOTER_ALSO, IDS_TYPE_IMAGE,
+                                         IDS_BROWSE_IMAGE, IDS_USE_STANDARD_PATTERN, IDS_USE_GUARD_PATTERN,
+                                         IDS_OUTLINE,      IDS_ADJUST_CALIBRATION,   IDS_OVERPRINT};
+// Shown in a list or a tip. The page takes "(&N)" away there for each bracketing script but Thai, whose
+// texts lose a lone "&" as Latin ones do, so those of Thai do without a key.
+constexpr UINT kShownWithoutKeys[] = {IDS_PAGES_ALL, IDS_PAGES_FIRST_ONLY, IDS_PAGES_ALL_BUT_FIRST,
+                                      IDS_PAGES_SPECIFIED, IDS_TIP_UNLOCK};
+
+wchar_t UpperCase(wchar_t letter) {
+    return static_cast<wchar_t>(reinterpret_cast<ULONG_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(letter))));
+}
+
 std::optional<std::wstring> Lookup(const StringTable& strings, UINT id) {
     char16_t text[StringTable::kMaxTextLength];
     const std::optional<size_t> length = strings.GetString(id, text);
@@ -113,6 +138,64 @@ protected:
         return texts;
     }
 
+    // As the table's script writes them, one to a text, each key once in its window.
+    static void ExpectAccessKeys(const Table& table, const Texts& texts) {
+        const bool bracketed = WritesKeysInBrackets(table.section);
+        std::map<UINT, wchar_t> keys;
+        for (const auto& [id, text] : texts) {
+            const size_t mark = text.find(L'&');
+            if (mark == text.npos) continue;
+            EXPECT_EQ(text.find(L'&', mark + 1), text.npos) << id << " has two marks";
+            const wchar_t key = text[mark + 1];  // The terminator when the mark ends the text.
+            if (bracketed) {
+                const bool closed = mark + 2 < text.size() && text[mark + 2] == L')';
+                EXPECT_TRUE(mark > 0 && text[mark - 1] == L'(' && key >= L'A' && key <= L'Z' && closed)
+                    << id << " writes its key as a Latin script does";
+            } else {
+                EXPECT_EQ(text.find(L"(&"), text.npos) << id << " writes its key in brackets";
+                EXPECT_TRUE(key != L'\0' && key != L' ') << id << " marks no letter";
+            }
+            keys[id] = UpperCase(key);
+        }
+        for (const auto& window :
+             {std::span<const UINT>(kPageKeys), std::span<const UINT>(kWatermarkDialogKeys)}) {
+            std::map<wchar_t, UINT> owners;
+            for (const UINT id : window) {
+                if (!keys.contains(id)) continue;
+                const auto [owner, isNew] = owners.emplace(keys[id], id);
+                EXPECT_TRUE(isNew) << id << " takes the key of " << owner->second;
+            }
+        }
+        if (PrimaryLanguage(table.section) == Language::Thai) {
+            for (const UINT id : kShownWithoutKeys)
+                EXPECT_FALSE(keys.contains(id)) << id << " would show its key";
+        }
+    }
+
+    // Read as ISO 8859-1, the bytes 0x80 to 0x9F are control codes that no font shows.
+    static void ExpectPrintable(const Table& table, const Texts& texts) {
+        if (table.encoding != kLatin1) return;
+        for (const auto& [id, text] : texts) {
+            EXPECT_TRUE(std::ranges::none_of(text, [](wchar_t c) { return c >= 0x80 && c <= 0x9F; })) << id;
+        }
+    }
+
+    // Two words or more as English has them were not translated. Single words may be the same in both.
+    static void ExpectTranslated(const Texts& texts, const Texts& english) {
+        for (const auto& [id, text] : texts) {
+            const bool name = id == IDS_ID_CAPTION || (id >= IDS_FACE_JAPANESE && id <= IDS_FACE_KOREAN);
+            if (name || !english.contains(id) || text != english.at(id)) continue;
+            size_t words = 0;
+            for (size_t letters = 0; const wchar_t c : text + L' ') {
+                if (IsCharAlphaW(c))
+                    ++letters;
+                else
+                    words += std::exchange(letters, 0) > 1;
+            }
+            EXPECT_LT(words, 2u) << id << " is left in English";
+        }
+    }
+
     void ExpectSelected(LANGID user, const Texts& texts) {
         UseLanguage(MapChineseLanguage(user));
         const auto handler = CResourceHandler::For(driver);
@@ -142,10 +225,17 @@ TEST_F(Translations, EveryTableIsCompleteFitsItsFieldsAndReachesItsUsers) {
         });
     const std::set<UINT> ids = AllIds();
     ASSERT_THAT(ids, testing::IsSupersetOf({IDS_OK, IDS_PASSWORD_TITLE}));
+    Texts english;  // The first table's.
     for (const Table& table : kTables) {
         SCOPED_TRACE(testing::Message() << "table " << table.id);
         const Texts texts = ExpectComplete(table, ids);
+        if (english.empty())
+            english = texts;
+        else
+            ExpectTranslated(texts, english);
         ExpectDistinctNames(texts);
+        ExpectAccessKeys(table, texts);
+        ExpectPrintable(table, texts);
         if (table.user != kNobody) ExpectSelected(table.user, texts);
     }
 }
