@@ -1,12 +1,11 @@
 // Random and cut-short input from outside the module on the property sheet, with a fixed seed: the
 // DEVMODE's block and its conversion, the stored lists and their records, the image list and the custom
 // papers. The page opens and applies with each, and loses no stored entry.
-#include <random>
-
 #include "controls/page_test.h"
 #include "host/papers.h"
 #include "module/stored_lists.h"
 #include "support/bytes.h"
+#include "support/random_input.h"
 
 namespace {
 
@@ -15,42 +14,16 @@ using Watermarks = std::vector<SecurityWatermarkRecord>;
 
 constexpr int kRounds = 40;
 
-class BadInput : public PageTest {
+class BadInput : public PageTest, protected RandomInput {
 protected:
     BadInput() { messages.acceptAny = true; }
 
-    size_t Below(size_t limit) { return std::uniform_int_distribution<size_t>(0, limit - 1)(random); }
-    bool OneIn(size_t chances) { return Below(chances) == 0; }
-    uint32_t AnyNumber() {
-        constexpr uint32_t kEdges[] = {0, 1, 2, 7, 255, 0x7FFFFFFF, 0x80000000, UINT32_MAX};
-        return OneIn(2) ? kEdges[Below(std::size(kEdges))] : static_cast<uint32_t>(random());
-    }
-    Bytes RandomBytes(size_t size) {
-        Bytes bytes(size);
-        for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(Below(256));
-        return bytes;
-    }
-    // A few bytes changed, the end cut off, or both.
-    Bytes Damaged(ByteView whole) {
-        Bytes bytes(whole.begin(), whole.end());
-        for (size_t changes = Below(12); changes > 0 && !bytes.empty(); --changes)
-            bytes[Below(bytes.size())] = static_cast<uint8_t>(Below(256));
-        if (OneIn(3)) bytes.resize(Below(bytes.size() + 1));
-        return bytes;
-    }
-
     // An entry whose numbers are anything, under a name that can be told apart.
     SecurityWatermarkRecord WildWatermark(int number) {
-        SecurityWatermarkRecord record;
-        const Bytes noise = RandomBytes(sizeof record);
-        std::memcpy(&record, noise.data(), sizeof record);
+        auto record = AnyRecord<SecurityWatermarkRecord>();
+        for (auto& text : record.lineTexts) FillText(text);
+        FillText(record.color.name);
         SetFieldText(record.name, L"Wild " + std::to_wstring(number));
-        // Any letters, with an end or without. Wine's text shaping falls over some random marks, which
-        // Windows would show, so only those that a user can type are taken.
-        for (auto& text : record.lineTexts) {
-            for (wchar_t& letter : text) letter = L" 0aZ-,.\u00e9\u00df\u65e5\u0416"[Below(11)];
-            if (OneIn(2)) text[Below(kNameSize)] = 0;
-        }
         if (OneIn(2)) record.type = static_cast<WatermarkType>(1 + Below(2));
         return record;
     }
@@ -71,16 +44,10 @@ protected:
                      .idTrackingIndex = OneIn(2) ? static_cast<uint32_t>(Below(4)) : AnyNumber()};
         SetFieldText(chosen.entryName, L"Wild " + std::to_wstring(Below(4)));
         if (OneIn(2)) std::ranges::fill(chosen.pageRange, "12-3,0 x"[Below(8)]);
-        if (OneIn(4)) std::ranges::fill(chosen.entryName, static_cast<wchar_t>(random()));
+        if (OneIn(4)) std::ranges::fill(chosen.entryName, static_cast<wchar_t>(AnyNumber()));
         if (OneIn(3)) chosen.header.version = static_cast<uint16_t>(280 + Below(70));
 
-        Bytes bytes = Damaged(BytesOf(chosen));
-        bytes.resize(std::max(bytes.size(), sizeof(PluginDataHeader)));
-        PluginDataHeader header;
-        std::memcpy(&header, bytes.data(), sizeof header);
-        header.id = Block::kId;
-        header.size = static_cast<uint32_t>(bytes.size());
-        std::memcpy(bytes.data(), &header, sizeof header);
+        const Bytes bytes = DamagedBlock(chosen);
         driver.devMode.Delete(Block::kId);
         driver.AddPluginData(bytes.data());
         if (OneIn(3)) driver.Block()->header.size = AnyNumber();
@@ -89,10 +56,7 @@ protected:
     void StoreCustomPapers() {
         standin::ValueStore& store = OneIn(2) ? driver.shared : driver.user;
         std::vector<CustomPaperSize> papers(Below(4));
-        for (CustomPaperSize& paper : papers) {
-            const Bytes noise = RandomBytes(sizeof paper);
-            std::memcpy(&paper, noise.data(), sizeof paper);
-        }
+        for (CustomPaperSize& paper : papers) paper = AnyRecord<CustomPaperSize>();
         store.SetDword("ZtCPSCount", OneIn(2) ? papers.size() : AnyNumber());
         store.Set("ZtCPSData", Damaged({reinterpret_cast<const uint8_t*>(papers.data()),
                                         papers.size() * sizeof(CustomPaperSize)}));
@@ -105,7 +69,7 @@ protected:
         const Raster picture{{48, 40}, Bytes(RasterSize{48, 40}.ByteCount(), 0x3C)};
         const Bytes bmp = BmpFile(picture, {.infoSize = 108});
         for (const wchar_t* file : {L"confidential.qie", L"nocopy.qie", L"XRSWCUBG.BGP", L"XRSWCUIC.BMP"}) {
-            folder.Write(file, OneIn(4) ? RandomBytes(Below(300)) : Damaged(bmp));
+            folder.Write(file, OneIn(4) ? AnyBytes(Below(300)) : Damaged(bmp));
         }
     }
 
@@ -119,8 +83,6 @@ protected:
         sheet->Apply();
         sheet.reset();
     }
-
-    std::mt19937 random{20261229};
 };
 
 TEST_F(BadInput, ThePageOpensWithAnyStoredInputAndLosesNoEntry) {
@@ -136,7 +98,7 @@ TEST_F(BadInput, ThePageOpensWithAnyStoredInputAndLosesNoEntry) {
         StoreWatermarks(driver.shared, shared);
         driver.user.Delete(::StoredList<SecurityWatermarkRecord>::kNames.data);
         if (OneIn(2)) StoreWatermarks(driver.user, {WildWatermark(3), WildWatermark(1)});
-        if (OneIn(3)) driver.shared.Set("QIEData", RandomBytes(Below(8000)));
+        if (OneIn(3)) driver.shared.Set("QIEData", AnyBytes(Below(8000)));
         if (OneIn(2)) StoreCustomPapers();
         if (OneIn(2)) DamageFiles();
         StoreBlock();
@@ -167,13 +129,7 @@ TEST_F(BadInput, ConversionWritesOnlyInsideTheDestinationsBlock) {
             if (OneIn(4)) continue;
             Block block{.on = 1, .entryName = L"Wild", .option = MarkKind::Watermark};
             block.header.version = static_cast<uint16_t>(OneIn(2) ? 280 + Below(70) : AnyNumber());
-            Bytes bytes = Damaged(BytesOf(block));
-            bytes.resize(std::max(bytes.size(), sizeof(PluginDataHeader)));
-            PluginDataHeader header;
-            std::memcpy(&header, bytes.data(), sizeof header);
-            header.id = Block::kId;
-            header.size = static_cast<uint32_t>(bytes.size());
-            std::memcpy(bytes.data(), &header, sizeof header);
+            const Bytes bytes = DamagedBlock(block);
             devMode.Add(*reinterpret_cast<const PluginDataHeader*>(bytes.data()));
             if (OneIn(3)) standin::FindBlock(devMode.Public(), Block::kId)->size = AnyNumber();
             if (OneIn(3)) devMode.Public().dmDriverExtra -= static_cast<WORD>(Below(bytes.size()));
