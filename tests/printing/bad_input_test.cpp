@@ -1,11 +1,15 @@
 // Random and cut-short input from outside the module on the print road, with a fixed seed: the job's
 // block, the stored lists, the image list, the driver's files and the libraries' answers. Each must end
 // in a refusal or a fall-back, with no crash or hang, and no stored entry lost.
+#include "base/code_page.h"
 #include "driver/spooler.h"
 #include "host/driver_files.h"
+#include "host/job_control_records.h"
 #include "module/stored_lists.h"
+#include "printing/job_control.h"
 #include "printing/job_test.h"
 #include "printing/security_pkg.h"
+#include "printing/user_values.h"
 #include "support/random_input.h"
 
 namespace {
@@ -174,6 +178,66 @@ TEST_F(BadSample, PrintsOrRefusesAndClosesThePrinter) {
                                             static_cast<Shading>(AnyNumber()));
         EXPECT_FALSE(spooler.IsPrinterOpen()) << round;
         EXPECT_LE(spooler.jobs.size(), 1U) << round;
+    }
+}
+
+// The per-user values of the login, the accounting code and the notice address, of any size and content.
+class BadUserValues : public PrinterTest, protected RandomInput {
+protected:
+    static constexpr wchar_t kKey[] = L"SOFTWARE\\Voltaro Pell";
+
+    BadUserValues() {
+        RegDeleteTreeW(HKEY_CURRENT_USER, kKey);
+        ui.Login().Set(true);
+        ui.FinishNotice().Set(true);
+        SetFieldText(ui.ManagerCode(), "1234");
+        device.SendsFinishNotice().Set(true);
+        device.KeepsAccounts().Set(true);
+        device.TakesManagerCode().Set(true);
+    }
+    ~BadUserValues() override { RegDeleteTreeW(HKEY_CURRENT_USER, kKey); }
+
+    JobControlUI ui{driver};
+    JobControlDevice device{driver};
+};
+
+TEST_F(BadUserValues, KeepEveryJobControlLineWhole) {
+    const std::wstring key = kKey + (L'\\' + driver.name);
+    for (int round = 0; round < kRounds; ++round) {
+        // With accounting, the login is not the user's.
+        ui.JobAccounting().Set(OneIn(2));
+        for (const char* name : {kUserLoginSwitch, kLoginIdValue, kLoginPasswordValue, kJobAccountSwitch,
+                                 kJobAccountValue, kEmailValue}) {
+            const Bytes value = OneIn(3) ? Bytes{1, 0, 0, 0} : AnyBytes(Below(OneIn(4) ? 3000 : 40));
+            RegSetKeyValueA(HKEY_CURRENT_USER, Narrow(key, CP_ACP).c_str(), name, REG_BINARY, value.data(),
+                            static_cast<DWORD>(value.size()));
+        }
+        std::string header;
+        CSecPkgPJL(driver, [&](std::string_view piece) { header += piece; }).WriteJobHeader();
+
+        // After the language switch and the universal exit, lines of job control up to the one that enters
+        // the printer language, each with no control character and either no string or one that ends.
+        constexpr std::string_view kExit = "\x1B%-12345X";
+        const size_t exit = header.find(kExit);
+        ASSERT_NE(exit, header.npos) << round;
+        std::string_view rest = std::string_view(header).substr(exit + kExit.size());
+        for (std::string_view line; !line.starts_with("@PJL ENTER LANGUAGE=");) {
+            const size_t end = rest.find("\r\n");
+            ASSERT_NE(end, rest.npos) << round;
+            line = rest.substr(0, end);
+            ASSERT_TRUE(line.starts_with("@PJL ")) << round << ": " << line;
+            EXPECT_TRUE(std::ranges::none_of(line, [](char c) { return static_cast<uint8_t>(c) < 0x20; }))
+                << round << ": " << line;
+            // Only the login's values escape their quotes.
+            const bool escapes = line.starts_with("@PJL SET QLOGIN") || line.starts_with("@PJL SET USERNAME");
+            size_t quotes = 0;
+            for (bool escaped = false; const char c : line) {
+                quotes += c == '"' && !escaped;
+                escaped = escapes && quotes == 1 && c == '\\' && !escaped;
+            }
+            EXPECT_TRUE(quotes == 0 || quotes == 2) << round << ": " << line;
+            rest.remove_prefix(end + 2);
+        }
     }
 }
 
