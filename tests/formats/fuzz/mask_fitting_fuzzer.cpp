@@ -1,9 +1,10 @@
-// A sibling library's picture of the page: any sound size, any bits, and the page it must fit.
+// A sibling library's picture of the page: any sound size, any bits, and the page it must fit or cover.
 #include <algorithm>
 #include <array>
 
 #include "formats/content_mask.h"
 #include "formats/mask_fitting.h"
+#include "formats/pattern_painter.h"
 #include "fuzz/input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -18,6 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(fitted.IsSound() && fitted.height <= std::max(page.height, outputSize.height));
     Raster mask{fitted, Bytes(fitted.ByteCount())};
     FitToPage(output.View(), page, mask.Canvas());
+
+    // Or as a pattern that the printer repeats: every row of the tile goes out once.
+    size_t written = 0;
+    PatternPainter painter(page, [&](ByteView bytes) { written += bytes.size(); });
+    painter.Paint(output.View(), {0, 0, 0}, TileGrid::Centered(outputSize, page));
+    FUZZ_CHECK(written > output.bits.size());
 
     // The same bytes as the host's rendered page, at each depth it may have.
     const unsigned depth = std::array{1u, 8u, 24u}[page.width % 3];
