@@ -28,11 +28,20 @@ protected:
         return record;
     }
 
-    void StoreWatermarks(standin::ValueStore& store, const Watermarks& records) {
-        const ListNames names = ::StoredList<SecurityWatermarkRecord>::kNames;
+    IDTrackingRecord WildIDRecord(int number) {
+        auto record = AnyRecord<IDTrackingRecord>();
+        for (auto& text : record.itemTexts) FillText(text);
+        FillText(record.color.name);
+        SetFieldText(record.name, L"Wild " + std::to_wstring(number));
+        return record;
+    }
+
+    template <class Record>
+    void StoreRecords(standin::ValueStore& store, const std::vector<Record>& records) {
+        const ListNames names = ::StoredList<Record>::kNames;
         store.SetDword(names.count, OneIn(4) ? AnyNumber() : records.size());
         const ByteView bytes{reinterpret_cast<const uint8_t*>(records.data()),
-                             records.size() * sizeof(SecurityWatermarkRecord)};
+                             records.size() * sizeof(Record)};
         store.Set(names.data, OneIn(3) ? Damaged(bytes) : Bytes(bytes.begin(), bytes.end()));
     }
 
@@ -95,27 +104,37 @@ TEST_F(BadInput, ThePageOpensWithAnyStoredInputAndLosesNoEntry) {
             shared.assign(builtIn.begin(), builtIn.end());
         }
         for (int i = 0; i < 3; ++i) shared.push_back(WildWatermark(i));
-        StoreWatermarks(driver.shared, shared);
+        StoreRecords(driver.shared, shared);
         driver.user.Delete(::StoredList<SecurityWatermarkRecord>::kNames.data);
-        if (OneIn(2)) StoreWatermarks(driver.user, {WildWatermark(3), WildWatermark(1)});
+        if (OneIn(2)) StoreRecords(driver.user, Watermarks{WildWatermark(3), WildWatermark(1)});
+        if (OneIn(2)) {
+            const auto builtIn = MakeDefaultIDRecords(CResourceHandler::For(driver).get());
+            std::vector<IDTrackingRecord> entries(builtIn.begin(), builtIn.end());
+            entries.push_back(WildIDRecord(0));
+            StoreRecords(driver.shared, entries);
+            StoreRecords(driver.user, std::vector{WildIDRecord(1), WildIDRecord(0)});
+        }
         if (OneIn(3)) driver.shared.Set("QIEData", AnyBytes(Below(8000)));
         if (OneIn(2)) StoreCustomPapers();
         if (OneIn(2)) DamageFiles();
         StoreBlock();
 
-        const auto user = ReadUserRecords<SecurityWatermarkRecord>(driver);
+        const auto watermarks = ReadUserRecords<SecurityWatermarkRecord>(driver);
+        const auto idRecords = ReadUserRecords<IDTrackingRecord>(driver);
         UsePage();
 
-        const auto userAfter = ReadUserRecords<SecurityWatermarkRecord>(driver);
-        for (const SecurityWatermarkRecord& record : user) {
+        // The page may drop the record of an editor image that is no longer listed, and no other.
+        const auto kept = [](const auto& records, const auto& record) {
+            return std::ranges::any_of(
+                records, [&](const auto& other) { return FieldText(other.name) == FieldText(record.name); });
+        };
+        const auto watermarksAfter = ReadUserRecords<SecurityWatermarkRecord>(driver);
+        for (const SecurityWatermarkRecord& record : watermarks) {
             const bool isEditorImage = record.type == WatermarkType::Image && record.predefined;
-            EXPECT_TRUE(isEditorImage || std::ranges::any_of(userAfter,
-                                                             [&](const auto& other) {
-                                                                 return FieldText(other.name) ==
-                                                                        FieldText(record.name);
-                                                             }))
-                << round << ": " << FieldText(record.name).size();
+            EXPECT_TRUE(isEditorImage || kept(watermarksAfter, record)) << round;
         }
+        const auto idRecordsAfter = ReadUserRecords<IDTrackingRecord>(driver);
+        for (const IDTrackingRecord& record : idRecords) EXPECT_TRUE(kept(idRecordsAfter, record)) << round;
     }
 }
 
