@@ -17,13 +17,6 @@ constexpr uint16_t kOldestVersion = 284;
 // The entry that a block up to this version names is not in today's list.
 constexpr uint16_t kLastVersionWithOldList = 293;
 
-// From the block to the end of the DEVMODE. Empty when not even a header lies inside.
-BlockBytes RoomAt(void* block, const DEVMODEW* devMode, size_t devModeSize) {
-    const size_t offset = reinterpret_cast<uintptr_t>(block) - reinterpret_cast<uintptr_t>(devMode);
-    if (!block || offset > devModeSize || devModeSize - offset < kHeaderSize) return {};
-    return {static_cast<uint8_t*>(block), devModeSize - offset};
-}
-
 // The block's fields, as far as the bytes go; the rest is zero.
 Block Read(BlockBytes bytes) {
     Block block{.header = {}};
@@ -46,9 +39,7 @@ void WriteBody(BlockBytes destination, const Block& block) {
 
 // Empty unless the host's DEVMODE has a block with room for every field.
 BlockBytes FindWholeBlock(CApiDriverObject& driver) {
-    const BlockBytes room =
-        RoomAt(driver.FindPluginData(Block::kId, 0), driver.GetDevMode(), driver.GetDevModeSize());
-    const BlockBytes bytes = Cut(room, Read(room).header.size);
+    const BlockBytes bytes = FindPluginBlock(driver);
     return bytes.size() >= sizeof(Block) ? bytes : BlockBytes();
 }
 
@@ -57,8 +48,8 @@ void DeleteBlock(CApiDriverObject& driver) {
 }
 
 BlockBytes FindRoomIn(CApiDriverObject& driver, DEVMODEW& devMode) {
-    return RoomAt(driver.FindPluginDataInBuffer(&devMode, Block::kId), &devMode,
-                  size_t{devMode.dmSize} + devMode.dmDriverExtra);
+    return PluginBlockRoom(driver.FindPluginDataInBuffer(&devMode, Block::kId), &devMode,
+                           size_t{devMode.dmSize} + devMode.dmDriverExtra);
 }
 
 bool IsUsable(const PluginDataHeader& header) {

@@ -3,6 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+
+#include "host/driver_objects.h"
 
 // Every block in the DEVMODE's private data starts like this, the host's own too.
 struct PluginDataHeader {
@@ -40,3 +43,10 @@ struct SecurityPkgPluginData {
 };
 static_assert(sizeof(SecurityPkgPluginData) == 204 && offsetof(SecurityPkgPluginData, pageRange) == 104 &&
               offsetof(SecurityPkgPluginData, option) == 192);
+
+// From a block in a DEVMODE to the DEVMODE's end, which the block's size field may pass. Empty when there
+// is no block, or not even its header lies inside.
+std::span<uint8_t> PluginBlockRoom(void* block, const DEVMODEW* devMode, size_t devModeSize);
+
+// The module's block in the host's DEVMODE, as far as both its size field and the DEVMODE go.
+std::span<uint8_t> FindPluginBlock(CApiDriverObject& driver);

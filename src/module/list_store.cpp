@@ -136,6 +136,7 @@ bool CSecurityPkgLinkFromToReg::SaveIDRecords() { return Save<IDTrackingRecord>(
 
 void CSecurityPkgLinkFromToReg::Clear() {
     m_nodes.clear();
+    m_unlisted.clear();
     m_head.reset();
 }
 
@@ -263,7 +264,11 @@ void CSecurityPkgLinkFromToReg::Fill(const std::vector<Record>& shared, const st
     m_head = std::make_unique<SecPkgListNode>(kKind);
     for (const Record& record : shared) RecordOf<Record>(*AddNode(kKind, false)) = record;
     for (const Record& record : user) {
-        if (!FindByName(FieldText(record.name))) RecordOf<Record>(*AddNode(kKind, true)) = record;
+        if (!FindByName(FieldText(record.name))) {
+            RecordOf<Record>(*AddNode(kKind, true)) = record;
+        } else {
+            RecordOf<Record>(*m_unlisted.emplace_back(std::make_unique<SecPkgListNode>(kKind))) = record;
+        }
     }
 }
 
@@ -272,6 +277,7 @@ bool CSecurityPkgLinkFromToReg::Save() const try {
     std::vector<Record> shared;
     std::vector<Record> user;
     for (const auto& node : m_nodes) (node->userEntry ? user : shared).push_back(RecordOf<Record>(*node));
+    for (const auto& node : m_unlisted) user.push_back(RecordOf<Record>(*node));
     WriteRecords(m_driver, shared, user);
     return true;
 } catch (const std::bad_alloc&) {

@@ -89,6 +89,8 @@ private:
     bool m_perUserMode = true;
     std::unique_ptr<SecPkgListNode> m_head;
     std::vector<std::unique_ptr<SecPkgListNode>> m_nodes;
+    // The user's entries whose names the list already has. They are not shown, but saved as they were.
+    std::vector<std::unique_ptr<SecPkgListNode>> m_unlisted;
     // Kept from load to load: a job reloads its list after every sheet, and Windows is slow to name its
     // fonts and its network card.
     std::optional<std::set<std::string, std::less<>>> m_installedFaces;

@@ -34,12 +34,11 @@ void JobSettings::StartJob() {
 }
 
 void JobSettings::ReadBlock(CApiDriverObject& driver) {
-    const void* const stored = driver.FindPluginData(SecurityPkgPluginData::kId, 0);
-    PluginDataHeader header{};
-    if (stored) std::memcpy(&header, stored, sizeof header);
-    m_hasBlock = stored && header.size >= sizeof m_block;
+    // A block that the DEVMODE cuts short is no block: its missing fields would be read from behind it.
+    const std::span<const uint8_t> stored = FindPluginBlock(driver);
+    m_hasBlock = stored.size() >= sizeof m_block;
     m_block = {};
-    if (m_hasBlock) std::memcpy(&m_block, stored, sizeof m_block);
+    if (m_hasBlock) std::memcpy(&m_block, stored.data(), sizeof m_block);
 }
 
 bool JobSettings::Load(CApiJobObject& job, bool countAsChanged) {

@@ -3,6 +3,7 @@
 #include "formats/text.h"
 #include "module/colors.h"
 #include "module/default_records.h"
+#include "module/stored_lists.h"
 #include "support/printer_test.h"
 
 namespace {
@@ -112,6 +113,12 @@ TEST_F(ListStore, UserEntriesFollowTheSharedOnesWhoseNamesTheyCannotTake) {
     EXPECT_THAT(Load(), ElementsAre(L"Ours", L"Mine"));
     EXPECT_FALSE(store.IsUserEntry(L"ours"));
     EXPECT_TRUE(store.IsUserEntry(L"mine"));
+
+    // Hidden, but still the user's: saving keeps it.
+    store.SaveWatermarks();
+    const Watermarks saved = ReadUserRecords<SecurityWatermarkRecord>(driver);
+    ASSERT_EQ(saved.size(), 2U);
+    EXPECT_STREQ(saved[1].name, L"OURS");
 }
 
 TEST_F(ListStore, TemporaryListsAreReadWhenTheBlockAsksAndTheHostHasThem) {

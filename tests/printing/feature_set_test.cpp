@@ -57,6 +57,8 @@ TEST_F(FeatureSet, LeavesThePagesAloneWhenNothingAsksForAMark) {
     const std::pair<const char*, std::function<void()>> kCases[] = {
         {"no block", [&] { driver.DeletePluginData(SecurityPkgPluginData::kId, 0); }},
         {"short block", [&] { driver.Block()->header.size -= 4; }},
+        // Its last fields lie behind the DEVMODE's end, where they still seem to choose the mark.
+        {"block cut by the DEVMODE's end", [&] { driver.devMode.Public().dmDriverExtra -= 4; }},
         {"off", [&] { driver.Block()->on = false; }},
         {"no installer", [&] { driver.hasInstaller = false; }},
         {"unmarked colour mode", [&] { Settings().Color().Set(ColorMode::Unmarked); }},

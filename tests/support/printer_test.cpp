@@ -58,6 +58,7 @@ MessageBoxes::~MessageBoxes() {
 
 int MessageBoxes::Answer(const ShownMessage& message) {
     shown.push_back(message);
+    if (m_expected.empty() && acceptAny) return IDOK;
     if (m_expected.empty()) {
         ADD_FAILURE() << "unexpected message box: " << message.caption << ": " << message.text;
         return IDCANCEL;

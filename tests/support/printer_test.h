@@ -52,6 +52,8 @@ public:
     void Expect(std::wstring part, int answer = IDOK) { m_expected.emplace_back(std::move(part), answer); }
 
     std::vector<ShownMessage> shown;
+    // Any box is answered with OK, as a user who clicks through them would.
+    bool acceptAny = false;
 
 private:
     int Answer(const ShownMessage& message);
