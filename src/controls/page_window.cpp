@@ -10,11 +10,6 @@ namespace {
 
 constexpr int kIconTop = 3;
 
-// The host's own strings.
-constexpr uint32_t kHostCaption = 8000;
-constexpr uint32_t kHostSaveQuestion = 9003;
-constexpr uint32_t kHostSaveSubject = 9006;
-
 // The control is empty, and only says where the icon goes.
 void DrawIconInControl(HDC context, HWND page, int control, HBITMAP icon) {
     const RECT place = GetControlRect(page, control);

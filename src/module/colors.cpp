@@ -23,5 +23,5 @@ bool IsColorAllowed(CApiDriverObject& driver, PrivateDevMode job) {
 
 unsigned ColorBitsPerPixel(DeviceEntry device, PrivateDevMode job) {
     if (job.FourBitsPerPixel() || device.BitsPerPixel() == 4) return 4;
-    return device.ColorLevel() == 4 || device.ColorLevel() == 6 ? 2 : 1;
+    return device.PrintsTwoBitColor() ? 2 : 1;
 }
