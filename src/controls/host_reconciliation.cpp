@@ -42,10 +42,10 @@ bool OffersCustomChoice(UIRecord ui, QualityCapabilities device, ResolutionEntry
     return !(ui.Exists() && ruled && device.HasChoiceRule() && choices.MayWithholdCustomChoice());
 }
 
-// The host's records of the job, as they are now.
-class PrintSettings {
+// The host's quality and image settings of the job as they are now, which a mark holds at fixed values.
+class QualityHold {
 public:
-    PrintSettings(CApiDriverObject& driver, DEVMODEW& devMode)
+    QualityHold(CApiDriverObject& driver, DEVMODEW& devMode)
         : m_devMode(devMode),
           m_job(QualitySettings::Of(driver)),
           m_imageBlock(ImageBlock::Of(driver)),
@@ -250,14 +250,14 @@ void HostReconciliation::ReconcileWithHost(CApiDriverObject& driver, CApiSystemO
                                            UINT codePage) {
     DEVMODEW* const devMode = driver.GetDevMode();
     if (!devMode) return;
-    const PrintSettings settings(driver, *devMode);
-    if (markIsOn || IsPageLocked(driver)) return settings.Hold();
+    const QualityHold hold(driver, *devMode);
+    if (markIsOn || IsPageLocked(driver)) return hold.Hold();
 
     DEVMODEW* const kept = GetDevmodeW(driver, system, codePage);
     if (!kept) return;
     const QualitySettings saved(driver.FindPluginDataIn(kept, PrivateDevMode::kBlockId, 0));
     if (!saved.Exists()) return;
-    settings.Release(saved, ImageBlock(driver.FindPluginDataIn(kept, ImageBlock::kBlockId, 0)));
+    hold.Release(saved, ImageBlock(driver.FindPluginDataIn(kept, ImageBlock::kBlockId, 0)));
 }
 
 DEVMODEW* HostReconciliation::GetDevmodeW(CApiDriverObject& driver, CApiSystemObject* system, UINT codePage) {
