@@ -42,9 +42,6 @@ INT_PTR ApiCtrlSetSecurityPkg::HandleMessage(UINT message, WPARAM first, LPARAM 
         case WM_COMMAND: OnCommand(LOWORD(first), HIWORD(first)); break;
         case WM_NOTIFY: OnNotify(*reinterpret_cast<const NMHDR*>(second)); break;
         case WM_HOTKEY: OnHotKey(HIWORD(second)); break;
-        case WM_CTLCOLORSTATIC:
-            ApplyReadingOrder(reinterpret_cast<HDC>(first), reinterpret_cast<HWND>(second));
-            break;
         case WM_DESTROY: OnDestroy(); break;
     }
     return FALSE;
