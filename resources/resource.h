@@ -2,6 +2,17 @@
 // The driver and its help files know many of these numbers, so they never change.
 #pragma once
 
+// ---- Version ----
+
+// The module's version: the file's, and as one number, the one that it reports to the installer.
+#define MODULE_VERSION_MAJOR 2
+#define MODULE_VERSION_MINOR 0
+#define MODULE_VERSION_BUILD 4
+#define MODULE_VERSION_STRINGIZE_(text) #text
+#define MODULE_VERSION_STRINGIZE(text) MODULE_VERSION_STRINGIZE_(text)
+#define MODULE_VERSION_TEXT \
+    MODULE_VERSION_STRINGIZE(MODULE_VERSION_MAJOR.MODULE_VERSION_MINOR.MODULE_VERSION_BUILD.0)
+
 // ---- Strings ----
 
 // Buttons of every dialog
