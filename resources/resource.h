@@ -2,6 +2,17 @@
 // The driver and its help files know many of these numbers, so they never change.
 #pragma once
 
+// ---- Version ----
+
+// The module's version: the file's, and as one number, the one that it reports to the installer.
+#define MODULE_VERSION_MAJOR 2
+#define MODULE_VERSION_MINOR 0
+#define MODULE_VERSION_BUILD 4
+#define MODULE_VERSION_STRINGIZE_(text) #text
+#define MODULE_VERSION_STRINGIZE(text) MODULE_VERSION_STRINGIZE_(text)
+#define MODULE_VERSION_TEXT \
+    MODULE_VERSION_STRINGIZE(MODULE_VERSION_MAJOR.MODULE_VERSION_MINOR.MODULE_VERSION_BUILD.0)
+
 // ---- Strings ----
 
 // Buttons of every dialog
@@ -265,6 +276,46 @@
 #define IDS_ID_PRINT_ERROR_CAPTION 8330
 #define IDS_MSG_ID_EMBED_FAILED 8331
 #define IDS_MSG_ID_USE_UPPER_RIGHT 8332
+
+// ---- String tables ----
+// tools/make_string_tables.py builds one STRINGS resource for each IDR_STRINGS_ id, from resources/strings/.
+
+#define IDR_STRINGS_ENGLISH 10000
+#define IDR_STRINGS_DUTCH 10001
+#define IDR_STRINGS_FRENCH 10002
+#define IDR_STRINGS_GERMAN 10003
+#define IDR_STRINGS_ITALIAN 10004
+#define IDR_STRINGS_PORTUGUESE_BRAZIL 10005
+#define IDR_STRINGS_SPANISH 10006
+#define IDR_STRINGS_PORTUGUESE_PORTUGAL 10007
+#define IDR_STRINGS_DANISH 10010
+#define IDR_STRINGS_FINNISH 10011
+#define IDR_STRINGS_NORWEGIAN 10012
+#define IDR_STRINGS_JAPANESE 10013
+#define IDR_STRINGS_CZECH 10014
+#define IDR_STRINGS_KOREAN 10015
+#define IDR_STRINGS_CHINESE_SIMPLIFIED 10016
+#define IDR_STRINGS_CHINESE_TRADITIONAL 10017
+#define IDR_STRINGS_TURKISH 10018
+#define IDR_STRINGS_THAI 10019
+#define IDR_STRINGS_GREEK 10020
+#define IDR_STRINGS_ROMANIAN 10023
+#define IDR_STRINGS_RUSSIAN 10025
+#define IDR_STRINGS_ARABIC 10026
+#define IDR_STRINGS_HUNGARIAN 10027
+#define IDR_STRINGS_SWEDISH 10028
+#define IDR_STRINGS_POLISH 10030
+#define IDR_STRINGS_HEBREW 10031
+#define IDR_STRINGS_CATALAN 10032
+#define IDR_STRINGS_VIETNAMESE 10033
+
+// Tables that the module carries but no language selects.
+#define IDR_STRINGS_SPANISH_SPARE 10008
+#define IDR_STRINGS_FRENCH_SPARE 10009
+#define IDR_STRINGS_FARSI 10021
+#define IDR_STRINGS_LITHUANIAN 10022
+#define IDR_STRINGS_BULGARIAN 10024
+#define IDR_STRINGS_SLOVAK 10034
 
 // ---- Bitmaps and icons ----
 // tools/make_artwork.py draws one picture from resources/artwork/ for each IDB_ and IDP_ id.

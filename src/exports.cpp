@@ -4,6 +4,7 @@
 #include "base/stack_guard.h"
 #include "controls/collection.h"
 #include "formats/text.h"
+#include "host/driver_files.h"
 #include "module/installation.h"
 #include "module/plugin_module.h"
 #include "printing/security_pkg.h"
@@ -69,7 +70,7 @@ extern "C" void* GetClass(const char* className, uint32_t interfaceVersion) try 
     }
     return nullptr;
 } catch (...) {
-    MessageBoxA(nullptr, "XRSPXXXX.dll", "Caught any exception!", MB_ICONHAND);
+    MessageBoxA(nullptr, kModuleMessageName, "Caught any exception!", MB_ICONHAND);
     return nullptr;
 }
 

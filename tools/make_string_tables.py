@@ -6,47 +6,49 @@ import re
 import sys
 from pathlib import Path
 
-SOURCE_DIR = Path(__file__).resolve().parent.parent / "resources" / "strings"
+ROOT = Path(__file__).resolve().parent.parent
+SOURCE_DIR = ROOT / "resources" / "strings"
+TABLE_PREFIX = "IDR_STRINGS_"
 
 LATIN1 = "iso-8859-1"
 UTF16 = "utf-16-le"
 
-# Resource id, source file, encoding. No language selects 10008, 10009, 10021, 10022, 10024 or 10034.
+# The id in resources/resource.h, source file, encoding.
 TABLES = [
-    (10000, "english.txt", LATIN1),
-    (10001, "dutch.txt", LATIN1),
-    (10002, "french.txt", LATIN1),
-    (10003, "german.txt", LATIN1),
-    (10004, "italian.txt", LATIN1),
-    (10005, "portuguese_brazil.txt", LATIN1),
-    (10006, "spanish.txt", LATIN1),
-    (10007, "portuguese_portugal.txt", LATIN1),
-    (10008, "spanish.txt", LATIN1),
-    (10009, "french.txt", LATIN1),
-    (10010, "danish.txt", LATIN1),
-    (10011, "finnish.txt", LATIN1),
-    (10012, "norwegian.txt", LATIN1),
-    (10013, "japanese.txt", UTF16),
-    (10014, "czech.txt", UTF16),
-    (10015, "korean.txt", UTF16),
-    (10016, "chinese_simplified.txt", UTF16),
-    (10017, "chinese_traditional.txt", UTF16),
-    (10018, "turkish.txt", UTF16),
-    (10019, "thai.txt", UTF16),
-    (10020, "greek.txt", UTF16),
-    (10021, "farsi.txt", UTF16),
-    (10022, "lithuanian.txt", UTF16),
-    (10023, "romanian.txt", UTF16),
-    (10024, "bulgarian.txt", UTF16),
-    (10025, "russian.txt", UTF16),
-    (10026, "arabic.txt", UTF16),
-    (10027, "hungarian.txt", UTF16),
-    (10028, "swedish.txt", UTF16),
-    (10030, "polish.txt", UTF16),
-    (10031, "hebrew.txt", UTF16),
-    (10032, "catalan.txt", LATIN1),
-    (10033, "vietnamese.txt", UTF16),
-    (10034, "slovak.txt", UTF16),
+    ("IDR_STRINGS_ENGLISH", "english.txt", LATIN1),
+    ("IDR_STRINGS_DUTCH", "dutch.txt", LATIN1),
+    ("IDR_STRINGS_FRENCH", "french.txt", LATIN1),
+    ("IDR_STRINGS_GERMAN", "german.txt", LATIN1),
+    ("IDR_STRINGS_ITALIAN", "italian.txt", LATIN1),
+    ("IDR_STRINGS_PORTUGUESE_BRAZIL", "portuguese_brazil.txt", LATIN1),
+    ("IDR_STRINGS_SPANISH", "spanish.txt", LATIN1),
+    ("IDR_STRINGS_PORTUGUESE_PORTUGAL", "portuguese_portugal.txt", LATIN1),
+    ("IDR_STRINGS_SPANISH_SPARE", "spanish.txt", LATIN1),
+    ("IDR_STRINGS_FRENCH_SPARE", "french.txt", LATIN1),
+    ("IDR_STRINGS_DANISH", "danish.txt", LATIN1),
+    ("IDR_STRINGS_FINNISH", "finnish.txt", LATIN1),
+    ("IDR_STRINGS_NORWEGIAN", "norwegian.txt", LATIN1),
+    ("IDR_STRINGS_JAPANESE", "japanese.txt", UTF16),
+    ("IDR_STRINGS_CZECH", "czech.txt", UTF16),
+    ("IDR_STRINGS_KOREAN", "korean.txt", UTF16),
+    ("IDR_STRINGS_CHINESE_SIMPLIFIED", "chinese_simplified.txt", UTF16),
+    ("IDR_STRINGS_CHINESE_TRADITIONAL", "chinese_traditional.txt", UTF16),
+    ("IDR_STRINGS_TURKISH", "turkish.txt", UTF16),
+    ("IDR_STRINGS_THAI", "thai.txt", UTF16),
+    ("IDR_STRINGS_GREEK", "greek.txt", UTF16),
+    ("IDR_STRINGS_FARSI", "farsi.txt", UTF16),
+    ("IDR_STRINGS_LITHUANIAN", "lithuanian.txt", UTF16),
+    ("IDR_STRINGS_ROMANIAN", "romanian.txt", UTF16),
+    ("IDR_STRINGS_BULGARIAN", "bulgarian.txt", UTF16),
+    ("IDR_STRINGS_RUSSIAN", "russian.txt", UTF16),
+    ("IDR_STRINGS_ARABIC", "arabic.txt", UTF16),
+    ("IDR_STRINGS_HUNGARIAN", "hungarian.txt", UTF16),
+    ("IDR_STRINGS_SWEDISH", "swedish.txt", UTF16),
+    ("IDR_STRINGS_POLISH", "polish.txt", UTF16),
+    ("IDR_STRINGS_HEBREW", "hebrew.txt", UTF16),
+    ("IDR_STRINGS_CATALAN", "catalan.txt", LATIN1),
+    ("IDR_STRINGS_VIETNAMESE", "vietnamese.txt", UTF16),
+    ("IDR_STRINGS_SLOVAK", "slovak.txt", UTF16),
 ]
 
 # The lookup counts double quotes in comments too, so an odd one would hide the entries after it.
@@ -58,7 +60,7 @@ C1_CONTROL = re.compile("[\x80-\x9f]")
 
 class SourceError(Exception):
     def __init__(self, path, line_number, problem):
-        super().__init__(f"{path}:{line_number}: {problem}")
+        super().__init__(f"{path}:{line_number}: {problem}" if line_number else f"{path}: {problem}")
 
 
 def read_lines(path):
@@ -108,10 +110,21 @@ def convert(path, encoding):
         raise SourceError(path, text.count("\n", 0, error.start) + 1, problem) from None
 
 
+def read_ids(header):
+    """The ids of the string tables, by name."""
+    defines = re.findall(rf"^#define\s+({TABLE_PREFIX}\w+)\s+(\d+)", header.read_text("utf-8"), re.M)
+    return {name: int(number) for name, number in defines}
+
+
 def write_tables(out_dir):
+    header = ROOT / "resources" / "resource.h"
+    ids = read_ids(header)
+    if unmatched := sorted(ids.keys() ^ {name for name, _, _ in TABLES}):
+        raise SourceError(header, None, "an id needs a table, and a table an id: " + ", ".join(unmatched))
     out_dir.mkdir(parents=True, exist_ok=True)
     script = ""
-    for table_id, source, encoding in TABLES:
+    for name, source, encoding in TABLES:
+        table_id = ids[name]
         table = out_dir / f"{table_id}.bin"
         table.write_bytes(convert(SOURCE_DIR / source, encoding))
         script += f'{table_id} STRINGS "{table.as_posix()}"\n'

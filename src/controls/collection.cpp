@@ -5,14 +5,6 @@
 #include "controls/security_page.h"
 #include "host/records.h"
 
-namespace {
-
-// The host's two kinds of control set, as bits of a mask.
-constexpr uint32_t kOtherKind = 1;
-constexpr uint32_t kPageKind = 2;
-
-}  // namespace
-
 CCtrlSetColnSecurityPkg::CCtrlSetColnSecurityPkg(HMODULE module) : m_page(new ApiCtrlSetSecurityPkg(module)) {
     m_page->SetOwner(this);
 }

@@ -12,7 +12,6 @@ namespace {
 
 constexpr uint32_t kHeldDpi = 600;
 constexpr uint32_t kHeldAdjustmentMode = 2;
-constexpr uint16_t kLineArtProfile = 11;
 constexpr unsigned kPlainQualityMode = 1;
 constexpr unsigned kSpecialQualityMode = 10;
 
@@ -40,13 +39,13 @@ ResolutionEntry FindResolutionEntry(CApiDriverObject& driver) {
 
 bool OffersCustomChoice(UIRecord ui, QualityCapabilities device, ResolutionEntry choices) {
     const bool ruled = device.FollowsChoiceRuleInAnyLanguage() || ui.Language() == Pdl::WithChoiceRule;
-    return !(ui.Exists() && ruled && device.HasChoiceRule() && choices.ChoiceRule() == 1);
+    return !(ui.Exists() && ruled && device.HasChoiceRule() && choices.MayWithholdCustomChoice());
 }
 
-// The host's records of the job, as they are now.
-class PrintSettings {
+// The host's quality and image settings of the job as they are now, which a mark holds at fixed values.
+class QualityHold {
 public:
-    PrintSettings(CApiDriverObject& driver, DEVMODEW& devMode)
+    QualityHold(CApiDriverObject& driver, DEVMODEW& devMode)
         : m_devMode(devMode),
           m_job(QualitySettings::Of(driver)),
           m_imageBlock(ImageBlock::Of(driver)),
@@ -113,9 +112,9 @@ private:
         SwitchColorMatchingOff(m_job);
         m_devMode.dmICMMethod = DMICMMETHOD_NONE;
 
-        if (!HasColorProfiles(m_device)) return;
+        if (!m_device.HasColorProfiles()) return;
         if (m_device.PrintsAsLineArt()) {
-            m_job.ColorProfile().Set(kLineArtProfile);
+            m_job.ColorProfile().Set(PrivateDevMode::kLineArtProfile);
         } else {
             DropMatchedProfile(m_job);
         }
@@ -243,23 +242,22 @@ bool IsPageLocked(CApiDriverObject& driver) {
 
 bool IsQualityModeRefused(CApiDriverObject& driver) {
     const DeviceEntry device = DeviceEntry::CapabilitiesOf(driver);
-    const bool capable =
-        device.DeviceClass() == 2 && (device.ModelNumber() == 39 || device.ModelNumber() >= 42);
-    return QualitySettings::Of(driver).QualityMode() == kSpecialQualityMode && !capable;
+    return QualitySettings::Of(driver).QualityMode() == kSpecialQualityMode &&
+           !device.TakesSpecialQualityMode();
 }
 
 void HostReconciliation::ReconcileWithHost(CApiDriverObject& driver, CApiSystemObject* system, bool markIsOn,
                                            UINT codePage) {
     DEVMODEW* const devMode = driver.GetDevMode();
     if (!devMode) return;
-    const PrintSettings settings(driver, *devMode);
-    if (markIsOn || IsPageLocked(driver)) return settings.Hold();
+    const QualityHold hold(driver, *devMode);
+    if (markIsOn || IsPageLocked(driver)) return hold.Hold();
 
     DEVMODEW* const kept = GetDevmodeW(driver, system, codePage);
     if (!kept) return;
     const QualitySettings saved(driver.FindPluginDataIn(kept, PrivateDevMode::kBlockId, 0));
     if (!saved.Exists()) return;
-    settings.Release(saved, ImageBlock(driver.FindPluginDataIn(kept, ImageBlock::kBlockId, 0)));
+    hold.Release(saved, ImageBlock(driver.FindPluginDataIn(kept, ImageBlock::kBlockId, 0)));
 }
 
 DEVMODEW* HostReconciliation::GetDevmodeW(CApiDriverObject& driver, CApiSystemObject* system, UINT codePage) {

@@ -10,11 +10,6 @@ namespace {
 
 constexpr int kIconTop = 3;
 
-// The host's own strings.
-constexpr uint32_t kHostCaption = 8000;
-constexpr uint32_t kHostSaveQuestion = 9003;
-constexpr uint32_t kHostSaveSubject = 9006;
-
 // The control is empty, and only says where the icon goes.
 void DrawIconInControl(HDC context, HWND page, int control, HBITMAP icon) {
     const RECT place = GetControlRect(page, control);
@@ -47,9 +42,6 @@ INT_PTR ApiCtrlSetSecurityPkg::HandleMessage(UINT message, WPARAM first, LPARAM 
         case WM_COMMAND: OnCommand(LOWORD(first), HIWORD(first)); break;
         case WM_NOTIFY: OnNotify(*reinterpret_cast<const NMHDR*>(second)); break;
         case WM_HOTKEY: OnHotKey(HIWORD(second)); break;
-        case WM_CTLCOLORSTATIC:
-            ApplyReadingOrder(reinterpret_cast<HDC>(first), reinterpret_cast<HWND>(second));
-            break;
         case WM_DESTROY: OnDestroy(); break;
     }
     return FALSE;

@@ -59,9 +59,6 @@ INT_PTR BaseDlg::Dispatch(UINT message, WPARAM first, LPARAM second) {
         case WM_CLOSE: OnCommand(IDCANCEL, BN_CLICKED); break;
         case WM_HELP: OnHelp(*reinterpret_cast<const HELPINFO*>(second)); break;
         case WM_CONTEXTMENU: OnContextHelp(reinterpret_cast<HWND>(first)); break;
-        case WM_CTLCOLORSTATIC:
-            ApplyReadingOrder(reinterpret_cast<HDC>(first), reinterpret_cast<HWND>(second));
-            return FALSE;
         default: return HandleMessage(message, first, second);
     }
     return TRUE;

@@ -4,6 +4,7 @@
 #include "dialogs/pictures.h"
 #include "formats/text.h"
 #include "host/driver_values.h"
+#include "module/colors.h"
 #include "ui/color_offer.h"
 #include "ui/combo_drawing.h"
 #include "ui/edits.h"
@@ -26,15 +27,6 @@ constexpr Choice kModes[] = {{IDS_ID_MODE_FAST, TrackingMode::Fast},
                              {IDS_ID_MODE_UPPER_RIGHT, TrackingMode::UpperRight},
                              {IDS_ID_MODE_PRESENTATION, TrackingMode::Presentation},
                              {IDS_ID_MODE_VERIFY, TrackingMode::Verify}};
-
-// Stricter than for a watermark: no job lifts the lock, and the automatic mode's choice of monochrome
-// counts in every mode.
-bool IsMarkColorAllowed(CApiDriverObject& driver, PrivateDevMode job) {
-    const DeviceEntry device = DeviceEntry::CapabilitiesOf(driver);
-    const UIRecord ui = UIRecord::Of(driver);
-    return device.PrintsColor() && !ui.ColorLock() && !job.AutomaticIsMonochrome() &&
-           !IsMonochromeRequested(device, ui, job);
-}
 
 UINT ItemPictureId(UINT combo, ULONG_PTR data) {
     static constexpr UINT kDotPictures[] = {IDB_DOTS_FINE, IDB_DOTS_COARSE};
@@ -86,7 +78,7 @@ void CSecurityIDTrackPropertiesDlg::InitControls() {
 }
 
 void CSecurityIDTrackPropertiesDlg::FillColorCombo() {
-    LoadColorItems(m_colors, Strings(), IsMarkColorAllowed(Driver(), m_job));
+    LoadColorItems(m_colors, Strings(), IsTrackingColorAllowed(Driver(), m_job));
     const Combo combo = ComboOf(IDC_ID_COLOR);
     if (combo.Fill(m_colors)) combo.SelectColorByName(FieldText(Record().color.name));
 }

@@ -109,12 +109,12 @@ bool CSecurityIDTrackPropertiesDlg::IsRowOn(int row) {
 
 void CSecurityIDTrackPropertiesDlg::SwitchRowOn(int row, std::wstring_view text) {
     Record().itemKinds[kRows[row].item] = kRows[row].kind;
-    SetFieldText(Record().itemTexts[kRows[row].item], text);
+    m_working.SetIDField(CSPKGSettings::ItemField(kRows[row].item), text);
 }
 
 void CSecurityIDTrackPropertiesDlg::SwitchRowOff(int row) {
     Record().itemKinds[kRows[row].item] = InfoItemKind::None;
-    SetFieldText(Record().itemTexts[kRows[row].item], {});
+    m_working.SetIDField(CSPKGSettings::ItemField(kRows[row].item), {});
 }
 
 std::wstring CSecurityIDTrackPropertiesDlg::ValueOf(int row) {

@@ -67,7 +67,7 @@ UINT ImageCommands::ValidateImageFile(const std::wstring& path, bool showMessage
     const UINT problem = FindImageProblem(driver, path);
     if (problem && showMessages) {
         text.ShowMessage(owner, LoadText(strings, problem),
-                         StripMnemonic(LoadText(strings, IDS_TITLE), language),
+                         CaptionFromLabel(LoadText(strings, IDS_TITLE), language),
                          ReadingFlags(IsRightToLeft(language)));
     }
     return problem;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr uint32_t kHostInchUnit = 1377;
-
 constexpr ControlText kTexts[] = {
     {IDC_IMAGE_SIZE_LABEL, IDS_IMAGE_SIZE},
     {IDC_IMAGE_WIDTH_LABEL, IDS_IMAGE_WIDTH},

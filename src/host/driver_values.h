@@ -32,3 +32,9 @@ Secret DecipherPassword(ByteView stored);
 std::wstring TextForHost(CApiDriverObject& driver, std::wstring_view text);
 
 std::wstring HostString(CApiDriverObject& driver, uint32_t id, uint32_t capacity = 400);
+
+// Ids of the driver's texts that the module shows.
+inline constexpr uint32_t kHostCaption = 8000;
+inline constexpr uint32_t kHostSaveQuestion = 9003;  // A format with one string: kHostSaveSubject.
+inline constexpr uint32_t kHostSaveSubject = 9006;
+inline constexpr uint32_t kHostInchUnit = 1377;

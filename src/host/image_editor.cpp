@@ -9,7 +9,7 @@ std::string EditorFileName(std::wstring_view path) {
 }
 
 CQIEEditIF::CQIEEditIF(std::wstring_view driverDirectory)
-    : m_library(LoadSiblingLibrary(driverDirectory, L"XRIEDIT.DLL")),
+    : m_library(LoadSiblingLibrary(driverDirectory, kImageEditorLibrary)),
       m_entry(FindExport<void(IEProcessParam*)>(m_library.Get(), kEditorExport)) {}
 
 bool CQIEEditIF::Process(IEProcessParam& request) const {

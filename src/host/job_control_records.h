@@ -2,6 +2,8 @@
 // The widths of the texts are the host's: they are read as far as the module has use for them.
 #pragma once
 
+#include <algorithm>
+
 #include "host/records.h"
 
 class JobControlUI : public UIRecord {
@@ -48,4 +50,13 @@ public:
     HostFlag SendsFinishNotice() const { return Bit(214, 18); }
     HostField<LoginFormat> Login() const { return Value<LoginFormat>(258); }
     HostBits<bool> UsesAlternativeLoginId() const { return Bits<bool>(298, 0, 16); }
+
+    unsigned Model() const { return HasLongModelNumber() ? ModelNumber().Get() : ShortModelNumber().Get(); }
+    // The job-control lines name the job's colour mode.
+    bool TakesColorMode() const { return PrintsColor() && ColorLevel() >= 4; }
+    // The finish notice goes to an address of up to 256 characters, not 128.
+    bool TakesLongAddress() const {
+        constexpr unsigned kModels[] = {36, 42, 43, 54, 55, 56, 57};
+        return DeviceClass() == 3 && std::ranges::count(kModels, Model());
+    }
 };

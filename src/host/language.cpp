@@ -35,7 +35,7 @@ const EastAsianFont* FindEastAsianFont(LANGID language) {
     return nullptr;
 }
 
-std::wstring StripMnemonic(std::wstring text, LANGID language) {
+std::wstring CaptionFromLabel(std::wstring text, LANGID language) {
     const auto eraseFirst = [&](const wchar_t* start, size_t length) {
         const size_t place = text.find(start);
         if (place != text.npos) text.erase(place, length);

@@ -61,7 +61,7 @@ LANGID MapChineseLanguage(LANGID language);
 LANGID UiLanguage(CApiDriverObject& driver);
 
 // A label as the caption of a message: without the access key, in the form that the language writes it.
-std::wstring StripMnemonic(std::wstring text, LANGID language);
+std::wstring CaptionFromLabel(std::wstring text, LANGID language);
 
 // What the East Asian languages need of a font.
 struct EastAsianFont {

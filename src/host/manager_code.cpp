@@ -10,8 +10,8 @@ namespace {
 using AskFunction = int(HANDLE printer, CApiDriverObject* driver, char* code);
 
 std::string LibraryName(CApiModuleInstaller& installer, DWORD windowsMajor) {
-    if (windowsMajor > 4) return FormatModuleName(installer, "XRUU60_%s.dll");
-    const char* const name = installer.FormatModuleNameA("XRNC60_%s.dll");
+    if (windowsMajor > 4) return FormatModuleName(installer, kManagerCodePattern);
+    const char* const name = installer.FormatModuleNameA(kNT4ManagerCodePattern);
     return name ? name : "";
 }
 

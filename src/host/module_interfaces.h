@@ -149,6 +149,10 @@ protected:
 // A module's pages, and their door to the host's objects.
 class CApiCtrlSetCollection {
 public:
+    // The host's two kinds of control set, as bits of a kind mask.
+    static constexpr uint32_t kOtherKind = 1;
+    static constexpr uint32_t kPageKind = 2;
+
     virtual void* Destroy(unsigned flags) = 0;                                     // 0
     virtual void SetTag(uint32_t tag) = 0;                                         // 1
     virtual uint32_t GetTag() = 0;                                                 // 2

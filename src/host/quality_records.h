@@ -22,8 +22,8 @@ public:
 
     // A Pdl.
     HostField<uint16_t> Language() const { return Value<uint16_t>(12); }
-    // 1 when the custom choice may be withheld.
     HostField<uint16_t> ChoiceRule() const { return Value<uint16_t>(14); }
+    bool MayWithholdCustomChoice() const { return ChoiceRule() == 1; }
     HostField<uint16_t> DefaultChoice() const { return Value<uint16_t>(36); }
     HostField<ResolutionCode> CodeOf(int32_t choice) const { return Value<ResolutionCode>(38 + 2 * choice); }
 };

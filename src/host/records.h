@@ -75,6 +75,17 @@ public:
     HostField<uint16_t> ModelNumber() const { return Value<uint16_t>(250); }
     // As shown, 1 to 9; anything else means that the device has no preference.
     HostField<uint16_t> DefaultContrast() const { return Value<uint16_t>(268); }
+
+    // The colour levels whose devices have profiles, two of which need colour matching.
+    bool HasColorProfiles() const { return ColorLevel() >= 4 && ColorLevel() <= 6; }
+    // The colour levels that print two bits a pixel where nothing asks for four.
+    bool PrintsTwoBitColor() const { return ColorLevel() == 4 || ColorLevel() == 6; }
+    // The colour level that keeps four bits a pixel when the colour lock makes a job monochrome.
+    bool KeepsFourBitMonochrome() const { return ColorLevel() == 5; }
+    // The devices that may keep the special quality mode.
+    bool TakesSpecialQualityMode() const {
+        return DeviceClass() == 2 && (ModelNumber() == 39 || ModelNumber() >= 42);
+    }
 };
 
 enum class ColorMode : unsigned { Monochrome = 2, Automatic = 3, Unmarked = 5 };
@@ -119,6 +130,9 @@ public:
     HostField<uint16_t> PageOrder() const { return Value<uint16_t>(508); }
     HostFlag Fine() const { return Bit(528, 0); }
     HostField<uint16_t> ColorProfile() const { return Value<uint16_t>(678); }
+    static constexpr uint16_t kLineArtProfile = 11;
+    // The two profiles that need colour matching.
+    bool UsesMatchedProfile() const { return ColorProfile() == 21 || ColorProfile() == 100; }
     // Of the page on its sheet, in inches.
     HostField<double> ShiftX() const { return Value<double>(824); }
     HostField<double> ShiftY() const { return Value<double>(832); }

@@ -21,7 +21,14 @@ bool IsColorAllowed(CApiDriverObject& driver, PrivateDevMode job) {
     return device.PrintsColor() && !IsMonochromeRequested(device, UIRecord::Of(driver), job);
 }
 
+bool IsTrackingColorAllowed(CApiDriverObject& driver, PrivateDevMode job) {
+    const DeviceEntry device = DeviceEntry::CapabilitiesOf(driver);
+    const UIRecord ui = UIRecord::Of(driver);
+    return device.PrintsColor() && !ui.ColorLock() && !job.AutomaticIsMonochrome() &&
+           !IsMonochromeRequested(device, ui, job);
+}
+
 unsigned ColorBitsPerPixel(DeviceEntry device, PrivateDevMode job) {
     if (job.FourBitsPerPixel() || device.BitsPerPixel() == 4) return 4;
-    return device.ColorLevel() == 4 || device.ColorLevel() == 6 ? 2 : 1;
+    return device.PrintsTwoBitColor() ? 2 : 1;
 }

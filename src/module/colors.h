@@ -28,6 +28,9 @@ bool IsMonochromeRequested(DeviceEntry device, UIRecord ui, PrivateDevMode job);
 
 // The device prints colour and nothing asks it not to.
 bool IsColorAllowed(CApiDriverObject& driver, PrivateDevMode job);
+// Stricter, for a tracking mark: the capabilities speak for the device, no job lifts the lock, and the
+// automatic mode's choice of monochrome counts in every mode.
+bool IsTrackingColorAllowed(CApiDriverObject& driver, PrivateDevMode job);
 
 // What a colour device prints the job with: 1, 2 or 4.
 unsigned ColorBitsPerPixel(DeviceEntry device, PrivateDevMode job);

@@ -129,8 +129,8 @@ std::array<SecurityWatermarkRecord, kBuiltInWatermarks> MakeDefaultWatermarks(CA
                  FontStyle::Italic),
             text(IDS_SAMPLE, L"", FontStyle::Bold),
             text(IDS_COPY, L"", FontStyle::Bold),
-            image(IDS_IMAGE_CONFIDENTIAL, L"confidential.qie"),
-            image(IDS_IMAGE_DO_NOT_COPY, L"nocopy.qie")};
+            image(IDS_IMAGE_CONFIDENTIAL, kConfidentialImageFile),
+            image(IDS_IMAGE_DO_NOT_COPY, kNoCopyImageFile)};
 }
 
 std::array<IDTrackingRecord, kBuiltInIDRecords> MakeDefaultIDRecords(CResourceHandler* strings) {

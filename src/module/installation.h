@@ -3,8 +3,11 @@
 
 #include "host/driver_objects.h"
 #include "host/installation.h"
+#include "resource.h"
 
-inline constexpr uint32_t kModuleVersion = 204;
+// 2.0.4 is 204.
+inline constexpr uint32_t kModuleVersion =
+    MODULE_VERSION_MAJOR * 100 + MODULE_VERSION_MINOR * 10 + MODULE_VERSION_BUILD;
 inline constexpr char kFeatureSetClass[] = "CSecurityPkg";
 inline constexpr char kControlsClass[] = "CCtrlSetColnSecurityPkg";
 

@@ -123,7 +123,7 @@ std::optional<std::wstring> IPv6Address(CApiDriverObject& driver) {
     const bool isWindows2000 = windows.isNT && windows.major == 5 && windows.minor == 0;
     if (isWindows2000) return std::nullopt;
 
-    const UniqueLibrary library = LoadSiblingLibrary(DriverDirectory(driver), L"XRPLSWIP.DLL");
+    const UniqueLibrary library = LoadSiblingLibrary(DriverDirectory(driver), kIPv6Library);
     const auto getAddress = FindExport<int(wchar_t*)>(library.Get(), "GetIPv6AddrStr");
     wchar_t address[MAX_PATH] = {};
     if (!getAddress || !getAddress(address)) return std::nullopt;

@@ -8,49 +8,48 @@
 #include "host/driver_files.h"
 #include "host/language.h"
 #include "host/records.h"
+#include "resource.h"
 
 namespace {
 
-constexpr UINT kEnglishTable = 10000;
-constexpr UINT kPortugalTable = 10007;
 constexpr LANGID kEnglish = static_cast<LANGID>(Language::English);
 constexpr LANGID kCatalanSpain = 0x0403;
 
 constexpr std::pair<Language, UINT> kTables[] = {
-    {Language::Dutch, 10001},
-    {Language::French, 10002},
-    {Language::German, 10003},
-    {Language::Italian, 10004},
-    {Language::Portuguese, 10005},
-    {Language::Spanish, 10006},
-    {Language::Danish, 10010},
-    {Language::Finnish, 10011},
-    {Language::Norwegian, 10012},
-    {Language::Japanese, 10013},
-    {Language::Czech, 10014},
-    {Language::Korean, 10015},
-    {Language::SimplifiedChinese, 10016},
-    {Language::TraditionalChinese, 10017},
-    {Language::Turkish, 10018},
-    {Language::Thai, 10019},
-    {Language::Greek, 10020},
-    {Language::Romanian, 10023},
-    {Language::Russian, 10025},
-    {Language::Arabic, 10026},
-    {Language::Hungarian, 10027},
-    {Language::Swedish, 10028},
-    {Language::Polish, 10030},
-    {Language::Hebrew, 10031},
-    {Language::Catalan, 10032},
-    {Language::Vietnamese, 10033},
+    {Language::Dutch, IDR_STRINGS_DUTCH},
+    {Language::French, IDR_STRINGS_FRENCH},
+    {Language::German, IDR_STRINGS_GERMAN},
+    {Language::Italian, IDR_STRINGS_ITALIAN},
+    {Language::Portuguese, IDR_STRINGS_PORTUGUESE_BRAZIL},
+    {Language::Spanish, IDR_STRINGS_SPANISH},
+    {Language::Danish, IDR_STRINGS_DANISH},
+    {Language::Finnish, IDR_STRINGS_FINNISH},
+    {Language::Norwegian, IDR_STRINGS_NORWEGIAN},
+    {Language::Japanese, IDR_STRINGS_JAPANESE},
+    {Language::Czech, IDR_STRINGS_CZECH},
+    {Language::Korean, IDR_STRINGS_KOREAN},
+    {Language::SimplifiedChinese, IDR_STRINGS_CHINESE_SIMPLIFIED},
+    {Language::TraditionalChinese, IDR_STRINGS_CHINESE_TRADITIONAL},
+    {Language::Turkish, IDR_STRINGS_TURKISH},
+    {Language::Thai, IDR_STRINGS_THAI},
+    {Language::Greek, IDR_STRINGS_GREEK},
+    {Language::Romanian, IDR_STRINGS_ROMANIAN},
+    {Language::Russian, IDR_STRINGS_RUSSIAN},
+    {Language::Arabic, IDR_STRINGS_ARABIC},
+    {Language::Hungarian, IDR_STRINGS_HUNGARIAN},
+    {Language::Swedish, IDR_STRINGS_SWEDISH},
+    {Language::Polish, IDR_STRINGS_POLISH},
+    {Language::Hebrew, IDR_STRINGS_HEBREW},
+    {Language::Catalan, IDR_STRINGS_CATALAN},
+    {Language::Vietnamese, IDR_STRINGS_VIETNAMESE},
 };
 
 UINT TableOf(LANGID language) {
-    if (language == kPortuguesePortugal) return kPortugalTable;
+    if (language == kPortuguesePortugal) return IDR_STRINGS_PORTUGUESE_PORTUGAL;
     for (const auto& [primary, table] : kTables) {
         if (primary == PrimaryLanguage(language)) return table;
     }
-    return kEnglishTable;
+    return IDR_STRINGS_ENGLISH;
 }
 
 StringTable LoadTable(HMODULE module, LANGID language) {

@@ -138,8 +138,8 @@ CSPKGSettings::FieldPlace CSPKGSettings::Locate(FieldId id) {
 }
 
 std::span<wchar_t> CSPKGSettings::LocateIDField(size_t id) {
-    if (id > kItemSlots) return {};
-    return id == 0 ? m_idRecord.name : m_idRecord.itemTexts[id - 1];
+    if (id > ItemField(kItemSlots - 1)) return {};
+    return id == 0 ? m_idRecord.name : m_idRecord.itemTexts[id - ItemField(0)];
 }
 
 void CSPKGSettings::ApplyForcedValue(FieldId id) {

@@ -70,7 +70,8 @@ public:
     std::wstring_view GetText(FieldId id);
     void SetText(FieldId id, std::wstring_view text);
 
-    // ID-tracking texts: 0 is the name, 1 to 9 are the items.
+    // ID-tracking texts: 0 is the name, ItemField(n) is the text of item n (0 to 8).
+    static constexpr size_t ItemField(size_t item) { return item + 1; }
     const wchar_t* GetIDField(size_t id);
     void SetIDField(size_t id, std::wstring_view text);
 

@@ -1,4 +1,5 @@
 // The calibration sample: a whole job, which goes to the spooler and not through the driver.
+#include "host/driver_files.h"
 #include "host/manager_code.h"
 #include "printing/calibration_texts.h"
 #include "printing/job_control.h"
@@ -19,7 +20,7 @@ bool CSecurityPkg::PrintCalibrationPage(CApiDriverObject& driver, const Security
         return false;
     }
     if (!m_library.LoadSiblingDll(driver, MarkKind::Watermark)) {
-        ReportMissingLibrary(MarkKind::Watermark, "XRSPXXXX.dll");
+        ReportMissingLibrary(MarkKind::Watermark, kModuleMessageName);
         return false;
     }
     // The header uses up a one-shot login, so it waits until there is a page to print.

@@ -44,7 +44,7 @@ void CSecPkgPJL::WriteJobHeader() {
     WriteLogin();
     if (m_device.SendsFinishNotice()) WriteFinishNotice();
     WriteJobAccounting();
-    if (m_device.PrintsColor() && m_device.ColorLevel() >= 4) WriteColorMode();
+    if (m_device.TakesColorMode()) WriteColorMode();
     WriteSecurityWatermarkOn();
     WriteEnterLanguage();
     WritePrologue();

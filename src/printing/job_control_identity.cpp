@@ -47,13 +47,6 @@ Secret MakePJLString(CApiDriverObject& driver, const char* escaped, size_t outpu
     return output;
 }
 
-bool TakesLongAddress(JobControlDevice device) {
-    constexpr unsigned kModels[] = {36, 42, 43, 54, 55, 56, 57};
-    const unsigned model =
-        device.HasLongModelNumber() ? device.ModelNumber().Get() : device.ShortModelNumber().Get();
-    return device.DeviceClass() == 3 && std::ranges::count(kModels, model);
-}
-
 }  // namespace
 
 void CSecPkgPJL::WriteLogin() {
@@ -110,7 +103,7 @@ Secret CSecPkgPJL::LoginPassword(bool perUser) {
 }
 
 std::string CSecPkgPJL::NoticeAddress() {
-    const bool isLong = TakesLongAddress(m_device);
+    const bool isLong = m_device.TakesLongAddress();
     const size_t length = isLong ? kLongAddressLength : kShortAddressLength;
     if (m_ui.NoticeToUserAddress()) {
         const std::optional<Secret> value = ReadUserValue(m_driver, kEmailValue);

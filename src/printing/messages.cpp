@@ -22,7 +22,7 @@ int ShowTrackingMessage(CApiDriverObject& driver, UINT textId, UINT buttons) {
 }  // namespace
 
 void ReportImageError(CApiDriverObject& driver, UINT textId) {
-    Show(Text(driver, textId), StripMnemonic(Text(driver, IDS_TITLE), driver.GetUILanguage()), MB_OK);
+    Show(Text(driver, textId), CaptionFromLabel(Text(driver, IDS_TITLE), driver.GetUILanguage()), MB_OK);
 }
 
 void ReportTrackingError(CApiDriverObject& driver) {

@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr char kNewerPatternLibrary[] = "XRPLSW02.dll";
-constexpr char kPatternLibrary[] = "XRPLSW01.dll";
-constexpr char kTrackingLibrary[] = "XRPLID01.dll";
-
 // Null for a kind that has none.
 const char* LibraryOf(MarkKind kind) {
     if (kind == MarkKind::Watermark) return kPatternLibrary;

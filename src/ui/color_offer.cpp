@@ -8,25 +8,22 @@ void SwitchColorMatchingOff(PrivateDevMode job) {
     job.ColorMatchingOption().Set(false);
 }
 
-bool HasColorProfiles(DeviceEntry device) { return device.ColorLevel() >= 4 && device.ColorLevel() <= 6; }
-
 void DropMatchedProfile(PrivateDevMode job) {
-    if (job.ColorProfile() == 21 || job.ColorProfile() == 100) job.ColorProfile().Set(0);
+    if (job.UsesMatchedProfile()) job.ColorProfile().Set(0);
 }
 
 void ApplyColorLock(CApiDriverObject& driver, PrivateDevMode job) {
-    constexpr unsigned kLevelWithDeepMonochrome = 5;
     const DeviceEntry device = DeviceEntry::Of(driver);
     if (!device.PrintsColor() || !IsColorLocked(UIRecord::Of(driver), job)) return;
 
     job.Color().Set(ColorMode::Monochrome);
     if (job.MatchesInColorOnly()) {
         SwitchColorMatchingOff(job);
-        if (HasColorProfiles(device)) DropMatchedProfile(job);
+        if (device.HasColorProfiles()) DropMatchedProfile(job);
     }
     job.ColorOption().Set(false);
     job.SecondColorOption().Set(false);
-    if (device.ColorLevel() != kLevelWithDeepMonochrome) {
+    if (!device.KeepsFourBitMonochrome()) {
         job.FourBitsPerPixel().Set(false);
         job.SecondFourBitsPerPixel().Set(false);
     }

@@ -6,8 +6,7 @@
 // Leaves the job without colour matching.
 void SwitchColorMatchingOff(PrivateDevMode job);
 
-// The devices of these colour levels have profiles, two of which need colour matching.
-bool HasColorProfiles(DeviceEntry device);
+// Leaves the job without a profile that needs colour matching.
 void DropMatchedProfile(PrivateDevMode job);
 
 // On a colour printer under the lock, makes the job monochrome. That stays, however the window is closed.

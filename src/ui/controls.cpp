@@ -24,13 +24,6 @@ void SetControlFont(HWND dialog, std::initializer_list<int> ids, HFONT font, boo
     }
 }
 
-void ApplyReadingOrder(HDC context, HWND control) {
-    const bool isLabel = SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_STATIC;
-    if (isLabel && GetWindowLongW(control, GWL_EXSTYLE) & WS_EX_RTLREADING) {
-        SetTextAlign(context, GetTextAlign(context) | TA_RTLREADING);
-    }
-}
-
 RECT GetControlRect(HWND dialog, int id, int inset) {
     RECT rectangle;
     if (!GetWindowRect(GetDlgItem(dialog, id), &rectangle)) return {};

@@ -37,9 +37,6 @@ void LimitText(HWND dialog, std::initializer_list<int> ids, size_t maxLength);
 // Without a font the controls keep theirs.
 void SetControlFont(HWND dialog, std::initializer_list<int> ids, HFONT font, bool redraw = false);
 
-// For WM_CTLCOLORSTATIC. Wine's labels ignore WS_EX_RTLREADING, which puts their colons on the wrong side.
-void ApplyReadingOrder(HDC context, HWND control);
-
 // In the dialog's client coordinates, `inset` pixels inside each edge. Empty for a missing control.
 RECT GetControlRect(HWND dialog, int id, int inset = 0);
 RECT ScreenRectToClient(HWND window, RECT rectangle);

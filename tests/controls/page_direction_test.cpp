@@ -1,4 +1,5 @@
 #include "driver/property_sheet.h"
+#include "driver/reading_order.h"
 #include "resource.h"
 #include "support/printer_test.h"
 
@@ -16,8 +17,10 @@ std::vector<COLORREF> PixelsOf(HWND label, const wchar_t* text) {
     return pixels;
 }
 
-// Latin letters, which every font has, show the reading order as well as Hebrew ones.
+// Latin letters, which every font has, show the reading order as well as Hebrew ones. The stand-in lets
+// Wine's labels follow the style that the page sets, as Windows' do.
 TEST_F(PageDirection, AHebrewLabelHasItsColonOnTheLeft) {
+    const standin::ReadingOrder readingOrder;
     UseLanguage(0x040D);
     standin::PropertySheet sheet(driver, plugin);
     sheet.Open();

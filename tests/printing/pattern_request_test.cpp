@@ -284,7 +284,7 @@ TEST(MessageCaption, LosesItsAccessKeyAsItsLanguageWritesIt) {
                   {Language::Hebrew, L"&Mark", L"&Mark"},         {Language::French, L"&Mar&que", L"Mar&que"},
                   {Language::French, L"&A && B", L"&A && B"},     {Language::English, L"&Mark", L"&Mark"}};
     for (const auto& [language, label, caption] : kCases)
-        EXPECT_EQ(StripMnemonic(label, static_cast<LANGID>(language)), caption);
+        EXPECT_EQ(CaptionFromLabel(label, static_cast<LANGID>(language)), caption);
 }
 
 }  // namespace

@@ -60,6 +60,12 @@ TEST_F(LibraryFile, CarriesTheVersionThatItReportsToTheInstaller) {
     const DWORD minor = LOWORD(fixed->dwFileVersionMS);
     const DWORD build = HIWORD(fixed->dwFileVersionLS);
     EXPECT_EQ(major * 100 + minor * 10 + build, reported);
+    wchar_t* text = nullptr;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\StringFileInfo\\040904b0\\FileVersion",
+                               reinterpret_cast<void**>(&text), &size));
+    const DWORD revision = LOWORD(fixed->dwFileVersionLS);
+    EXPECT_EQ(std::wstring(text), std::to_wstring(major) + L'.' + std::to_wstring(minor) + L'.' +
+                                      std::to_wstring(build) + L'.' + std::to_wstring(revision));
 
     wchar_t* name = nullptr;
     ASSERT_TRUE(VerQueryValueW(info.data(), L"\\StringFileInfo\\040904b0\\OriginalFilename",
