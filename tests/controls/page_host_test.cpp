@@ -9,6 +9,15 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using PageHost = PageTest;
 
+// Notes the tooltip window that the module makes while the redirect lives.
+standin::ImportRedirect CatchTooltip(HMODULE module, HWND& tooltip) {
+    return REDIRECT_IMPORT({module}, CreateWindowExW, [&tooltip](auto style, auto name, auto... rest) {
+        const HWND window = CreateWindowExW(style, name, rest...);
+        if (name == std::wstring_view(TOOLTIPS_CLASSW)) tooltip = window;
+        return window;
+    });
+}
+
 TEST_F(PageHost, SlotsAreHarmlessWithoutAHostOrAWindow) {
     const auto collection = plugin.Create<CApiCtrlSetCollection>("CApiCtrlSetCollection");
     CApiControlSet& bare = *collection->GetControlSet(0, 2);
@@ -137,12 +146,7 @@ TEST_F(PageHost, TooltipNamesWhatIsUnderTheMouse) {
     driver.UI().SettingsLocked().Set(true);
     driver.UI().KeepsLockButton().Set(true);
     HWND tooltip = nullptr;
-    const auto spy =
-        REDIRECT_IMPORT({plugin.Module()}, CreateWindowExW, [&](auto style, auto name, auto... rest) {
-            const HWND window = CreateWindowExW(style, name, rest...);
-            if (name == std::wstring_view(TOOLTIPS_CLASSW)) tooltip = window;
-            return window;
-        });
+    const auto spy = CatchTooltip(plugin.Module(), tooltip);
     Open();
     const std::tuple<int, int, const wchar_t*> cases[] = {{IDC_PAGE_ANGLE_ICON, 0, L"Angle"},
                                                           {IDC_PAGE_STYLE_TOOLBAR, 22, L"Bold"},
@@ -178,12 +182,7 @@ TEST_F(PageHost, TooltipIsWiderForThaiAndMirroredForArabicAndHebrewOnly) {
                  {0x0429, 200, false}};
     for (const auto& c : cases) {
         HWND tooltip = nullptr;
-        const auto spy =
-            REDIRECT_IMPORT({plugin.Module()}, CreateWindowExW, [&](auto style, auto name, auto... rest) {
-                const HWND window = CreateWindowExW(style, name, rest...);
-                if (name == std::wstring_view(TOOLTIPS_CLASSW)) tooltip = window;
-                return window;
-            });
+        const auto spy = CatchTooltip(plugin.Module(), tooltip);
         UseLanguage(c.language);
         Open();
         SendDlgItemMessageW(page, IDC_PAGE_ANGLE_ICON, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
