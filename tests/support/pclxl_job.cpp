@@ -158,7 +158,8 @@ private:
             Require(m_graphics.size() > 1, "a PopGS without its PushGS");
             m_graphics.pop_back();
         }
-        if (m_attributes.contains(PaletteData)) m_graphics.back().hasPalette = true;
+        // A colour space set without a palette leaves none in force.
+        if (op == "SetColorSpace") m_graphics.back().hasPalette = m_attributes.contains(PaletteData);
         if (op == "BeginRastPattern") m_graphics.back().patterns.insert(Value(PatternDefineID));
         if (op == "SetBrushSource") {
             GraphicsState& state = m_graphics.back();
