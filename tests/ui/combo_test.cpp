@@ -103,21 +103,32 @@ TEST_F(ComboLists, AnsiHostSendsTextsThroughItsCodePage) {
     EXPECT_EQ(greek.Text(1), L"");
 }
 
-TEST_F(ComboLists, ItemHasItsPictureOnTheSideWhereReadingStarts) {
+TEST_F(ComboLists, ItemIsDrawnWhereTheDialogSaysAndLeavesTheContextAsItWas) {
     constexpr COLORREF kPictureColor = RGB(0, 0, 0);
+    constexpr ComboItemPlaces kPlaces{.unitPadding = 1,
+                                      .pictureUnits = 1,
+                                      .textUnits = 2,
+                                      .mirrored = {40, TA_RIGHT | TA_RTLREADING, ETO_RTLREADING},
+                                      .mirroredAnsi = {27, 0, ETO_RTLREADING}};
+    const int unit = LOWORD(GetDialogBaseUnits()) / 4 + 1;
     const UniqueBitmap black(CreateBitmap(16, 16, 1, 32, Bytes(16 * 16 * 4).data()));
     combo.Add(L"-", 0);
     for (const bool rightToLeft : {false, true}) {
-        const standin::Picture canvas(300, 16);
+        const standin::Picture canvas(300, 18);
+        SetTextColor(canvas.Context(), RGB(1, 2, 3));
         const DRAWITEMSTRUCT item{.CtlID = 1,
                                   .itemState = ODS_SELECTED,
                                   .hwndItem = combo.Window(),
                                   .hDC = canvas.Context(),
-                                  .rcItem = {0, 0, 300, 16}};
-        DrawComboItem(item, {}, {.picture = black.Get(), .rightToLeft = rightToLeft});
-        EXPECT_EQ(canvas.At(rightToLeft ? 290 : 10, 1), kPictureColor);
-        EXPECT_EQ(canvas.At(rightToLeft ? 10 : 290, 1), GetSysColor(COLOR_HIGHLIGHT));
+                                  .rcItem = {0, 0, 300, 18}};
+        DrawComboItem(item, {}, kPlaces, {.picture = black.Get(), .rightToLeft = rightToLeft});
+        const int pictureLeft = rightToLeft ? 155 : unit;
+        EXPECT_EQ(canvas.At(pictureLeft, 1), kPictureColor);
+        EXPECT_EQ(canvas.At(pictureLeft + 15, 16), kPictureColor);
+        EXPECT_EQ(canvas.At(pictureLeft, 0), GetSysColor(COLOR_HIGHLIGHT));
+        EXPECT_EQ(canvas.At(290, 1), GetSysColor(COLOR_HIGHLIGHT));
         EXPECT_EQ(GetTextAlign(canvas.Context()), UINT{TA_LEFT});
+        EXPECT_EQ(GetTextColor(canvas.Context()), RGB(1, 2, 3));
     }
 }
 
