@@ -144,7 +144,7 @@ protected:
                     report(&font, nullptr, type, list);
                 };
                 if (wanted->lfCharSet == SHIFTJIS_CHARSET) {
-                    for (const char* face : {"Local Gothic", "Both"}) offer(face);
+                    for (const char* face : {"Local Gothic", "Both", "\x83\x53"}) offer(face);
                 } else if (wanted->lfCharSet == ANSI_CHARSET) {
                     for (const char* face : {"apple", "BOTH", "Zebra", "Arial"}) offer(face);
                     offer("Bitmap", RASTER_FONTTYPE);
@@ -159,7 +159,9 @@ protected:
 };
 
 TEST_F(Fonts, TrueTypeFacesOfBothScriptsAreListedOnceInByteOrder) {
-    EXPECT_THAT(ItemsOf(Form(), 1), ElementsAre(L"Arial", L"Both", L"Local Gothic", L"Zebra", L"apple"));
+    // The faces are the system's, so they read in its code page whatever the language.
+    EXPECT_THAT(ItemsOf(Form(), 1),
+                ElementsAre(L"Arial", L"Both", L"Local Gothic", L"Zebra", L"apple", L"\u30B4"));
 }
 
 TEST_F(Fonts, RecordKeepsAFaceThatIsListedUnderEitherName) {
@@ -178,6 +180,24 @@ TEST_F(Fonts, RecordKeepsAFaceThatIsListedUnderEitherName) {
         fonts.Sync(combo, &watermark, hasLocalName ? L"Local Gothic" : L"");
         EXPECT_EQ(Selected(), test.shown);
         EXPECT_STREQ(record.face, test.kept);
+    }
+}
+
+TEST_F(Fonts, TheDialogTakesALocalNameOnlyAsItIsWrittenAndThePageInAnyCase) {
+    const struct {
+        const char* stored;
+        const wchar_t* localName;
+        const wchar_t* inDialog;
+        const wchar_t* onPage;
+    } cases[] = {{"MS PGothic", L"Local Gothic", L"Local Gothic", L"Local Gothic"},
+                 {"MS PGothic", L"LOCAL GOTHIC", L"Arial", L"Local Gothic"},
+                 {"zebra", L"", L"Zebra", L"Zebra"}};
+    for (const auto& test : cases) {
+        fonts.SelectFontByName(combo, test.stored, test.localName);
+        EXPECT_EQ(Selected(), test.inDialog) << test.stored;
+        SetFieldText(record.face, test.stored);
+        fonts.Sync(combo, &watermark, test.localName);
+        EXPECT_EQ(Selected(), test.onPage) << test.stored;
     }
 }
 
