@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include "host/driver_values.h"
 
@@ -33,30 +32,41 @@ std::vector<CustomPaperSize> ParseCustomPapers(ByteView data, size_t count) {
     return papers;
 }
 
-}  // namespace
+struct StoredPapers {
+    size_t count = 0;  // As the host counts them; its data may hold fewer.
+    std::vector<CustomPaperSize> papers;
+};
 
-std::vector<CustomPaperSize> ReadCustomPapers(CApiDriverObject& driver, PrivateDevMode job,
-                                              bool longEntries) {
+StoredPapers ReadStoredPapers(CApiDriverObject& driver, PrivateDevMode job, bool longEntries) {
     const Store store = driver.UsesUserValues() && job.CustomPapersPerUser() ? Store::User : Store::Shared;
     const size_t count = ReadDword(driver, store, "ZtCPSCount").value_or(0);
     if (count == 0) return {};
     const Bytes data = ReadValue(driver, store, "ZtCPSData");
-    return longEntries ? ParseCustomPapers<LongCustomPaperSize>(data, count)
-                       : ParseCustomPapers<CustomPaperSize>(data, count);
+    return {count, longEntries ? ParseCustomPapers<LongCustomPaperSize>(data, count)
+                               : ParseCustomPapers<CustomPaperSize>(data, count)};
+}
+
+}  // namespace
+
+std::vector<CustomPaperSize> ReadCustomPapers(CApiDriverObject& driver, PrivateDevMode job,
+                                              bool longEntries) {
+    return ReadStoredPapers(driver, job, longEntries).papers;
 }
 
 JobPapers LoadPaperInfo(CApiDriverObject& driver, PrivateDevMode job, bool longEntries) {
     JobPapers papers;
     const int count = driver.GetDeviceTableCount(DeviceTable::Paper);
     if (count <= 0) return papers;
-    const std::vector<CustomPaperSize> custom = ReadCustomPapers(driver, job, longEntries);
+    const StoredPapers custom = ReadStoredPapers(driver, job, longEntries);
     const auto find = [&](int index, PaperSize& size) {
         if (index < count) {
             size = SizeOf(PaperEntry::At(driver, index));
             return true;
         }
-        if (std::cmp_greater_equal(index - count, custom.size())) return false;
-        size = custom[index - count].Size();
+        // A paper that the count names but the data lacks is found, without a size.
+        const auto number = static_cast<size_t>(index - count);
+        if (number >= custom.count) return false;
+        if (number < custom.papers.size()) size = custom.papers[number].Size();
         return true;
     };
     if (find(job.DocumentPaper(), papers.document)) find(job.OutputPaper(), papers.output);

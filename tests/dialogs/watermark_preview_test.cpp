@@ -114,9 +114,12 @@ TEST_F(WatermarkPreview, ReadsTheJobsPapersInTheFormOfTheUserInterface) {
 
     job.OutputPaper().Set(2);
     EXPECT_THAT(papers().output, FieldsAre(1480, 2100)) << "from the host's table";
+    driver.shared.SetDword("ZtCPSCount", 3);
     job.DocumentPaper().Set(kFirstCustomPaper + 2);
-    EXPECT_THAT(papers().document, FieldsAre(0, 0));
-    EXPECT_THAT(papers().output, FieldsAre(0, 0)) << "not looked for after a missing document paper";
+    EXPECT_THAT(papers().document, FieldsAre(0, 0)) << "counted, but not in the data";
+    EXPECT_THAT(papers().output, FieldsAre(1480, 2100));
+    job.DocumentPaper().Set(kFirstCustomPaper + 3);
+    EXPECT_THAT(papers().output, FieldsAre(0, 0)) << "not looked for after a document paper beyond the count";
 }
 
 TEST_F(WatermarkPreview, CoversItsControlAndNothingElse) {
