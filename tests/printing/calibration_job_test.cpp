@@ -169,10 +169,12 @@ TEST_F(CalibrationJob, DamagedDeviceTablesGiveAPageOfNoSize) {
     Print();
     EXPECT_EQ(Request().physicalWidth, 0);
 
+    EXPECT_NE(Request().pattern.calibrationTexts, nullptr);
+
     driver.tables[DeviceTable::Paper].clear();
     Print();
     EXPECT_EQ(Request().physicalWidth, 0);
-    EXPECT_NE(Request().pattern.calibrationTexts, nullptr);
+    EXPECT_EQ(Request().pattern.calibrationTexts, nullptr);
 }
 
 TEST_F(CalibrationJob, AnyFailedOrShortWriteAbortsTheDocument) {
