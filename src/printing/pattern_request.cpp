@@ -88,8 +88,7 @@ void SetTexts(PatternForm& form, const RequestSource& source, const SecurityWate
         if (firstText.empty()) firstText = FieldText(form.lines[i]);
     }
     SetFieldText(form.footer, watermark.footer ? firstText : L"");
-    form.footerAlignment =
-        watermark.footerAlignment > Alignment::Right ? Alignment::Left : watermark.footerAlignment;
+    form.footerAlignment = watermark.footerAlignment;
     SetFieldText(form.face, FieldText(watermark.face));
     form.textSize = watermark.size;
     form.angle = watermark.angle;
@@ -140,8 +139,9 @@ bool MarkRequest::FillWatermarkData(const RequestSource& source, const DeviceTun
     PatternForm& form = m_record.pattern;
     form.patternCode = PatternCode(source.driver, watermark.pattern);
     form.printerShading = tuning.ShadingOf(ink);
-    form.shading = static_cast<uint32_t>(PrintedShading(watermark));
-    form.contrast = PrintedContrast(watermark) + 1;
+    form.shading = static_cast<uint32_t>(watermark.shading);
+    // The library counts the levels from 1, as the user sees them.
+    form.contrast = watermark.contrast + 1;
     form.calibration = source.IsCalibration();
     form.firstOutput = true;
     form.footerOutputSize = 0;

@@ -52,14 +52,15 @@ TEST_F(PatternRequest, CarriesTheWatermarksTextsAndLook) {
     EXPECT_FALSE(form.hasImage || form.calibration || form.calibrationTexts || form.outlineOff);
 }
 
-TEST_F(PatternRequest, ADamagedEntryStaysWithinTheLibrarysRanges) {
+// The library has the last word on the values that it knows.
+TEST_F(PatternRequest, ADamagedEntrysLookReachesTheLibraryAsStored) {
     watermark.shading = Shading{24};
-    watermark.contrast = UINT32_MAX;
+    watermark.contrast = 40;
     watermark.footerAlignment = Alignment{7};
 
     const PatternForm form = Request().pattern;
-    EXPECT_THAT((std::array{form.shading, form.contrast}), ElementsAre(1, 9));
-    EXPECT_EQ(form.footerAlignment, Alignment::Left);
+    EXPECT_THAT((std::array{form.shading, form.contrast}), ElementsAre(24, 41));
+    EXPECT_EQ(form.footerAlignment, Alignment{7});
 }
 
 TEST_F(PatternRequest, APatternThatIsNotOfferedBecomesTheDefaultOne) {
