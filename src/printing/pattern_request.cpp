@@ -44,12 +44,6 @@ std::optional<StyleCode> StyleCodeOf(FontStyle style) {
 
 std::wstring Now(decltype(GetDateFormatA)* format) { return FormatNow(format, kLineSize); }
 
-std::wstring DateAndTime() {
-    const std::wstring date = Now(GetDateFormatA);
-    const std::wstring time = Now(GetTimeFormatA);
-    return date.empty() || time.empty() ? date : date + L' ' + time;
-}
-
 std::wstring JobNameLine(const RequestSource& source) {
     const std::optional<std::string_view> ownName = OwnJobName(*source.job);
     if (!ownName) return DocumentTitle(*source.job);
@@ -65,7 +59,7 @@ std::optional<std::wstring> MakeWatermarkText(const RequestSource& source, InfoI
         case InfoItemKind::UserText: return TextForHost(source.driver, text);
         case InfoItemKind::ComputerName: return CSPKGSettings::GetComputerName(ansi);
         case InfoItemKind::MacAddress: return CSPKGSettings::GetMACAddress();
-        case InfoItemKind::DateAndTime: return DateAndTime();
+        case InfoItemKind::DateAndTime: return FormatNowWithTime(kLineSize);
         case InfoItemKind::UserName: return CSPKGSettings::GetUserName(ansi);
         case InfoItemKind::JobName: return source.job ? JobNameLine(source) : std::wstring(text);
         case InfoItemKind::Date: return Now(GetDateFormatA);
