@@ -51,7 +51,7 @@ void ApiCtrlSetSecurityPkg::ShowChoices(int id, std::span<const Choice> choices,
                                         Combo::Refused refused) const {
     ComboItems items;
     LoadItems(items, m_strings.get(), choices);
-    ComboBox(id).Fill(items, refused);
+    ComboBox(id).Fill(items, Combo::ItemData::Value, refused);
     ComboBox(id).SyncComboWithRecord(m_pEditSettings, field);
 }
 

@@ -32,9 +32,10 @@ bool FillCombo(const Combo& combo, int count, Combo::Refused refused, auto item)
 
 }  // namespace
 
-bool Combo::Fill(const ComboItems& items, Refused refused) const {
+bool Combo::Fill(const ComboItems& items, ItemData data, Refused refused) const {
     return FillCombo(*this, items.Count(), refused, [&](int i) {
-        return std::pair(FieldText(items.At(i)->text), static_cast<LPARAM>(items.At(i)->value));
+        const LPARAM value = data == ItemData::Index ? i : items.At(i)->value;
+        return std::pair(FieldText(items.At(i)->text), value);
     });
 }
 

@@ -16,12 +16,13 @@ public:
     void Clear() const { Send(CB_RESETCONTENT); }
     // False when the box refuses the text.
     bool Add(std::wstring_view text, LPARAM data) const;
+    enum class ItemData { Value, Index };
     // What a fill does with the rest of its items after the box refuses one.
     enum class Refused { Stop, Skip };
 
-    // These replace the items and answer false when one is refused. The item data is the value, or the
-    // colour's index.
-    bool Fill(const ComboItems& items, Refused refused = Refused::Stop) const;
+    // These replace the items and answer false when one is refused. The item data is the value unless
+    // asked for the index, and the colour's index.
+    bool Fill(const ComboItems& items, ItemData data = ItemData::Value, Refused refused = Refused::Stop) const;
     bool Fill(const ColorItems& items, Refused refused = Refused::Stop) const;
 
     int Count() const { return Send(CB_GETCOUNT); }
