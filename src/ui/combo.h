@@ -22,7 +22,8 @@ public:
 
     // These replace the items and answer false when one is refused. The item data is the value unless
     // asked for the index, and the colour's index.
-    bool Fill(const ComboItems& items, ItemData data = ItemData::Value, Refused refused = Refused::Stop) const;
+    bool Fill(const ComboItems& items, ItemData data = ItemData::Value,
+              Refused refused = Refused::Stop) const;
     bool Fill(const ColorItems& items, Refused refused = Refused::Stop) const;
 
     int Count() const { return Send(CB_GETCOUNT); }
