@@ -132,7 +132,8 @@ CSecurityPkgLinkFromToReg::CSecurityPkgLinkFromToReg(PrivateDevMode job, const S
     : m_job(job), m_block(block), m_driver(driver), m_strings(CResourceHandler::For(driver)) {}
 
 bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
-    auto [shared, hasData] = ReadSharedRecords<SecurityWatermarkRecord>(m_driver, WantsTemporaryLists());
+    auto [shared, hasData, isCopy] =
+        ReadSharedRecords<SecurityWatermarkRecord>(m_driver, WantsTemporaryLists());
     Watermarks user = ReadUserRecords<SecurityWatermarkRecord>(m_driver);
     const auto builtIn = MakeDefaultWatermarks(m_driver, m_strings.get());
 
@@ -150,7 +151,8 @@ bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
     }
 
     Fill(shared, user);
-    if (save) SaveWatermarks();
+    // The host writes back a copy that it works on, or drops it.
+    if (save && !isCopy) SaveWatermarks();
     if (shared.front().type == WatermarkType::Text) RepairFonts();
     RefreshColorNames();
     ResetColorsForMono();
@@ -160,7 +162,7 @@ bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
 }
 
 bool CSecurityPkgLinkFromToReg::LoadIDRecords() try {
-    auto [shared, hasData] = ReadSharedRecords<IDTrackingRecord>(m_driver, WantsTemporaryLists());
+    auto [shared, hasData, isCopy] = ReadSharedRecords<IDTrackingRecord>(m_driver, WantsTemporaryLists());
     if (shared.size() < kBuiltInIDRecords) {
         if (m_builtInIDRecords.empty()) {
             const auto builtIn = MakeDefaultIDRecords(m_strings.get());

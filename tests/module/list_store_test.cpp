@@ -139,6 +139,30 @@ TEST_F(ListStore, TemporaryListsAreReadWhenTheBlockAsksAndTheHostHasThem) {
     EXPECT_THAT(Load(), ElementsAre(L"Plain"));
 }
 
+// The host keeps a copy while it works on the settings; only a whole copy stands in for the plain list.
+TEST_F(ListStore, NoPartOfTheHostsCopyIsWrittenOverThePlainList) {
+    const Watermarks plain = BuiltInAnd({Custom(L"Plain")});
+    Keep(driver.shared, plain);
+    const Bytes plainIDs =
+        Raw(std::array{IDTrackingRecord{.name = L"Plain 1"}, IDTrackingRecord{.name = L"Plain 2"}});
+    driver.shared.SetDword("ZtSecurityPkgIDTCount", 2);
+    driver.shared.Set("ZtSecurityPkgIDTData", plainIDs);
+    block.temporaryLists = 1;
+
+    driver.shared.SetDword("TempZtSecurityPkgSWMCount", 7);
+    driver.shared.SetDword("TempZtSecurityPkgIDTCount", 2);
+    EXPECT_THAT(Load(), ElementsAre(L"Plain"));
+    ASSERT_TRUE(store.LoadIDRecords());
+    EXPECT_EQ(driver.shared.Get(kData), Packed(plain));
+    EXPECT_EQ(driver.shared.Get("ZtSecurityPkgIDTData"), plainIDs);
+
+    // A new image of the editor's is shown, but saving is left to the host.
+    driver.shared.Set("TempZtSecurityPkgSWMData", Packed(BuiltInAnd({Custom(L"Temporary")})));
+    ListImages(L"new.qie");
+    EXPECT_THAT(Load(), ElementsAre(L"new", L"Temporary"));
+    EXPECT_EQ(driver.shared.Get(kData), Packed(plain));
+}
+
 TEST_F(ListStore, SavingWritesEachEntryToItsOwnStore) {
     EXPECT_EQ(store.AddWatermark(Custom(L"Too early"), false), nullptr);
     Load();
