@@ -66,14 +66,16 @@ void ApiCtrlSetSecurityPkg::OnCommand(int id, int notification) {
 
 void ApiCtrlSetSecurityPkg::OnClick(int id) {
     switch (id) {
-        case IDC_PAGE_NEW: return m_nOption == MarkKind::IDTracking ? NewIDRecord() : NewWatermark();
-        case IDC_PAGE_DELETE:
-            return m_nOption == MarkKind::IDTracking ? DeleteIDRecord() : DeleteWatermark(false);
+        case IDC_PAGE_NEW: return OnNew();
+        case IDC_PAGE_DELETE: return OnDelete();
         case IDC_PAGE_PRINT_SAMPLE: return PrintSample();
         case IDC_PAGE_GUARD: return OnGuardClick();
         case IDC_PAGE_SAVE:
-            if (OnSave()) FocusControl(Window(), IDC_PAGE_WATERMARKS);
-            return RestoreDefaultButton();
+            OnSave();
+            FocusControl(Window(), IDC_PAGE_WATERMARKS);
+            RestoreDefaultButton();
+            if (std::exchange(m_bRefocusName, false)) FocusControl(Window(), IDC_PAGE_NAME);
+            return;
         case IDC_PAGE_FRONT_COVER:
             m_pluginData.frontCover = !m_pluginData.frontCover;
             UpdateCoverOption();
@@ -131,10 +133,30 @@ void ApiCtrlSetSecurityPkg::OnNotify(const NMHDR& header) {
                   SpunAngle(angle, reinterpret_cast<const NMUPDOWN&>(header).iDelta), TRUE);
 }
 
+// A new entry can be saved at once.
+void ApiCtrlSetSecurityPkg::OnNew() {
+    m_nOption == MarkKind::IDTracking ? NewIDRecord() : NewWatermark();
+    UpdateControls();
+    EnableControl(Window(), IDC_PAGE_SAVE,
+                  MayEditEntry() && ComboBox(IDC_PAGE_WATERMARKS).Selection() != kNonePosition);
+}
+
+// What was unsaved stays in the list as it is, whether the user deleted the entry or kept it.
+void ApiCtrlSetSecurityPkg::OnDelete() {
+    if (m_nOption == MarkKind::IDTracking) {
+        DeleteIDRecord();
+    } else {
+        DeleteWatermark(false);
+        m_bModified = m_bNewEntry = false;
+    }
+    UpdateControls();
+    EnableControl(Window(), IDC_PAGE_SAVE, MayEditEntry() && m_bNewEntry);
+}
+
 // False when the user has something to mend, and the focus is there.
 bool ApiCtrlSetSecurityPkg::OnSave() {
     m_bRefocusName = false;
-    return CheckWatermarkInput() && SaveWatermark() != SaveResult::Refused;
+    return CheckWatermarkInput() && IsSaved(SaveWatermark());
 }
 
 void ApiCtrlSetSecurityPkg::OnWatermarkChosen() {
@@ -149,12 +171,13 @@ void ApiCtrlSetSecurityPkg::OnWatermarkChosen() {
     if (m_pluginData.pageSelection == PageSelection::Specified) FocusControl(Window(), IDC_PAGE_RANGE);
 }
 
-// Saves or discards it, and every other entry keeps its index. False when it stays chosen.
+// Saved, the picked entry follows, and every other entry keeps its index. Discarded, the list is left on
+// "[None]", and the user picks again. False when the picked entry is not chosen.
 bool ApiCtrlSetSecurityPkg::LeaveNewEntry() {
     const int answer = AskToSave(MB_YESNOCANCEL);
     if (answer == IDNO) {
         DeleteWatermark(true);
-        return true;
+        return false;
     }
     ComboBox(IDC_PAGE_WATERMARKS).Select(kNewestPosition);
     if (answer != IDYES || !CheckWatermarkInput() || SaveWatermark() != SaveResult::Saved) return false;
@@ -250,10 +273,11 @@ void ApiCtrlSetSecurityPkg::CheckAngleEdit() {
     MarkChanged();
 }
 
-// After every edit of the watermark.
+// After every edit of the watermark. The states of the other controls may follow from the edit.
 void ApiCtrlSetSecurityPkg::MarkModified() {
     m_bModified = m_bListEdited = true;
     UpdateControls();
+    EnableControl(Window(), IDC_PAGE_SAVE, MayEditEntry());
 }
 
 // After an edit that the preview shows, and that the host is told of.

@@ -35,14 +35,38 @@ bool ApiCtrlSetSecurityPkg::EditInDialog(typename Dialog::Mode mode, CSPKGSettin
     return !Dialog(*m_owner, Window(), mode, Job(), entry).DoModal() || FileEntry(entry, editedIndex);
 }
 
-// Finds the entry that a job would: a built-in one by its index, any other by name, or else the first.
+// The last entry that has the block's name, or is the built-in one of its index, else the first. The block
+// is then made to name it, so that a job prints what the page shows.
 void ApiCtrlSetSecurityPkg::FillIDList() {
-    for (size_t index = 0; index < std::min(kBuiltInIDRecords, m_idRecords->Count()); ++index) {
-        SetFieldText(m_idRecords->GetAt(index)->IDRecord().name, LoadString(kBuiltInIDNames[index]));
+    const std::wstring_view chosen = FieldText(m_pluginData.entryName);
+    m_nListIndex = 0;
+    for (size_t index = 0; index < m_idRecords->Count(); ++index) {
+        SecPkgListNode& entry = *m_idRecords->GetAt(index);
+        if (index < kBuiltInIDRecords)
+            SetFieldText(entry.IDRecord().name, LoadString(kBuiltInIDNames[index]));
+        const bool isBuiltInOfIndex = index < kBuiltInIDRecords && index == m_pluginData.idTrackingIndex;
+        if (isBuiltInOfIndex || EqualsIgnoringCase(entry.Name(), chosen)) m_nListIndex = index;
     }
-    m_nListIndex = m_pluginData.idTrackingIndex < kBuiltInIDRecords
-                       ? m_pluginData.idTrackingIndex
-                       : FindListIndexByName(*m_idRecords, FieldText(m_pluginData.entryName)).value_or(0);
+    SelectIDRecord();
+}
+
+// The entry takes this machine's values. Only a host that draws the page image itself has the time to verify.
+void ApiCtrlSetSecurityPkg::SelectIDRecord() {
+    SecPkgListNode* const entry = m_idRecords->GetAt(m_nListIndex);
+    if (!entry) return;
+    SetFieldText(m_pluginData.entryName, entry->Name());
+    m_pluginData.idTrackingIndex = m_nListIndex;
+    m_pluginData.option = MarkKind::IDTracking;
+
+    IDTrackingRecord& record = entry->IDRecord();
+    if (record.mode == TrackingMode::Verify && !UI().RendersPageImage()) record.mode = TrackingMode::Fast;
+    entry->SetHost(&Driver());
+    const LineEditor editor{Window(), m_text, m_strings.get(), entry};
+    for (size_t item = 0; item < kRefreshedIDItems; ++item) {
+        const InfoItemKind kind = record.itemKinds[item];
+        if (IsMachineValue(kind))
+            entry->SetIDField(CSPKGSettings::ItemField(item), LineValues().ValueOf(editor, kind));
+    }
 }
 
 void ApiCtrlSetSecurityPkg::AddWatermark() {
@@ -70,6 +94,7 @@ void ApiCtrlSetSecurityPkg::NewIDRecord() {
     if (!MayChangeLists() || m_nOption != MarkKind::IDTracking) return;
     CSPKGSettings entry(&Driver(), MarkKind::IDTracking);
     if (!EditInDialog<TrackingDialog>(TrackingDialog::Mode::Add, entry, {})) ReviewNewIDRecord(entry, {});
+    UpdateControls();
 }
 
 void ApiCtrlSetSecurityPkg::EditIDEntry() {
@@ -86,11 +111,19 @@ void ApiCtrlSetSecurityPkg::ReviewNewIDRecord(CSPKGSettings& entry, std::optiona
     while (!EditInDialog<TrackingDialog>(TrackingDialog::Mode::Edit, entry, editedIndex)) continue;
 }
 
+// The block then names no entry, and a job takes the first, which the page shows.
 void ApiCtrlSetSecurityPkg::DeleteIDRecord() {
     if (!MayChangeIDRecord()) return;
-    if (ShowMessage(IDS_MSG_ID_DELETE, IDS_ID_CAPTION, MB_YESNOCANCEL | MB_ICONEXCLAMATION) != IDYES) return;
-    m_idRecords->RemoveAt(m_nListIndex);
-    ChooseIDRecord(0);
+    if (ShowMessage(IDS_MSG_ID_DELETE, IDS_ID_CAPTION, MB_YESNOCANCEL | MB_ICONEXCLAMATION) == IDYES) {
+        m_idRecords->RemoveAt(m_nListIndex);
+        m_pluginData.on = m_bOn = true;
+        SetFieldText(m_pluginData.entryName, L"");
+        m_nListIndex = 0;
+        m_idRecords->SaveIDRecords();
+        m_bChanged = true;
+        RedrawPreview();
+    }
+    UpdateControls();
 }
 
 bool ApiCtrlSetSecurityPkg::MayChangeIDRecord() const {
@@ -123,7 +156,12 @@ bool ApiCtrlSetSecurityPkg::FileEntry(const CSPKGSettings& entry, std::optional<
     } else {
         list.AddIDRecord(entry.IDRecord(), m_bUserValues);
     }
-    isWatermark ? ShowChangedList(index) : ChooseIDRecord(index);
+    if (isWatermark) {
+        ShowChangedList(index);
+        m_bNewEntry = m_bModified = false;  // The dialog's OK saves the entry.
+    } else {
+        ChooseIDRecord(index);
+    }
     return true;
 }
 

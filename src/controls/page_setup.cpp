@@ -62,7 +62,7 @@ void ApiCtrlSetSecurityPkg::CreatePageWindow(HWND parent) {
 // Starts again from what the host has stored. A page that gets no DEVMODE or no block takes no input.
 void ApiCtrlSetSecurityPkg::InitPage() {
     m_bInitialised = false;
-    if (!HostDriver()) return;
+    if (!HostDriver() || !m_strings) return;
     if (!std::exchange(m_bWindowPrepared, true)) PrepareWindow();
     const auto block =
         Driver().GetDevMode() && Job().Exists() ? LoadPluginBlock(Driver(), HostSystem()) : std::nullopt;
@@ -79,6 +79,8 @@ void ApiCtrlSetSecurityPkg::InitPage() {
     m_bInitialised = true;
 
     resetMenuParam(false);
+    // A locked page shows the pages that are chosen, though nothing there can change them.
+    RefreshPageSelection();
     CreateLockButton();
     if (MayEdit()) FocusControl(Window(), IDC_PAGE_WATERMARKS);
 }

@@ -3,6 +3,7 @@
 #include "controls/security_page.h"
 #include "formats/text.h"
 #include "host/driver_values.h"
+#include "ui/controls.h"
 
 // The window goes first: its last messages still use the other members.
 ApiCtrlSetSecurityPkg::~ApiCtrlSetSecurityPkg() { m_window.Reset(); }
@@ -17,8 +18,8 @@ SIZE* ApiCtrlSetSecurityPkg::GetPageSize(SIZE* result) {
 
 bool ApiCtrlSetSecurityPkg::Show(HWND parent) {
     if (!parent) {
-        if (!m_window) return false;
         if (!m_bInitialised) InitPage();
+        if (!m_window) return false;
         ShowWindow(Window(), SW_HIDE);
         return true;
     }
@@ -64,19 +65,26 @@ bool ApiCtrlSetSecurityPkg::ValidatePage() {
 
 // False keeps the sheet open.
 bool ApiCtrlSetSecurityPkg::OnApply() {
-    if (!IsSetUp()) return true;
+    if (!m_bInitialised) return true;
     if (std::exchange(m_bSkipApply, false)) {
         LeaveSaveButton();
         RestoreDefaultButton();
         return false;
     }
 
+    // Only a watermark's edits are asked about: "[None]" has none, and an ID-tracking choice none that the
+    // page could save.
     if (m_pEditSettings && HasUnsavedEdits()) {
         if (!CheckWatermarkInput()) return false;
+        // Without the driver the edits could be neither saved nor applied.
+        if (!HostDriver()) return false;
         if (AskToSave(MB_YESNO) != IDYES) return true;
-        // Without a name for it, the job would not print what the page shows.
-        if (SaveWatermark() == SaveResult::Refused) return false;
+        // A refused name leaves the entry in the list under the name it had. Where the user kept the other
+        // entry of that name, the sheet stays open for another.
+        if (SaveWatermark() == SaveResult::Cancelled) return false;
+        if (std::exchange(m_bRefocusName, false)) FocusControl(Window(), IDC_PAGE_NAME);
     }
+    if (!HostDriver()) return true;
     // The job names a watermark that is gone. The page shows "[None]", so that is what the user accepts.
     if (m_nOption == MarkKind::Watermark && !m_bOn && MayEdit()) ClearChoice(m_pluginData);
 

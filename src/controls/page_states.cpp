@@ -3,9 +3,10 @@
 #include "controls/security_page.h"
 #include "ui/controls.h"
 
+// An unsaved new entry goes with the list. What the user has edited is still asked about at Apply.
 void ApiCtrlSetSecurityPkg::LoadLists() {
     m_pEditSettings = nullptr;
-    m_bNewEntry = m_bModified = m_bListEdited = false;
+    m_bNewEntry = m_bListEdited = false;
     m_watermarks.emplace(Job(), &m_pluginData, Driver());
     m_watermarks->SetPerUserMode(m_bUserValues);
     m_watermarks->LoadWatermarks();
@@ -59,7 +60,8 @@ bool ApiCtrlSetSecurityPkg::IsOverprintForced() const {
     return DeviceEntry::CapabilitiesOf(Driver()).ForcesOverprint() || UI().RendersPageImage();
 }
 
-// The only place that enables a control for good, so the lock has the last word.
+// Save is left disabled: the edits enable it. Only the edits and this enable a control, and both ask
+// whether the page is locked.
 void ApiCtrlSetSecurityPkg::UpdateControls() {
     ShowOverprint();
     if (!m_bLocked) {
@@ -68,27 +70,56 @@ void ApiCtrlSetSecurityPkg::UpdateControls() {
         UpdateTextControls();
         UpdateBackgroundControls();
     }
-    if (!MayEdit()) DisableAllControls();
+    if (!MayEdit()) {
+        DisableAllControls();
+        DisableControl(Window(), IDC_PAGE_WATERMARKS);
+    }
 }
 
-// They still show what is chosen.
+// The watermark list is the caller's.
 void ApiCtrlSetSecurityPkg::DisableAllControls() {
-    RefreshPageSelection();
     UpdateCoverOption();
     ShowFontStyle(false);
     ShowFooterAlign(false);
-    DisableControl(Window(), IDC_PAGE_ANGLE_SPIN);
-    for (HWND control = GetWindow(Window(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        const bool isInputOrLabel = GetWindowLongW(control, GWL_STYLE) & (WS_TABSTOP | WS_GROUP);
-        if (isInputOrLabel) EnableWindow(control, FALSE);
-    }
+    DisableControls(Window(), {IDC_PAGE_WATERMARKS_LABEL,
+                               IDC_PAGE_PREVIEW,
+                               IDC_PAGE_NEW,
+                               IDC_PAGE_DELETE,
+                               IDC_PAGE_PRINT_ONTO_LABEL,
+                               IDC_PAGE_PRINT_ONTO,
+                               IDC_PAGE_LINES_LABEL,
+                               IDC_PAGE_FONT_LABEL,
+                               IDC_PAGE_FONT,
+                               IDC_PAGE_FONT_SIZE,
+                               IDC_PAGE_ANGLE_LABEL,
+                               IDC_PAGE_ANGLE,
+                               IDC_PAGE_ANGLE_SPIN,
+                               IDC_PAGE_GUARD,
+                               IDC_PAGE_PATTERN_LABEL,
+                               IDC_PAGE_OVERPRINT,
+                               IDC_PAGE_PATTERN,
+                               IDC_PAGE_COLOR_LABEL,
+                               IDC_PAGE_COLOR,
+                               IDC_PAGE_DENSITY_LABEL,
+                               IDC_PAGE_CONTRAST_LABEL,
+                               IDC_PAGE_DENSITY,
+                               IDC_PAGE_CONTRAST,
+                               IDC_PAGE_PRINT_SAMPLE,
+                               IDC_PAGE_NAME_LABEL,
+                               IDC_PAGE_NAME,
+                               IDC_PAGE_SAVE,
+                               IDC_PAGE_RANGE,
+                               IDC_PAGE_RANGE_HINT,
+                               IDC_PAGE_FRONT_COVER,
+                               IDC_PAGE_FOOTER});
+    for (const LineControls& line : kPageLines) DisableControls(Window(), {line.kindCombo, line.edit});
 }
 
 void ApiCtrlSetSecurityPkg::UpdateListControls() const {
     EnableControls(Window(), {IDC_PAGE_WATERMARKS_LABEL, IDC_PAGE_WATERMARKS});
     EnableControl(Window(), IDC_PAGE_NEW, MayChangeLists() && m_watermarks->Count() < kMaxWatermarks);
     EnableControl(Window(), IDC_PAGE_DELETE, MayChangeLists() && MayEditEntry() && !Watermark().predefined);
-    EnableControl(Window(), IDC_PAGE_SAVE, MayEditEntry() && HasUnsavedEdits());
+    DisableControl(Window(), IDC_PAGE_SAVE);
 }
 
 void ApiCtrlSetSecurityPkg::UpdateTextControls() const {

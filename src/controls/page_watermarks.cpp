@@ -11,13 +11,6 @@
 
 namespace {
 
-bool IsMachineValue(InfoItemKind kind) {
-    using enum InfoItemKind;
-    constexpr InfoItemKind kKinds[] = {ComputerName, MacAddress, DateAndTime, UserName,
-                                       Date,         IpAddress,  Time};
-    return std::ranges::count(kKinds, kind) != 0;
-}
-
 // The message that refuses a watermark's lines, or 0.
 UINT FaultOfLines(const SecurityWatermarkRecord& watermark) {
     if (watermark.type != WatermarkType::Text) return 0;
@@ -41,7 +34,7 @@ void ApiCtrlSetSecurityPkg::FillWatermarkList() {
     const Combo list = ComboBox(IDC_PAGE_WATERMARKS);
     const auto builtIn = MakeDefaultWatermarks(Driver(), m_strings.get());
     list.Clear();
-    list.Add(LoadString(IDS_NO_WATERMARK), 0);
+    if (!list.Add(LoadString(IDS_NO_WATERMARK), 0)) return;
     for (size_t index = m_watermarks->Count(); index-- > 0;) {
         SecPkgListNode& entry = *m_watermarks->GetAt(index);
         if (index < builtIn.size()) SetFieldText(entry.Watermark().name, FieldText(builtIn[index].name));
@@ -65,7 +58,7 @@ void ApiCtrlSetSecurityPkg::SelectListEntry(int position) {
     m_nListIndex = m_watermarks->Count() - position;
     m_pEditSettings = m_watermarks->GetAt(m_nListIndex);
     m_bOn = m_pEditSettings != nullptr;
-    m_bNewEntry = m_bModified = m_bPendingTab = false;
+    m_bPendingTab = false;
     // "[None]" would be untrue of a job that carries an ID-tracking mark.
     ComboBox(IDC_PAGE_WATERMARKS).Select(m_nOption == MarkKind::IDTracking ? -1 : position);
     if (!m_bOn) return;
@@ -93,13 +86,20 @@ void ApiCtrlSetSecurityPkg::RefreshLineValue(size_t line) {
     if (IsMachineValue(kind)) SetFieldText(Watermark().lineTexts[line], LineValues().ValueOf(Lines(), kind));
 }
 
-SecurityWatermarkRecord ApiCtrlSetSecurityPkg::MakeUnusedWatermark() const {
+// Named by the first free number. When every number is taken, New gives the last one and a refused name
+// the plain default.
+SecurityWatermarkRecord ApiCtrlSetSecurityPkg::MakeUnusedWatermark(bool lastNumberWhenFull) const {
     SecurityWatermarkRecord record = MakeNewWatermark(Driver(), m_strings.get());
     const std::wstring stem(FieldText(record.name));
+    std::wstring name;
     for (size_t number = 1; number <= kMaxWatermarks - kBuiltInWatermarks; ++number) {
-        SetFieldText(record.name, stem + (number < 10 ? L"_0" : L"_") + std::to_wstring(number));
-        if (!m_watermarks->FindByName(FieldText(record.name))) break;
+        name = stem + (number < 10 ? L"_0" : L"_") + std::to_wstring(number);
+        if (!m_watermarks->FindByName(name)) {
+            SetFieldText(record.name, name);
+            return record;
+        }
     }
+    if (lastNumberWhenFull) SetFieldText(record.name, name);
     return record;
 }
 
@@ -108,9 +108,9 @@ void ApiCtrlSetSecurityPkg::NewWatermark() {
     if (m_bNewEntry) {
         const int answer = AskToSave(MB_YESNOCANCEL);
         if (answer == IDNO) return DeleteWatermark(true);
-        if (answer != IDYES || !CheckWatermarkInput() || SaveWatermark() == SaveResult::Refused) return;
+        if (answer != IDYES || !CheckWatermarkInput() || !IsSaved(SaveWatermark())) return;
     }
-    if (!m_watermarks->AddWatermark(MakeUnusedWatermark(), m_bUserValues)) return;
+    if (!m_watermarks->AddWatermark(MakeUnusedWatermark(true), m_bUserValues)) return;
     ShowChangedList(m_watermarks->Count() - 1);
     m_bNewEntry = true;
     UpdateControls();
@@ -131,6 +131,7 @@ void ApiCtrlSetSecurityPkg::DeleteWatermark(bool discard) {
     m_pEditSettings = nullptr;
     m_watermarks->RemoveAt(m_nListIndex);
     ShowChangedList(std::nullopt);
+    m_bNewEntry = m_bModified = false;
 }
 
 void ApiCtrlSetSecurityPkg::ShowChangedList(std::optional<size_t> chosenIndex) {
@@ -167,7 +168,7 @@ bool ApiCtrlSetSecurityPkg::CheckWatermarkInput() {
 
 // After a refusal the focus is in the name edit.
 ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::SaveWatermark() {
-    if (!m_pEditSettings) return SaveResult::Refused;
+    if (!m_pEditSettings) return SaveResult::Cancelled;
     const std::wstring name = TypedName();
     const std::optional<size_t> other = FindListIndexByName(*m_watermarks, name);
     if (!other || other == m_nListIndex || name == m_watermarks->GetAt(m_nListIndex)->Name()) {
@@ -178,7 +179,7 @@ ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::SaveWatermark() {
 
     const int answer =
         ShowMessage(IDS_MSG_WATERMARK_REPLACE, IDS_MESSAGE_CAPTION, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
-    if (!m_pEditSettings) return SaveResult::Refused;
+    if (!m_pEditSettings) return SaveResult::Cancelled;
     if (answer == IDYES) {
         ReplaceWatermarkEntry(*other, name);
         return SaveResult::Replaced;
@@ -190,7 +191,7 @@ ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::SaveWatermark() {
         return SaveResult::Saved;
     }
     FocusAndSelect(Window(), IDC_PAGE_NAME);
-    return SaveResult::Refused;
+    return SaveResult::Cancelled;
 }
 
 // A new entry starts afresh, outside the list until it is saved. Any other gets its name back.
@@ -198,7 +199,7 @@ ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::RefuseName() {
     ShowMessage(IDS_MSG_WATERMARK_NAME_RESERVED, IDS_MESSAGE_CAPTION, MB_ICONEXCLAMATION);
     if (m_bNewEntry) {
         m_pEditSettings = m_watermarks->HeadNode();
-        Watermark() = MakeUnusedWatermark();
+        Watermark() = MakeUnusedWatermark(false);
     }
     ShowChoice();
     m_bRefocusName = true;
@@ -216,6 +217,7 @@ void ApiCtrlSetSecurityPkg::StoreEditedWatermark(std::wstring_view name) {
         entry.userEntry = false;
     }
     ShowChangedList(m_nListIndex);
+    m_bNewEntry = m_bModified = false;
 }
 
 void ApiCtrlSetSecurityPkg::ReplaceWatermarkEntry(size_t index, std::wstring_view name) {

@@ -80,7 +80,11 @@ public:
 private:
     using ListStore = CSecurityPkgLinkFromToReg;
 
-    enum class SaveResult { Saved, Replaced, Refused };
+    // Refused: the name is a built-in entry's or a shared one's. Cancelled: the user kept the other entry.
+    enum class SaveResult { Saved, Replaced, Refused, Cancelled };
+    static bool IsSaved(SaveResult result) {
+        return result == SaveResult::Saved || result == SaveResult::Replaced;
+    }
 
     // While one lives, the notifications that the page's own writing raises are not taken for the user's.
     class InternalUpdate {
@@ -97,6 +101,8 @@ private:
     };
 
     static constexpr size_t kMaxWatermarks = 26;
+    // The embedded items and the optional ones; the last two hold nothing.
+    static constexpr size_t kRefreshedIDItems = 7;
     static constexpr uint32_t kMaxAngle = 360;
     // The list shows "[None]" and then the entries, last first.
     static constexpr int kNonePosition = 0;
@@ -195,7 +201,7 @@ private:
     void ChooseWatermark(int position);
     int PositionOf(size_t index) const { return static_cast<int>(m_watermarks->Count() - index); }
     void RefreshLineValue(size_t line);
-    SecurityWatermarkRecord MakeUnusedWatermark() const;
+    SecurityWatermarkRecord MakeUnusedWatermark(bool lastNumberWhenFull) const;
     void NewWatermark();
     void DeleteWatermark(bool discard);
     void ShowChangedList(std::optional<size_t> chosenIndex);
@@ -212,6 +218,7 @@ private:
 
     // page_entry_dialogs.cpp
     void FillIDList();
+    void SelectIDRecord();
     bool MayChangeIDRecord() const;
     template <class Dialog>
     bool EditInDialog(typename Dialog::Mode mode, CSPKGSettings& entry, std::optional<size_t> editedIndex);
@@ -248,6 +255,8 @@ private:
     void OnEditChange(int id);
     void OnFocusChange(int id, bool gained);
     void OnNotify(const NMHDR& header);
+    void OnNew();
+    void OnDelete();
     bool OnSave();
     void OnWatermarkChosen();
     bool LeaveNewEntry();

@@ -4,7 +4,7 @@
 
 #include "base/debug.h"
 #include "base/windows_version.h"
-#include "ui/combo_drawing.h"
+#include "dialogs/swatch.h"
 #include "ui/help.h"
 #include "ui/layout.h"
 
@@ -19,9 +19,10 @@ int BaseDlg::DoModal(HWND owner, PrivateDevMode job, CApiCtrlSetCollection& host
 
     const UINT id = GetTemplateId();
     const auto self = reinterpret_cast<LPARAM>(this);
+    const DLGPROC procedure = ItemHeights() == ItemHeight::SwatchFromStart ? MeasuringDlgProc : DlgProc;
     const INT_PTR result = HasAnsiWindow()
-                               ? DialogBoxParamA(m_instance, MAKEINTRESOURCEA(id), owner, DlgProc, self)
-                               : DialogBoxParamW(m_instance, MAKEINTRESOURCEW(id), owner, DlgProc, self);
+                               ? DialogBoxParamA(m_instance, MAKEINTRESOURCEA(id), owner, procedure, self)
+                               : DialogBoxParamW(m_instance, MAKEINTRESOURCEW(id), owner, procedure, self);
     m_window = nullptr;
     return static_cast<int>(result);
 }
@@ -39,11 +40,6 @@ void BaseDlg::Init() {
 }
 
 INT_PTR CALLBACK BaseDlg::DlgProc(HWND window, UINT message, WPARAM first, LPARAM second) {
-    // The owner-drawn combo boxes ask before the dialog has its object.
-    if (message == WM_MEASUREITEM) {
-        reinterpret_cast<MEASUREITEMSTRUCT*>(second)->itemHeight = kComboPictureSize;
-        return TRUE;
-    }
     if (message == WM_INITDIALOG && second) {
         SetWindowLongPtrW(window, GWLP_USERDATA, second);
         reinterpret_cast<BaseDlg*>(second)->m_window = window;
@@ -52,7 +48,18 @@ INT_PTR CALLBACK BaseDlg::DlgProc(HWND window, UINT message, WPARAM first, LPARA
     return dialog ? dialog->Dispatch(message, first, second) : FALSE;
 }
 
+// The swatch's height needs only the window's module, so it can be given before the dialog has its object.
+INT_PTR CALLBACK BaseDlg::MeasuringDlgProc(HWND window, UINT message, WPARAM first, LPARAM second) {
+    if (message != WM_MEASUREITEM) return DlgProc(window, message, first, second);
+    MeasureComboItem(window, *reinterpret_cast<MEASUREITEMSTRUCT*>(second));
+    return TRUE;
+}
+
 INT_PTR BaseDlg::Dispatch(UINT message, WPARAM first, LPARAM second) {
+    if (message == WM_MEASUREITEM && ItemHeights() == ItemHeight::SwatchOnceOpen) {
+        MeasureComboItem(m_window, *reinterpret_cast<MEASUREITEMSTRUCT*>(second));
+        return TRUE;
+    }
     switch (message) {
         case WM_INITDIALOG: OnInitDialog(); break;
         case WM_COMMAND: OnCommand(LOWORD(first), HIWORD(first)); break;

@@ -34,8 +34,13 @@ public:
 protected:
     explicit BaseDlg(HelpContext helpContext) : m_helpContext(helpContext) {}
 
+    // How the owner-drawn combo boxes learn the height of their items. They ask while the dialog is being
+    // made, before it has its object; without an answer they keep the system's height.
+    enum class ItemHeight { System, SwatchFromStart, SwatchOnceOpen };
+
     // Everything below runs inside DoModal, where both of the host's objects exist.
     virtual UINT GetTemplateId() const = 0;
+    virtual ItemHeight ItemHeights() const { return ItemHeight::System; }
     virtual bool HasAnsiWindow() const { return m_text.ansi; }
     virtual void OnInitDialog() = 0;
     // Esc and the close box arrive as IDCANCEL.
@@ -73,6 +78,7 @@ protected:
 
 private:
     static INT_PTR CALLBACK DlgProc(HWND window, UINT message, WPARAM first, LPARAM second);
+    static INT_PTR CALLBACK MeasuringDlgProc(HWND window, UINT message, WPARAM first, LPARAM second);
 
     void Init();
     INT_PTR Dispatch(UINT message, WPARAM first, LPARAM second);

@@ -15,6 +15,13 @@ constexpr ControlText kTexts[] = {
     {IDCANCEL, IDS_CANCEL},
 };
 
+// Right to left, the text ends at its point.
+constexpr ComboItemPlaces kItemPlaces{.unitPadding = 0,
+                                      .pictureUnits = 1,
+                                      .textUnits = 2,
+                                      .mirrored = {60, TA_RIGHT | TA_RTLREADING, 0},
+                                      .mirroredAnsi = {28, TA_RIGHT | TA_RTLREADING, 0}};
+
 constexpr LayoutStep kTallerDialog[] = {GrowDialog(0, 20), Move(IDC_CALIBRATION_PRINT, 0, 20),
                                         Widen(IDC_CALIBRATION_HINT, 0, 20), Move(IDOK, 0, 20),
                                         Move(IDCANCEL, 0, 20)};
@@ -103,7 +110,7 @@ void CalibrationDlg::OnDrawItem(const DRAWITEMSTRUCT& item) const {
                                     ? ContrastSwatch(item.hDC, ShadingTint(ink, m_shading),
                                                      LoadPicture(m_window, ContrastGlyphId(ink, value)).Get())
                                     : PlainSwatch(item.hDC, ShadingTint(ink, static_cast<Shading>(value)));
-    DrawComboItem(item, m_text, {.picture = swatch.Get(), .rightToLeft = IsMirrored()});
+    DrawComboItem(item, m_text, kItemPlaces, {.picture = swatch.Get(), .rightToLeft = IsMirrored()});
 }
 
 void CalibrationDlg::PrintSample() const {

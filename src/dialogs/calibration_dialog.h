@@ -12,6 +12,7 @@ public:
 
 private:
     UINT GetTemplateId() const override;
+    ItemHeight ItemHeights() const override { return ItemHeight::SwatchFromStart; }
     void OnInitDialog() override;
     void OnCommand(int id, int notification) override;
     INT_PTR HandleMessage(UINT message, WPARAM first, LPARAM second) override;

@@ -28,6 +28,13 @@ constexpr Choice kModes[] = {{IDS_ID_MODE_FAST, TrackingMode::Fast},
                              {IDS_ID_MODE_PRESENTATION, TrackingMode::Presentation},
                              {IDS_ID_MODE_VERIFY, TrackingMode::Verify}};
 
+// Right to left, the text starts at its point and only reads the other way.
+constexpr ComboItemPlaces kItemPlaces{.unitPadding = 1,
+                                      .pictureUnits = 1,
+                                      .textUnits = 2,
+                                      .mirrored = {27, 0, ETO_RTLREADING},
+                                      .mirroredAnsi = {27, 0, ETO_RTLREADING}};
+
 UINT ItemPictureId(UINT combo, ULONG_PTR data) {
     static constexpr UINT kDotPictures[] = {IDB_DOTS_FINE, IDB_DOTS_COARSE};
     static constexpr UINT kModePictures[] = {IDB_MODE_FAST, IDB_MODE_UPPER_RIGHT, IDB_MODE_PRESENTATION,
@@ -147,7 +154,7 @@ void CSecurityIDTrackPropertiesDlg::NoteChange() {
 void CSecurityIDTrackPropertiesDlg::OnDrawItem(const DRAWITEMSTRUCT& item) const {
     if (item.CtlType != ODT_COMBOBOX || !NeedsDrawing(item)) return;
     const UniqueBitmap picture = LoadPicture(m_window, ItemPictureId(item.CtlID, item.itemData));
-    DrawComboItem(item, m_entryText, {.picture = picture.Get(), .rightToLeft = IsMirrored()});
+    DrawComboItem(item, m_entryText, kItemPlaces, {.picture = picture.Get(), .rightToLeft = IsMirrored()});
 }
 
 void CSecurityIDTrackPropertiesDlg::OnPaint() {

@@ -39,6 +39,8 @@ private:
     // What a row holds when it is switched on.
     std::wstring FirstTextOf(int row);
     void ShowRow(int row);
+    // The list asks for the texts of its cells.
+    void OnGetDispInfo(const NMHDR& request);
     INT_PTR OnNotify(const NMHDR& header);
     void OnListClick(POINT position);
     bool BeginLabelEdit(int row);

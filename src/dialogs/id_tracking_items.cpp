@@ -22,6 +22,8 @@ constexpr int kRowCount = std::size(kRows);
 constexpr int kUserTextRow = 0;
 constexpr int kIpAddressRow = 2;
 constexpr int kValueColumn = 1;
+// The most of a label or a value that a cell shows.
+constexpr size_t kShownLength = 40;
 
 constexpr UINT kColumnTitles[] = {IDS_ID_COLUMN_INFO, IDS_ID_COLUMN_VALUE};
 
@@ -42,13 +44,11 @@ void SetRowState(HWND list, int row, UINT state, UINT mask) {
     SendRecord(list, LVM_SETITEMSTATE, row, LVITEMW{.state = state, .stateMask = mask});
 }
 
-// The first title gets a margin, as a column that just fits it may still cut it. The last column takes the
-// rest.
+// Each column fits its title and its cells; the last one takes the rest.
 void FitColumns(HWND list) {
-    constexpr int kMargin = 12;
-    SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, LVSCW_AUTOSIZE_USEHEADER);
-    SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0) + kMargin);
-    SendMessageW(list, LVM_SETCOLUMNWIDTH, kValueColumn, LVSCW_AUTOSIZE_USEHEADER);
+    for (const int column : {0, kValueColumn}) {
+        SendMessageW(list, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE_USEHEADER);
+    }
 }
 
 }  // namespace
@@ -95,10 +95,14 @@ void CSecurityIDTrackPropertiesDlg::InitListColumns() {
 void CSecurityIDTrackPropertiesDlg::FillEmbeddedInfoList() {
     // The stored address may be that of another machine.
     if (IsRowOn(kIpAddressRow)) SwitchRowOn(kIpAddressRow, FirstTextOf(kIpAddressRow));
+    // The list asks for every cell's text, and the row's number is its item data.
     for (int row = 0; row < kRowCount; ++row) {
-        std::wstring label = GetResString(kRows[row].labelId);
-        SendRecord(List(), LVM_INSERTITEMW, 0,
-                   LVITEMW{.mask = LVIF_TEXT, .iItem = row, .pszText = label.data()});
+        SendRecord(
+            List(), LVM_INSERTITEMW, 0,
+            LVITEMW{
+                .mask = LVIF_TEXT | LVIF_PARAM, .iItem = row, .pszText = LPSTR_TEXTCALLBACKW, .lParam = row});
+        SendRecord(List(), LVM_SETITEMTEXTW, row,
+                   LVITEMW{.iSubItem = kValueColumn, .pszText = LPSTR_TEXTCALLBACKW});
         ShowRow(row);
     }
 }
@@ -127,10 +131,22 @@ std::wstring CSecurityIDTrackPropertiesDlg::FirstTextOf(int row) {
 }
 
 void CSecurityIDTrackPropertiesDlg::ShowRow(int row) {
-    std::wstring value = ValueOf(row);
-    SendRecord(List(), LVM_SETITEMTEXTW, row, LVITEMW{.iSubItem = kValueColumn, .pszText = value.data()});
     SetRowState(List(), row, INDEXTOSTATEIMAGEMASK(CheckImage(IsRowOn(row), Record().locked)),
                 LVIS_STATEIMAGEMASK);
+    SendMessageW(List(), LVM_REDRAWITEMS, row, row);
+}
+
+void CSecurityIDTrackPropertiesDlg::OnGetDispInfo(const NMHDR& request) {
+    LVITEMW& cell = const_cast<NMLVDISPINFOW&>(reinterpret_cast<const NMLVDISPINFOW&>(request)).item;
+    const auto row = static_cast<int>(cell.lParam);
+    if (!(cell.mask & LVIF_TEXT) || !cell.pszText || cell.cchTextMax <= 0 || row < 0 || row >= kRowCount) {
+        return;
+    }
+    const std::wstring text = cell.iSubItem == kValueColumn ? ValueOf(row) : GetResString(kRows[row].labelId);
+    const std::wstring_view shown =
+        CutText(std::wstring_view(text), std::min<size_t>(kShownLength, cell.cchTextMax - 1));
+    std::ranges::copy(shown, cell.pszText);
+    cell.pszText[shown.size()] = L'\0';
 }
 
 INT_PTR CSecurityIDTrackPropertiesDlg::OnNotify(const NMHDR& header) {
@@ -144,6 +160,7 @@ INT_PTR CSecurityIDTrackPropertiesDlg::OnNotify(const NMHDR& header) {
         case NM_CLICK: OnListClick(reinterpret_cast<const NMITEMACTIVATE&>(header).ptAction); break;
         case LVN_BEGINLABELEDITW: answer = !BeginLabelEdit(edited().iItem); break;
         case LVN_ENDLABELEDITW: EndLabelEdit(edited().iItem, edited().pszText); break;
+        case LVN_GETDISPINFOW: OnGetDispInfo(header); return TRUE;
         default: return FALSE;
     }
     SetWindowLongPtrW(m_window, DWLP_MSGRESULT, answer);

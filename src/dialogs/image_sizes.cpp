@@ -66,10 +66,12 @@ PaperOffer OfferedPapers(CApiDriverObject& driver, PrivateDevMode job, int16_t p
     uint64_t mask = media.PaperMask();
     int index = 0;
     for (const PaperEntry paper : ReadTable<PaperEntry>(driver, DeviceTable::Paper)) {
+        if (!mask) break;
         if (mask & 1) offer.papers.push_back({index, paper});
         mask >>= 1;
         ++index;
     }
+    offer.papersWalked = index;
     if (DeviceEntry::CapabilitiesOf(driver).TakesCustomSizes() && media.OffersCustomSizes()) {
         offer.customPapers = ReadCustomPapers(driver, job);
     }

@@ -14,6 +14,7 @@ struct OfferedPaper {
 struct PaperOffer {
     std::vector<OfferedPaper> papers;
     std::vector<CustomPaperSize> customPapers;
+    int papersWalked = 0;  // The index in the host's table after the last paper that the mask names.
 };
 PaperOffer OfferedPapers(CApiDriverObject& driver, PrivateDevMode job, int16_t paperSource);
 

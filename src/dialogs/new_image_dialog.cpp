@@ -24,6 +24,13 @@ std::wstring SizeItem(const std::wstring& name, const std::wstring& size) {
     return name + L" (" + size + L")";
 }
 
+// A host paper's item data holds its index in the host's table and its code; "User setting" holds the index
+// at which the papers ended.
+LPARAM PaperData(int index, uint16_t code) {
+    return static_cast<LPARAM>(uint32_t{code} << 16 | static_cast<uint16_t>(index));
+}
+constexpr uint16_t kUserSettingCode = 0xFFFF;
+
 }  // namespace
 
 UINT CNewImageDlg::GetTemplateId() const { return IsMirrored() ? IDD_NEW_IMAGE_RTL : IDD_NEW_IMAGE; }
@@ -76,20 +83,26 @@ void CNewImageDlg::FillResolutions() {
 
 void CNewImageDlg::FillSizes(const PaperOffer& offer) {
     m_sizes.clear();
+    m_customPapers = offer.customPapers;
     const Combo list = SizeList();
     const Combo hostTexts = list.WithCodePage(GetACP());
     for (const OfferedPaper& paper : offer.papers) {
         const std::wstring name = HostString(Driver(), paper.entry.NameId());
-        if (!hostTexts.Add(SizeItem(name, HostString(Driver(), paper.entry.SizeTextId())), 0)) return;
+        const std::wstring text = SizeItem(name, HostString(Driver(), paper.entry.SizeTextId()));
+        if (!hostTexts.Add(text, PaperData(paper.index, paper.entry.Code().Get()))) return;
         m_sizes.push_back(SizeOf(paper.entry));
     }
-    for (const CustomPaperSize& paper : offer.customPapers) {
+    // A custom size's item data is the dialog's own copy of it.
+    for (const CustomPaperSize& paper : m_customPapers) {
         const std::wstring size =
             FormatCustomSize(paper, m_language, HostString(Driver(), kHostInchUnit, MAX_PATH));
-        if (!list.Add(SizeItem(m_text.Widen(FieldText(paper.name)), size), 0)) return;
+        if (!list.Add(SizeItem(m_text.Widen(FieldText(paper.name)), size),
+                      reinterpret_cast<LPARAM>(&paper))) {
+            return;
+        }
         m_sizes.push_back(paper.Size());
     }
-    hostTexts.Add(GetResString(IDS_IMAGE_USER_SIZE), 0);
+    hostTexts.Add(GetResString(IDS_IMAGE_USER_SIZE), PaperData(offer.papersWalked, kUserSettingCode));
 }
 
 void CNewImageDlg::SelectInitialSize(const PaperOffer& offer, uint16_t paperCode) {

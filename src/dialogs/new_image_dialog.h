@@ -30,7 +30,8 @@ private:
     Combo SizeList() const;
     Combo ResolutionList() const;
 
-    std::vector<PaperSize> m_sizes;  // Of the list's items, except "User setting" at its end.
+    std::vector<PaperSize> m_sizes;               // Of the list's items, except "User setting" at its end.
+    std::vector<CustomPaperSize> m_customPapers;  // The list's items point into it, so it stays unchanged.
     bool m_landscape = false;
     int m_width = 0;
     int m_height = 0;

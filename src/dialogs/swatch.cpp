@@ -29,3 +29,8 @@ UniqueBitmap ContrastSwatch(HDC target, COLORREF shading, HBITMAP glyph) {
         DrawTransparentPicture(canvas, kSquare, glyph, kArtworkBackground);
     });
 }
+
+void MeasureComboItem(HWND dialog, MEASUREITEMSTRUCT& item) {
+    const UniqueBitmap swatch = LoadPicture(dialog, IDB_SWATCH_BLACK);
+    if (swatch) item.itemHeight = PictureSize(swatch.Get()).cy;
+}

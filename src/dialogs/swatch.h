@@ -12,3 +12,7 @@ UniqueBitmap PatternSwatch(HDC target, COLORREF ink, HBITMAP pattern);
 
 // The glyph's letter on the shading.
 UniqueBitmap ContrastSwatch(HDC target, COLORREF shading, HBITMAP glyph);
+
+// Answers WM_MEASUREITEM with the height of the module's black swatch, or leaves the height that the
+// system proposed when the swatch cannot be loaded.
+void MeasureComboItem(HWND dialog, MEASUREITEMSTRUCT& item);

@@ -35,6 +35,7 @@ private:
                                               {IDC_WMARK_LINE3_KIND, IDC_WMARK_LINE3_TEXT}};
 
     UINT GetTemplateId() const override;
+    ItemHeight ItemHeights() const override { return ItemHeight::SwatchOnceOpen; }
     void OnInitDialog() override;
     void OnCommand(int id, int notification) override;
     INT_PTR HandleMessage(UINT message, WPARAM first, LPARAM second) override;
@@ -70,7 +71,8 @@ private:
     void FillCombos();
     void FillLineTypeCombos();
     void FillFontCombo();
-    void FillCombo(int id, ComboItems& items, std::span<const Choice> choices, FieldId field);
+    void FillCombo(int id, ComboItems& items, std::span<const Choice> choices, FieldId field,
+                   Combo::ItemData data = Combo::ItemData::Value);
     void FillColorCombo();
     void FillPatternCombo();
     void UpdateCalibrationLabels() const;

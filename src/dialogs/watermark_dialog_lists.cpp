@@ -14,6 +14,13 @@ constexpr Choice kFooterChoices[] = {{IDS_FOOTER_LEFT, Alignment::Left},
                                      {IDS_FOOTER_CENTER, Alignment::Center},
                                      {IDS_FOOTER_RIGHT, Alignment::Right}};
 
+// Right to left, a wide host ends the text at its point; an ANSI host starts it there.
+constexpr ComboItemPlaces kItemPlaces{.unitPadding = 1,
+                                      .pictureUnits = 1,
+                                      .textUnits = 2,
+                                      .mirrored = {40, TA_RIGHT | TA_RTLREADING, ETO_RTLREADING},
+                                      .mirroredAnsi = {27, 0, ETO_RTLREADING}};
+
 // In pixels; 0 leaves the list as wide as it is.
 int LineKindDropWidth(Language language) {
     switch (language) {
@@ -43,7 +50,7 @@ void CSecurityWmarkPropertiesDlg::FillCombos() {
     FillFontCombo();
     FillCombo(IDC_WMARK_SIZE, m_context.sizes, kSizeChoices, FieldId::Size);
     FillCombo(IDC_WMARK_ANGLE, m_context.angles, kAngleChoices, FieldId::Angle);
-    FillCombo(IDC_WMARK_STYLE, m_context.styles, kStyleChoices, FieldId::Style);
+    FillCombo(IDC_WMARK_STYLE, m_context.styles, kStyleChoices, FieldId::Style, Combo::ItemData::Index);
     FillCombo(IDC_WMARK_FOOTER_POSITION, m_context.footerPositions, kFooterChoices, FieldId::FooterAlignment);
     FillColorCombo();
     FillPatternCombo();
@@ -78,11 +85,16 @@ void CSecurityWmarkPropertiesDlg::FillFontCombo() {
     m_context.fonts.SelectFontByName(combo, face, GetResString(LocalFaceId(ShownLanguage(), face)));
 }
 
-// A stored value that the list lacks leaves the box without a selection, and stays stored.
+// A stored value that the list lacks leaves the box without a selection, and stays stored. Entry i of the
+// box is item i of the list, whichever item data it carries.
 void CSecurityWmarkPropertiesDlg::FillCombo(int id, ComboItems& items, std::span<const Choice> choices,
-                                            FieldId field) {
+                                            FieldId field, Combo::ItemData data) {
     LoadItems(items, Strings(), choices);
-    if (ComboOf(id).Fill(items)) ComboOf(id).SelectValue(m_context.working.GetNumber(field));
+    if (!ComboOf(id).Fill(items, data)) return;
+    const uint32_t stored = m_context.working.GetNumber(field);
+    for (int i = 0; i < items.Count(); ++i) {
+        if (items.At(i)->value == stored) return ComboOf(id).Select(i);
+    }
 }
 
 void CSecurityWmarkPropertiesDlg::FillColorCombo() {
@@ -118,7 +130,7 @@ void CSecurityWmarkPropertiesDlg::OnDrawItem(const DRAWITEMSTRUCT& item) const {
 void CSecurityWmarkPropertiesDlg::DrawColorItem(const DRAWITEMSTRUCT& item) const {
     const UniqueBitmap swatch =
         LoadPicture(m_window, kColorPictures[item.itemData < std::size(kColorPictures) ? item.itemData : 0]);
-    DrawComboItem(item, m_entryText,
+    DrawComboItem(item, m_entryText, kItemPlaces,
                   {.picture = swatch.Get(), .rightToLeft = IsMirrored(), .grayed = !m_colorAllowed});
 }
 
@@ -128,7 +140,7 @@ void CSecurityWmarkPropertiesDlg::DrawPatternItem(const DRAWITEMSTRUCT& item) co
         m_window, &Driver(), isGuard ? Pattern::Guard : static_cast<Pattern>(item.itemData));
     const MarkColor ink = ShownInk(Watermark().color.nameId, UIRecord::Of(Driver()), m_job);
     const UniqueBitmap swatch = PatternSwatch(item.hDC, ink.value, pattern.Get());
-    DrawComboItem(item, m_entryText,
+    DrawComboItem(item, m_entryText, kItemPlaces,
                   {.picture = swatch.Get(),
                    .rightToLeft = IsMirrored(),
                    .grayed = isGuard,

@@ -41,8 +41,10 @@ void PatternPainter::FillWhite(int left, int top, int right, int bottom, ColorSp
 }
 
 void PatternPainter::Paint(RasterView tile, const RgbColor& ink, const TileGrid& grid) {
-    SetInk(ink);
     for (int firstRow = 0; firstRow < tile.size.height; firstRow += kMaxBlockRows) {
+        // A fill leaves the colour space without a palette, and a printer refuses to define a pattern of
+        // indexed pixels then: each block needs the palette again.
+        SetInk(ink);
         const RasterSize block{tile.size.width, std::min(kMaxBlockRows, tile.size.height - firstRow)};
         DefinePattern({block, tile.bits.subspan(firstRow * block.Stride(), block.ByteCount())});
         FillWithBlock(tile.size, firstRow, block.height, grid);

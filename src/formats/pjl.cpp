@@ -48,18 +48,27 @@ void PjlWriter::Write(std::initializer_list<std::string_view> pieces) const {
 }
 
 void PjlWriter::EndWithString(std::string_view text, Quotes quotes) const {
+    // The printer reads a backslash as escaping the byte after it, so one left before the closing quote
+    // would keep the string open over the lines that follow.
+    if (ForEachKeptRun(text, quotes, [](std::string_view) {})) text = text.substr(0, text.rfind('\\'));
     m_sink("\"");
+    ForEachKeptRun(text, quotes, [this](std::string_view run) { Write({run}); });
+    m_sink("\"\r\n");
+}
+
+bool PjlWriter::ForEachKeptRun(std::string_view text, Quotes quotes, const Sink& run) {
     size_t unsent = 0;
-    bool escaped = false;
+    bool escapes = false;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (IsControl(text[i]) || (text[i] == '"' && !escaped)) {
-            Write({text.substr(unsent, i - unsent)});
+        if (IsControl(text[i]) || (text[i] == '"' && !(quotes == Quotes::Escaped && escapes))) {
+            run(text.substr(unsent, i - unsent));
             unsent = i + 1;
         } else {
-            escaped = quotes == Quotes::Escaped && text[i] == '\\' && !escaped;
+            escapes = text[i] == '\\' && !escapes;
         }
     }
-    Write({text.substr(unsent), "\"\r\n"});
+    run(text.substr(unsent));
+    return escapes;
 }
 
 void EscapeQuotes(std::string_view text, std::span<char> out) {

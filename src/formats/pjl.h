@@ -6,8 +6,8 @@
 #include <string_view>
 
 // Hands its lines to the sink piece by piece and keeps no copy, since a value may be a password.
-// Whatever a quoted value holds, it ends neither its string nor its line: control characters and bare
-// double quotes are left out.
+// Whatever a quoted value holds, it ends neither its string nor its line: control characters, bare
+// double quotes and a backslash that would escape the closing quote are left out.
 class PjlWriter {
 public:
     using Sink = std::function<void(std::string_view)>;
@@ -30,6 +30,9 @@ public:
 private:
     void Write(std::initializer_list<std::string_view> pieces) const;
     void EndWithString(std::string_view text, Quotes quotes = Quotes::Bare) const;
+    // Hands over the runs of bytes that the string keeps, and tells whether the last of them is a
+    // backslash that escapes whatever follows.
+    static bool ForEachKeptRun(std::string_view text, Quotes quotes, const Sink& run);
 
     Sink m_sink;
 };

@@ -15,10 +15,11 @@ bool Combo::Add(std::wstring_view text, LPARAM data) const {
     return true;
 }
 
-bool Combo::Fill(const ComboItems& items) const {
+bool Combo::Fill(const ComboItems& items, ItemData data) const {
     Clear();
     for (int i = 0; i < items.Count(); ++i) {
-        if (!Add(FieldText(items.At(i)->text), items.At(i)->value)) return false;
+        if (!Add(FieldText(items.At(i)->text), data == ItemData::Index ? i : items.At(i)->value))
+            return false;
     }
     return true;
 }

@@ -16,9 +16,10 @@ public:
     void Clear() const { Send(CB_RESETCONTENT); }
     // False when the box refuses the text.
     bool Add(std::wstring_view text, LPARAM data) const;
+    enum class ItemData { Value, Index };
     // These replace the items, and answer false at the first that is refused. The item data is the
-    // value, or the colour's index.
-    bool Fill(const ComboItems& items) const;
+    // value unless asked for the index, and the colour's index.
+    bool Fill(const ComboItems& items, ItemData data = ItemData::Value) const;
     bool Fill(const ColorItems& items) const;
 
     int Count() const { return Send(CB_GETCOUNT); }

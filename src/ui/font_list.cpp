@@ -84,7 +84,9 @@ bool FontList::Fill(const Combo& combo) const {
 
 void FontList::SelectFontByName(const Combo& combo, std::string_view face,
                                 std::wstring_view localName) const {
-    combo.Select(std::max(Find(face, localName), 0));
+    int index = IndexOf(CutText(face, LF_FACESIZE - 1));
+    if (index < 0 && !localName.empty()) index = IndexOf(Narrow(localName, GetACP()), Case::Kept);
+    combo.Select(std::max(index, 0));
 }
 
 void FontList::Sync(const Combo& combo, CSPKGSettings* watermark, std::wstring_view localName) const {
@@ -94,9 +96,9 @@ void FontList::Sync(const Combo& combo, CSPKGSettings* watermark, std::wstring_v
     if (index < 0) SetFieldText(watermark->Watermark().face, Face(0));
 }
 
-int FontList::IndexOf(std::string_view face) const {
+int FontList::IndexOf(std::string_view face, Case letters) const {
     for (int i = 0; i < Count() && !face.empty(); ++i) {
-        if (EqualsIgnoringCase(Face(i), face)) return i;
+        if (letters == Case::Kept ? Face(i) == face : EqualsIgnoringCase(Face(i), face)) return i;
     }
     return -1;
 }

@@ -23,18 +23,20 @@ public:
     int Count() const { return m_fonts.Count(); }
     // Empty outside the list.
     std::string_view Face(int index) const;
-    // The face in any case, or else its local name, if it has one. -1 when neither is listed.
+    // The face in any case, or else its local name, if it has one, in any case as well. -1 when neither is
+    // listed.
     int Find(std::string_view face, std::wstring_view localName = {}) const;
 
     // The item data is the index. False at the first face that the box refuses.
     bool Fill(const Combo& combo) const;
-    // Falls back to the first face.
+    // The face in any case, or else its local name as it is written; falls back to the first face.
     void SelectFontByName(const Combo& combo, std::string_view face, std::wstring_view localName = {}) const;
     // The same for the watermark's face, and the watermark, which may be null, takes the fallback.
     void Sync(const Combo& combo, CSPKGSettings* watermark, std::wstring_view localName = {}) const;
 
 private:
-    int IndexOf(std::string_view face) const;
+    enum class Case { Ignored, Kept };
+    int IndexOf(std::string_view face, Case letters = Case::Ignored) const;
 
     CPtrIntArray<LOGFONTA> m_fonts;
 };

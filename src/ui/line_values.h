@@ -14,6 +14,13 @@ struct LineControls {
     int edit;
 };
 
+// The kinds whose text is this machine's, and is taken again whenever an entry is chosen.
+constexpr bool IsMachineValue(InfoItemKind kind) {
+    using enum InfoItemKind;
+    return kind == ComputerName || kind == MacAddress || kind == DateAndTime || kind == UserName ||
+           kind == Date || kind == IpAddress || kind == Time;
+}
+
 // Where the lines are shown, and whose they are.
 struct LineEditor {
     HWND dialog;

@@ -17,6 +17,7 @@ Sheet NewSheet(Job& job) {
     job.driver.GetPageGeometry2(&sheet.paper, orientation);
     job.driver.GetPageGeometry3(&sheet.origin, orientation);
     sheet.printable = {printable.cx, printable.cy};
+    sheet.inColor = job.driver.Device().PrintsColor();
     return sheet;
 }
 

@@ -19,6 +19,7 @@ struct Sheet {
     RasterSize printable;
     SIZE paper;
     POINT origin;  // Of the printable area.
+    bool inColor;  // A printer without colour has its pages in gray.
     std::vector<PlacedPage> pages;
     // What the module has put out before the pages' content, and after it.
     JobOutput under;

@@ -46,6 +46,8 @@ void BeginSheet(Writer& xl, const Sheet& sheet, int resolution) {
         .UByte(Attr::CustomMediaSizeUnits, Measure::TenthsOfMillimeter)
         .Op(Op::BeginPage);
     xl.SInt16Pair(Attr::PageOrigin, sheet.origin.x, sheet.origin.y).Op(Op::SetPageOrigin);
+    // The module's white fills name a colour in the space that the printer has set.
+    xl.UByte(Attr::ColorSpace, sheet.inColor ? ColorSpace::Rgb : ColorSpace::Gray).Op(Op::SetColorSpace);
 }
 
 struct Layer {

@@ -51,7 +51,8 @@ void PrintHelp() {
     std::puts(
         "\nEvery command takes:\n"
         "  --printer NAME   the printer, whose settings are kept from run to run\n"
-        "  --ansi           act as a host that uses 8-bit texts");
+        "  --ansi           act as a host that uses 8-bit texts\n"
+        "  --monochrome     act as a printer that has black ink only");
 }
 
 void Run(std::span<wchar_t* const> words) {
@@ -65,6 +66,7 @@ void Run(std::span<wchar_t* const> words) {
     Arguments arguments(words.subspan(1));
     Driver driver(arguments.TakeText(L"--printer").value_or(L"Stand-in Printer"), ProgramDirectory());
     if (arguments.TakeSwitch(L"--ansi")) driver.BecomeAnsi();
+    if (arguments.TakeSwitch(L"--monochrome")) driver.Device().PrintsColor().Set(false);
     driver.LoadDevMode();
     command->run(driver, PlugIn(driver.directory), arguments);
 }

@@ -338,6 +338,7 @@ TEST_F(PageSelectionControls, CoverIsTheUsersChoiceUnlessTheHostPrintsOnIt) {
 
     driver.Settings().HasCover().Set(false);
     sheet->Page().OnSetActive(0);
+    messages.Expect(kSaveQuestion, IDYES);  // The pages chosen above.
     EXPECT_TRUE(sheet->Ok());
     EXPECT_FALSE(driver.Block()->frontCover);
 }

@@ -48,7 +48,10 @@ TEST_F(PageEntryDialogs, StoredTrackingChoiceIsPreviewedAndKept) {
     };
     const auto first = previewOf(L"Sample 1", 0);
     EXPECT_EQ(previewOf(L"Gone", 5), first);
-    EXPECT_EQ(previewOf(L"Cyan dots", 0), first);  // As in a job, a built-in index wins over the name.
+    EXPECT_NE(previewOf(L"Cyan dots", 0), first);  // The name wins, and the block follows.
+    EXPECT_EQ(driver.Block()->idTrackingIndex, 0u);
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_EQ(driver.Block()->idTrackingIndex, 2u);
     EXPECT_NE(previewOf(L"Cyan dots", 2), first);
     EXPECT_EQ(Picked(), L"");
     Screenshot(L"tracking");
@@ -93,6 +96,34 @@ TEST_F(PageEntryDialogs, KeysOnNewOpenTheTrackingDialogAsAClickDoes) {
     EXPECT_THAT(StoredCustomNames(), testing::IsEmpty());
 }
 
+// A stored entry may have been made on another machine, or for a host that can verify.
+TEST_F(PageEntryDialogs, ChosenTrackingEntryTakesThisMachinesValues) {
+    for (const bool canVerify : {false, true}) {
+        const std::wstring name = canVerify ? L"Verifier" : L"Traveller";
+        IDTrackingRecord record = MakeNewIDRecord(nullptr);
+        SetFieldText(record.name, name);
+        record.mode = TrackingMode::Verify;
+        record.itemKinds[2] = InfoItemKind::ComputerName;
+        SetFieldText(record.itemTexts[2], L"ELSEWHERE");
+        record.itemKinds[4] = InfoItemKind::UserText;
+        SetFieldText(record.itemTexts[4], L"Own text");
+        auto list = StoredIDList();
+        list.AddIDRecord(record, false);
+        list.SaveIDRecords();
+        driver.UI().RendersPageImage().Set(canVerify);
+        SetChoice(canVerify ? L"VERIFIER" : L"traveller", 7, MarkKind::IDTracking);
+
+        Open();
+        EXPECT_TRUE(sheet->Apply());
+        const IDTrackingRecord stored = *StoredIDList().FindIDRecord(name);
+        EXPECT_EQ(stored.mode, canVerify ? TrackingMode::Verify : TrackingMode::Fast);
+        EXPECT_STREQ(stored.itemTexts[2], CSPKGSettings::GetComputerName(false).c_str());
+        EXPECT_STREQ(stored.itemTexts[4], L"Own text");
+        EXPECT_EQ(AppliedName(), name);
+        EXPECT_EQ(driver.Block()->idTrackingIndex, canVerify ? 3u : 2u);
+    }
+}
+
 TEST_F(PageEntryDialogs, OnlyACustomTrackingEntryIsEditedOrDeleted) {
     StoreID(L"A");
     StoreID(L"B");
@@ -103,8 +134,10 @@ TEST_F(PageEntryDialogs, OnlyACustomTrackingEntryIsEditedOrDeleted) {
 
     messages.Expect(L"Are you sure", IDYES);
     Commands().DeleteIDRecord();
-    Commands().DeleteIDRecord();  // The first built-in entry is chosen now.
+    Commands().DeleteIDRecord();  // The first built-in entry is shown now.
     EXPECT_THAT(StoredIDNames(), ElementsAre(L"B"));
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_EQ(AppliedName(), L"");  // A job takes the first entry too.
 }
 
 TEST_F(PageEntryDialogs, WatermarkDialogAddsAndEdits) {

@@ -44,6 +44,16 @@ TEST_F(PageHost, SlotsAreHarmlessWithoutAHostOrAWindow) {
     EXPECT_FALSE(driver.Block());
 }
 
+TEST_F(PageHost, UnsavedEditsKeepTheSheetOpenWhileTheDriverIsAway) {
+    Open();
+    Click(page, IDC_PAGE_NEW);
+    sheet->Collection().SetHostDriver(nullptr);
+    EXPECT_FALSE(sheet->Page().OnApply());
+    sheet->Collection().SetHostDriver(&driver);
+    messages.Expect(kSaveQuestion, IDNO);
+    EXPECT_TRUE(sheet->Page().OnApply());
+}
+
 TEST_F(PageHost, ShowingAgainDoublesNothing) {
     UseLanguage(0x0419);  // Russian moves the footer box twice over.
     Open();

@@ -113,6 +113,7 @@ TEST_F(PageList, NewTakesTheFirstFreeNumberUntilTheListIsFull) {
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NEW));
 }
 
+// Discarded, the new entry leaves the list on "[None]", whatever was picked.
 TEST_F(PageList, LeavingAnUnsavedNewEntryAsks) {
     struct Case {
         bool byNew;
@@ -120,7 +121,7 @@ TEST_F(PageList, LeavingAnUnsavedNewEntryAsks) {
         const wchar_t* picked;
         size_t items;
     };
-    for (const Case& test : {Case{false, IDYES, L"Copy", 8}, Case{false, IDNO, L"Copy", 7},
+    for (const Case& test : {Case{false, IDYES, L"Copy", 8}, Case{false, IDNO, L"[None]", 7},
                              Case{false, IDCANCEL, L"Undefined_01", 8}, Case{true, IDYES, L"Undefined_02", 9},
                              Case{true, IDNO, L"[None]", 7}, Case{true, IDCANCEL, L"Undefined_01", 8}}) {
         Open();
@@ -128,7 +129,7 @@ TEST_F(PageList, LeavingAnUnsavedNewEntryAsks) {
         messages.Expect(kSaveQuestion, test.answer);
         test.byNew ? Click(page, IDC_PAGE_NEW) : Pick(L"Copy");
         EXPECT_EQ(Picked(), test.picked);
-        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), test.byNew && test.answer == IDNO ? L"" : test.picked);
+        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), test.answer == IDNO ? L"" : test.picked);
         EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), test.items);
     }
 }
@@ -148,40 +149,54 @@ TEST_F(PageList, ApplyWritesUnsavedEditsOnlyOnYes) {
     EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Draft"));
 }
 
-TEST_F(PageList, SheetStaysOpenUntilTheEntryHasAName) {
+// A refused name leaves the new entry under the name that New gave it, and Apply goes on. Keeping the other
+// entry of the typed name keeps the sheet open.
+TEST_F(PageList, ApplyStopsOnlyWhenTheUserKeepsTheOtherEntryOfTheName) {
     Store(L"Taken");
     Open();
     Click(page, IDC_PAGE_NEW);
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"First try");
     Type(page, IDC_PAGE_NAME, L"Copy");
     messages.Expect(kSaveQuestion, IDYES);
     messages.Expect(L"You must use another name");
-    ASSERT_FALSE(sheet->Ok());
+    ASSERT_TRUE(sheet->Apply());
     EXPECT_EQ(Focused(), IDC_PAGE_NAME);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
+    EXPECT_EQ(AppliedName(), L"Undefined_01");
+    EXPECT_EQ(PrintedText(), L"First try");
 
     Type(page, IDC_PAGE_LINE_TEXT_1, L"Second try");
     Type(page, IDC_PAGE_NAME, L"Taken");
     messages.Expect(kSaveQuestion, IDYES);
     messages.Expect(L"Do you want to replace", IDCANCEL);
     ASSERT_FALSE(sheet->Ok());
-    EXPECT_FALSE(driver.Block()->on);
-    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken"));
+    EXPECT_EQ(AppliedName(), L"Undefined_01");
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken", L"Undefined_01"));
 
     Type(page, IDC_PAGE_NAME, L"Free");
     ApplyEdits();
     EXPECT_EQ(PrintedText(), L"Second try");
 }
 
-TEST_F(PageList, BlankInputIsRefusedWithTheFocusOnIt) {
+// Apply leaves the focus where the input is to be mended; Save hands it to the list, whatever it found.
+TEST_F(PageList, BlankInputIsRefused) {
     Open();
     Click(page, IDC_PAGE_NEW);
     messages.Expect(L"requires you to type a name");
     SaveAs(L"  ");
+    EXPECT_EQ(Focused(), IDC_PAGE_WATERMARKS);
+    messages.Expect(L"requires you to type a name");
+    EXPECT_FALSE(sheet->Apply());
     EXPECT_EQ(Focused(), IDC_PAGE_NAME);
 
     Type(page, IDC_PAGE_LINE_TEXT_1, L" ");
     messages.Expect(L"type valid security watermark text");
     SaveAs(L"Blank");
+    EXPECT_EQ(Focused(), IDC_PAGE_WATERMARKS);
+    messages.Expect(L"type valid security watermark text");
+    EXPECT_FALSE(sheet->Apply());
     EXPECT_EQ(Focused(), IDC_PAGE_LINE_TEXT_1);
+    EXPECT_THAT(StoredCustomNames(), IsEmpty());
 
     Choose(page, IDC_PAGE_LINE_KIND_1, L"[None]");
     messages.Expect(L"You must select at least one option from line 1");
@@ -224,7 +239,7 @@ TEST_F(PageList, CustomNameIsReplacedOnlyOnYes) {
     Open(L"B");
     messages.Expect(L"Do you want to replace", IDCANCEL);
     SaveAs(L"A");
-    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
+    EXPECT_EQ(Focused(), IDC_PAGE_WATERMARKS);
     EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"A");
 
     messages.Expect(L"Do you want to replace", IDNO);
@@ -248,7 +263,9 @@ TEST_F(PageList, DeleteAsksAndIsWrittenByApply) {
     messages.Expect(L"Are you sure", IDNO);
     Click(page, IDC_PAGE_DELETE);
     EXPECT_EQ(Picked(), L"Old");
-    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_SAVE));
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_SAVE));  // The kept entry counts as unedited.
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_STREQ(Stored(L"Old").lineTexts[0], L"Edited");
 
     messages.Expect(L"Are you sure", IDYES);
     Click(page, IDC_PAGE_DELETE);
@@ -273,7 +290,9 @@ TEST_F(PageList, EditsSurviveAVisitToAnotherPage) {
     Type(page, IDC_PAGE_LINE_TEXT_1, L"Typed");
     Type(page, IDC_PAGE_NAME, L"Mine");
     visitAnotherPage();
-    Click(page, IDC_PAGE_SAVE);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Mine");
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_SAVE));  // As after every refresh; Apply still asks.
+    ApplyEdits();
     visitAnotherPage();
     EXPECT_EQ(Picked(), L"Mine");
     EXPECT_TRUE(sheet->Ok());
@@ -312,6 +331,28 @@ TEST_F(PageList, ApplyKeepsTheColourAndFaceThatTheJobOrTheMachineCannotUse) {
     const SecurityWatermarkRecord after = stored();
     EXPECT_EQ(std::vector(BytesOf(after).begin(), BytesOf(after).end()),
               std::vector(BytesOf(edited).begin(), BytesOf(edited).end()));
+}
+
+// Choosing another entry or visiting another page does not make the edits saved.
+TEST_F(PageList, ApplyAsksAboutEditsAfterAnotherChoiceOrAVisit) {
+    Store(L"Mine");
+    for (const bool visit : {false, true}) {
+        SetChoice(L"Mine", 6);
+        Open();
+        if (visit) {
+            Choose(page, IDC_PAGE_PRINT_ONTO, L"First page only");
+            EXPECT_TRUE(sheet->Page().OnKillActive(0));
+            sheet->Page().OnSetActive(0);
+        } else {
+            Type(page, IDC_PAGE_LINE_TEXT_1, L"Edited");
+            Pick(L"Copy");
+        }
+        messages.Expect(kSaveQuestion, IDNO);
+        EXPECT_TRUE(sheet->Apply());
+        EXPECT_EQ(AppliedName(), L"Mine");
+        EXPECT_EQ(driver.Block()->pageSelection, PageSelection::All);
+        EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Mine");
+    }
 }
 
 TEST_F(PageList, SharedEntriesAreOutOfAUsersReach) {

@@ -36,6 +36,7 @@ protected:
     void ExpectNothingCanBeChanged() {
         EXPECT_THAT(UsableControls(), IsEmpty());
         EXPECT_FALSE(IsEnabled(page, IDC_PAGE_ANGLE_SPIN));
+        EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PREVIEW));
         EXPECT_EQ(TextOf(page, IDC_PAGE_RANGE), L"2-");
         EXPECT_EQ(ToolState(IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_BOLD), 0);
         EXPECT_EQ(ToolState(IDC_PAGE_ALIGN_TOOLBAR, IDC_PAGE_ALIGN_LEFT), 0);

@@ -280,6 +280,24 @@ TEST_F(IDTrackingDialog, EachRestrictionLeavesOnlyBlack) {
     EXPECT_EQ(driver.Settings().Color(), ColorMode::Monochrome);
 }
 
+TEST_F(IDTrackingDialog, RowsCarryTheirNumberAndColumnsJustFitTheirTexts) {
+    Embed(kUserItem, InfoItemKind::UserText, L"Longer than any label of the list");
+    Run(Mode::Edit, IDCANCEL, [](HWND dialog) {
+        const HWND list = GetDlgItem(dialog, IDC_ID_ITEMS);
+        for (const int row : {kUserRow, kJobRow, kAddressRow}) {
+            LVITEMW item{.mask = LVIF_PARAM, .iItem = row};
+            SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+            EXPECT_EQ(item.lParam, row);
+        }
+        EXPECT_EQ(ItemList(dialog).Cell(kUserRow, 1), L"Longer than any label of the list");
+        for (const int column : {0, 1}) {
+            const LRESULT width = SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0);
+            SendMessageW(list, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE_USEHEADER);
+            EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0), width) << column;
+        }
+    });
+}
+
 TEST_F(IDTrackingDialog, ChoiceShowsInItsBoxAndInThePreview) {
     const auto cyanPixels = [](HWND dialog, int id) {
         standin::PumpMessages();

@@ -3,7 +3,7 @@
 #include "ui/controls.h"
 
 standin::Picture DrawnItem(HWND dialog, int combo, int index) {
-    standin::Picture picture(170, 16);
+    standin::Picture picture(180, 18);
     const HWND box = GetDlgItem(dialog, combo);
     DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
                         .CtlID = static_cast<UINT>(combo),

@@ -127,6 +127,25 @@ TEST_F(NewImageDialog, ListsWhatThePaperSourceTakes) {
     EXPECT_THAT(Sizes(), ElementsAre(kUserSetting));
 }
 
+TEST_F(NewImageDialog, EachSizeCarriesItsPaperOrItsCustomEntry) {
+    StoreCustomPapers(driver.shared, 1, {kCard});
+    media.PaperMask().Set(0b101);
+    Inspect([](HWND dialog) {
+        const auto data = [&](int item) {
+            return static_cast<ULONG_PTR>(
+                SendDlgItemMessageW(dialog, IDC_IMAGE_SIZE, CB_GETITEMDATA, item, 0));
+        };
+        EXPECT_EQ(data(0), ULONG_PTR{DMPAPER_A4} << 16 | 0);
+        EXPECT_EQ(data(1), ULONG_PTR{DMPAPER_A5} << 16 | 2);
+        const auto* const card = reinterpret_cast<const CustomPaperSize*>(data(2));
+        ASSERT_NE(card, nullptr);
+        EXPECT_STREQ(card->name, kCard.name);
+        EXPECT_EQ(card->width, kCard.width);
+        EXPECT_EQ(data(3), ULONG_PTR{0xFFFF} << 16 | 3)
+            << "the papers end after the last that the mask names";
+    });
+}
+
 TEST_F(NewImageDialog, CustomSizesReadInTheUsersLanguageOnAnAnsiHostToo) {
     CustomPaperSize unterminated = kHalfLetter;
     std::ranges::fill(unterminated.name, 'x');

@@ -29,6 +29,13 @@ TEST(Pjl, NoValueEndsItsStringOrItsLine) {
         {R"(a\"b\\)", Escaped, R"(a\"b\\)"},
         // A double-byte code page can swallow the backslash that guards a quote.
         {R"(a"b\\"c)", Escaped, R"(ab\\c)"},
+        // A backslash of its own before the closing quote would escape it.
+        {R"(mail\)", Bare, "mail"},
+        {R"(a\\)", Bare, R"(a\\)"},
+        {"a\\\\\\\r\n", Bare, R"(a\\)"},
+        {R"(a\")", Bare, "a"},
+        {R"(a\\\)", Escaped, R"(a\\)"},
+        {R"(a\")", Escaped, R"(a\")"},
     };
     for (const auto& [text, quotes, sent] : cases) {
         EXPECT_EQ(Quoted(text, quotes), "@PJL SET X=\"" + std::string(sent) + "\"\r\n");

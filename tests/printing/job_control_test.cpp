@@ -328,6 +328,19 @@ TEST_F(JobControl, NoValueAddsACommand) {
                                                               "@PJL SET QJOBMANAGERCODE=\"@PJL D\"\r\n"));
 }
 
+TEST_F(JobControl, NoValueLeavesItsStringOpen) {
+    TurnNoticeOn();
+    TurnAccountingOn();
+    ui.NoticeToUserAddress().Set(true);
+    Store(kEmailValue, R"(desk\)");
+    Store(kJobAccountSwitch, "1");
+    Store(kJobAccountValue, R"(12\\\)");
+    EXPECT_THAT(Header(), HasSubstr(R"(@PJL SET QJOBFINISHNOTICE="desk")"
+                                    "\r\n"
+                                    R"(@PJL SET QJOBMANAGERCODE="12\\")"
+                                    "\r\n@PJL SET QSECURITYWATERMARK=ON \r\n@PJL ENTER LANGUAGE=PCLXL \r\n"));
+}
+
 using UserValues = JobControl;
 
 TEST_F(UserValues, AreFoundUnderEitherNameOfThePrinter) {

@@ -3,6 +3,7 @@
 #include "host/driver_files.h"
 #include "module/colors.h"
 #include "printing/job_test.h"
+#include "support/pclxl_job.h"
 
 namespace {
 
@@ -206,11 +207,17 @@ TEST_F(PatternOutput, AHighTileGoesInBlocks) {
     std::vector<Bytes> expected{kClip, Palette("FF FF 00"), PatternHeader(32, 256, 1024),
                                 Joined({bits.first(1024)}), kEndPattern};
     for (int y = -244; y < 6600; y += 300) expected.push_back(Fill(24, y, y, std::min(y + 256, 6600)));
-    expected.insert(expected.end(), {PatternHeader(32, 44, 176), Joined({bits.subspan(1024)}), kEndPattern});
+    // The fills have set the colour space without a palette.
+    expected.insert(expected.end(), {Palette("FF FF 00"), PatternHeader(32, 44, 176),
+                                     Joined({bits.subspan(1024)}), kEndPattern});
     for (int y = 12; y < 6600; y += 300) expected.push_back(Fill(24, y, y, y + 44));
 
     StartJob(MarkKind::IDTracking);
-    EXPECT_EQ(Print().writes, expected);
+    const standin::JobOutput printed = Print();
+    EXPECT_EQ(printed.writes, expected);
+    const PclXlJob read = PclXlJob::ReadFragment(printed.Stream());
+    EXPECT_THAT(read.faults, IsEmpty());
+    EXPECT_THAT(read.pages.at(0).patterns, SizeIs(2));
 }
 
 TEST_F(PatternOutput, UpperRightModeClearsItsCorner) {

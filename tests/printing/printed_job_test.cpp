@@ -116,11 +116,15 @@ TEST_F(WholeJob, EveryKindOfMarkIsSoundOnSheetsOfSeveralPages) {
             EXPECT_THAT(MarkedSheets(PrintAndRead(5)), ElementsAre(true, true, true));
         }
     }
-    for (const TrackingMode mode :
-         {TrackingMode::Fast, TrackingMode::UpperRight, TrackingMode::Presentation}) {
-        tracking.mode = mode;
-        Choose(tracking);
-        EXPECT_THAT(MarkedSheets(PrintAndRead(5)), ElementsAre(true, true, true));
+    // Without colour the white behind the mark is gray.
+    for (const bool inColor : {true, false}) {
+        driver.Device().PrintsColor().Set(inColor);
+        for (const TrackingMode mode :
+             {TrackingMode::Fast, TrackingMode::UpperRight, TrackingMode::Presentation}) {
+            tracking.mode = mode;
+            Choose(tracking);
+            EXPECT_THAT(MarkedSheets(PrintAndRead(5)), ElementsAre(true, true, true));
+        }
     }
 }
 

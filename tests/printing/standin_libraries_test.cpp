@@ -192,6 +192,21 @@ TEST(PclXlChecker, FindsWhatAPrinterWouldComplainOf) {
         {Writer().Op(Op::Rectangle).Take(), "lacks an attribute"},
         {Writer().UByte(Attr::ROP3, 0).Op(Op::NewPath).Take(), "stray attribute"},
         {Bytes{0xC1, 0, 0}, "without an attribute"},
+        {Writer()
+             .UByte(Attr::ColorSpace, ColorSpace::Rgb)
+             .UByte(Attr::PaletteDepth, ColorDepth::EightBit)
+             .UByteArray(Attr::PaletteData, std::array<uint8_t, 6>{})
+             .Op(Op::SetColorSpace)
+             .UByte(Attr::ColorSpace, ColorSpace::Rgb)
+             .Op(Op::SetColorSpace)
+             .UByte(Attr::ColorDepth, ColorDepth::OneBit)
+             .UByte(Attr::ColorMapping, ColorMapping::IndexedPixel)
+             .UInt16(Attr::SourceWidth, 8)
+             .UInt16(Attr::SourceHeight, 1)
+             .UInt16Pair(Attr::DestinationSize, 8, 1)
+             .Op(Op::BeginImage)
+             .Take(),
+         "without a palette"},
     };
     for (const auto& [operators, fault] : cases) {
         EXPECT_THAT(PclXlJob::ReadFragment(operators).faults, ElementsAre(HasSubstr(fault)));

@@ -12,7 +12,7 @@ enum State { Outside, Session, DataSource, InPage, InImage, InPattern, InFontHea
 
 // clang-format off
 enum Attribute : uint8_t {
-    PaletteData = 6, PatternSelectID = 8, BlockHeight = 99, CompressMode = 101, PatternDefineID = 105,
+    ColorSpaceId = 3, PaletteData = 6, PatternSelectID = 8, GrayLevel = 9, RGBColor = 11, BlockHeight = 99, CompressMode = 101, PatternDefineID = 105,
     SourceHeight = 107, SourceWidth = 108, StartLine = 109, FontHeaderLength = 167, FontName = 168,
 };
 // clang-format on
@@ -158,7 +158,17 @@ private:
             Require(m_graphics.size() > 1, "a PopGS without its PushGS");
             m_graphics.pop_back();
         }
-        if (m_attributes.contains(PaletteData)) m_graphics.back().hasPalette = true;
+        // A colour space set without a palette leaves none in force.
+        if (op == "SetColorSpace") {
+            m_graphics.back().colorSpace = Value(ColorSpaceId);
+            m_graphics.back().hasPalette = m_attributes.contains(PaletteData);
+        }
+        if (op == "SetBrushSource" || op == "SetPenSource") {
+            const size_t space = m_graphics.back().colorSpace;
+            Require(!m_attributes.contains(GrayLevel) || space == kGray,
+                    "a gray level outside the gray space");
+            Require(!m_attributes.contains(RGBColor) || space == kRgb, "an RGB colour outside the RGB space");
+        }
         if (op == "BeginRastPattern") m_graphics.back().patterns.insert(Value(PatternDefineID));
         if (op == "SetBrushSource") {
             GraphicsState& state = m_graphics.back();
@@ -206,7 +216,11 @@ private:
         return Take(m_rest, Number(Take(m_rest, tag == 0xFA ? 4 : 1)));
     }
 
+    static constexpr size_t kGray = 1;
+    static constexpr size_t kRgb = 2;
+
     struct GraphicsState {
+        size_t colorSpace = 0;  // None, until the page sets one.
         bool hasPalette = false;
         bool patternBrush = false;
         std::set<size_t> patterns;  // Temporary ones, which go with the state.
@@ -230,6 +244,8 @@ PclXlJob PclXlJob::ReadFragment(ByteView operators) {
     xl.StreamHeader(2, 1, "")
         .OpenSession(600)
         .UByte(Attr::Orientation, Orientation::Portrait)
-        .Op(Op::BeginPage);
+        .Op(Op::BeginPage)
+        .UByte(Attr::ColorSpace, ColorSpace::Rgb)
+        .Op(Op::SetColorSpace);
     return Read(xl.Raw(operators).Op(Op::EndPage).CloseSession().View());
 }

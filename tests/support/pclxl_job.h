@@ -17,7 +17,7 @@ struct PclXlJob {
 
     // Whatever precedes the stream header or follows the session is not looked at.
     static PclXlJob Read(ByteView job);
-    // Operators for the inside of a page.
+    // Operators for the inside of a page of a colour printer.
     static PclXlJob ReadFragment(ByteView operators);
 
     std::vector<std::string> faults;

@@ -103,21 +103,32 @@ TEST_F(ComboLists, AnsiHostSendsTextsThroughItsCodePage) {
     EXPECT_EQ(greek.Text(1), L"");
 }
 
-TEST_F(ComboLists, ItemHasItsPictureOnTheSideWhereReadingStarts) {
+TEST_F(ComboLists, ItemIsDrawnWhereTheDialogSaysAndLeavesTheContextAsItWas) {
     constexpr COLORREF kPictureColor = RGB(0, 0, 0);
+    constexpr ComboItemPlaces kPlaces{.unitPadding = 1,
+                                      .pictureUnits = 1,
+                                      .textUnits = 2,
+                                      .mirrored = {40, TA_RIGHT | TA_RTLREADING, ETO_RTLREADING},
+                                      .mirroredAnsi = {27, 0, ETO_RTLREADING}};
+    const int unit = LOWORD(GetDialogBaseUnits()) / 4 + 1;
     const UniqueBitmap black(CreateBitmap(16, 16, 1, 32, Bytes(16 * 16 * 4).data()));
     combo.Add(L"-", 0);
     for (const bool rightToLeft : {false, true}) {
-        const standin::Picture canvas(300, 16);
+        const standin::Picture canvas(300, 18);
+        SetTextColor(canvas.Context(), RGB(1, 2, 3));
         const DRAWITEMSTRUCT item{.CtlID = 1,
                                   .itemState = ODS_SELECTED,
                                   .hwndItem = combo.Window(),
                                   .hDC = canvas.Context(),
-                                  .rcItem = {0, 0, 300, 16}};
-        DrawComboItem(item, {}, {.picture = black.Get(), .rightToLeft = rightToLeft});
-        EXPECT_EQ(canvas.At(rightToLeft ? 290 : 10, 1), kPictureColor);
-        EXPECT_EQ(canvas.At(rightToLeft ? 10 : 290, 1), GetSysColor(COLOR_HIGHLIGHT));
+                                  .rcItem = {0, 0, 300, 18}};
+        DrawComboItem(item, {}, kPlaces, {.picture = black.Get(), .rightToLeft = rightToLeft});
+        const int pictureLeft = rightToLeft ? 155 : unit;
+        EXPECT_EQ(canvas.At(pictureLeft, 1), kPictureColor);
+        EXPECT_EQ(canvas.At(pictureLeft + 15, 16), kPictureColor);
+        EXPECT_EQ(canvas.At(pictureLeft, 0), GetSysColor(COLOR_HIGHLIGHT));
+        EXPECT_EQ(canvas.At(290, 1), GetSysColor(COLOR_HIGHLIGHT));
         EXPECT_EQ(GetTextAlign(canvas.Context()), UINT{TA_LEFT});
+        EXPECT_EQ(GetTextColor(canvas.Context()), RGB(1, 2, 3));
     }
 }
 
@@ -133,7 +144,7 @@ protected:
                     report(&font, nullptr, type, list);
                 };
                 if (wanted->lfCharSet == SHIFTJIS_CHARSET) {
-                    for (const char* face : {"Local Gothic", "Both"}) offer(face);
+                    for (const char* face : {"Local Gothic", "Both", "\x83\x53"}) offer(face);
                 } else if (wanted->lfCharSet == ANSI_CHARSET) {
                     for (const char* face : {"apple", "BOTH", "Zebra", "Arial"}) offer(face);
                     offer("Bitmap", RASTER_FONTTYPE);
@@ -148,7 +159,9 @@ protected:
 };
 
 TEST_F(Fonts, TrueTypeFacesOfBothScriptsAreListedOnceInByteOrder) {
-    EXPECT_THAT(ItemsOf(Form(), 1), ElementsAre(L"Arial", L"Both", L"Local Gothic", L"Zebra", L"apple"));
+    // The faces are the system's, so they read in its code page whatever the language.
+    EXPECT_THAT(ItemsOf(Form(), 1),
+                ElementsAre(L"Arial", L"Both", L"Local Gothic", L"Zebra", L"apple", L"\u30B4"));
 }
 
 TEST_F(Fonts, RecordKeepsAFaceThatIsListedUnderEitherName) {
@@ -167,6 +180,24 @@ TEST_F(Fonts, RecordKeepsAFaceThatIsListedUnderEitherName) {
         fonts.Sync(combo, &watermark, hasLocalName ? L"Local Gothic" : L"");
         EXPECT_EQ(Selected(), test.shown);
         EXPECT_STREQ(record.face, test.kept);
+    }
+}
+
+TEST_F(Fonts, TheDialogTakesALocalNameOnlyAsItIsWrittenAndThePageInAnyCase) {
+    const struct {
+        const char* stored;
+        const wchar_t* localName;
+        const wchar_t* inDialog;
+        const wchar_t* onPage;
+    } cases[] = {{"MS PGothic", L"Local Gothic", L"Local Gothic", L"Local Gothic"},
+                 {"MS PGothic", L"LOCAL GOTHIC", L"Arial", L"Local Gothic"},
+                 {"zebra", L"", L"Zebra", L"Zebra"}};
+    for (const auto& test : cases) {
+        fonts.SelectFontByName(combo, test.stored, test.localName);
+        EXPECT_EQ(Selected(), test.inDialog) << test.stored;
+        SetFieldText(record.face, test.stored);
+        fonts.Sync(combo, &watermark, test.localName);
+        EXPECT_EQ(Selected(), test.onPage) << test.stored;
     }
 }
 
