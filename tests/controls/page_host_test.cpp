@@ -209,6 +209,30 @@ TEST(StripEllipsis, CutsLeftToRightTextsAndOnlyRemovesTheDotsFromOthers) {
     EXPECT_EQ(StripEllipsis(L"...a", kHebrew), L"a");
 }
 
+// A tip loses one mark; an item of a list loses every mark before a letter.
+TEST(AccessMarks, TipsAndListItemsShowNoMark) {
+    constexpr LANGID kJapanese = 0x0411;
+    const struct {
+        const wchar_t* label;
+        LANGID language;
+        const wchar_t* tip;
+        const wchar_t* item;
+    } cases[] = {
+        {L"&New", kEnglishUnitedStates, L"New", L"New"},
+        {L"Save && Close", kEnglishUnitedStates, L"Save & Close", L"Save & Close"},
+        {L"A & B", kEnglishUnitedStates, L"A & B", L"A & B"},
+        {L"&Print &onto", kEnglishUnitedStates, L"Print &onto", L"Print onto"},
+        {L"Fish &", kEnglishUnitedStates, L"Fish ", L"Fish &"},
+        {L"New(&N)", kJapanese, L"New", L"New"},
+        {L"(&N)New &x", kJapanese, L"New &x", L"New &x"},
+        {L"New(&", kJapanese, L"New", L"New"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StripMnemonic(c.label, c.language), c.tip) << &c - cases;
+        EXPECT_EQ(RemoveAccessMark(c.label, c.language), c.item) << &c - cases;
+    }
+}
+
 TEST_F(PageHost, RightToLeftPageIsMirroredAndSoAreItsMessages) {
     UseLanguage(0x0401);  // Arabic
     Open();
