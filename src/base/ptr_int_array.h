@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <vector>
 
 // An array owns its items unless they are const, which marks a view of someone else's.
@@ -23,19 +24,25 @@ public:
 
     // `elements` is 1 for an object made with new, more for an array made with new[]. An index outside
     // the array appends. Returns the new count, or 0 when nothing was inserted.
+    // The array is left as it was when there is no memory for the entry.
     int InsertAt(T* item, int elements = 1, int index = -1) {
         if (elements < 1) return 0;
         if (index < 0 || index > Count()) index = Count();
-        if (Count() == Capacity()) SetCapacity(Count() + kGrowStep);
+        try {
+            if (Count() == Capacity()) SetCapacity(Count() + kGrowStep);
+        } catch (const std::bad_alloc&) {
+            return 0;  // These lists fill combo boxes inside window procedures, which no exception may leave.
+        }
         m_entries.insert(m_entries.begin() + index, {item, elements == 1 ? 0 : elements});
         return Count();
     }
 
-    // Appends a copy that the array owns.
-    void Append(const T& item) requires(!std::is_const_v<T>) {
-        auto copy = std::make_unique<T>(item);
-        InsertAt(copy.get());
+    // Appends a copy that the array owns. False, with nothing appended, when memory cannot be had.
+    bool Append(const T& item) requires(!std::is_const_v<T>) {
+        std::unique_ptr<T> copy(new (std::nothrow) T(item));
+        if (!copy || !InsertAt(copy.get())) return false;
         copy.release();
+        return true;
     }
 
     // Drops entries without freeing their items; a negative index means the last ones.

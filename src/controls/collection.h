@@ -26,8 +26,7 @@ public:
     void ValidatePrivateData(CApiDriverObject* driver) override;
     void ConvertPrivateData(CApiDriverObject* driver, DEVMODEW* source, DEVMODEW* destination) override;
     void AttachHostData(CApiDriverObject* driver) override;
-    // The block is looked up whenever it is needed, so there is no pointer to refresh when it moves.
-    void RefreshPrivateData() override {}
+    void RefreshPrivateData() override;
 
     void NotifyPointerA(void*) override {}
     void NotifyPointerB(void*) override {}
@@ -38,13 +37,18 @@ public:
     uint32_t GetExtraCount() override { return 0; }
 
 private:
-    // Null while the host gives no installer or no UI record.
+    void ReplaceWithConverted(CApiDriverObject& driver);
+    void DeleteBlock(CApiDriverObject& driver);
+    void AddDefaultBlock(CApiDriverObject& driver);
+    // Made on first need. Null while the host gives no installer or no UI record.
     CResourceHandler* Strings(CApiDriverObject& driver);
 
+    void* m_block = nullptr;  // In the host's DEVMODE, as the host last gave it.
     std::unique_ptr<CResourceHandler> m_strings;
     uint32_t m_tag = 0;
     CApiSystemObject* m_system = nullptr;
     CApiDriverObject* m_driver = nullptr;
+    bool m_deleting = false;  // The host may refresh while it deletes our block; it is not called back then.
     // Last, so that it goes first: it still calls its owner while its window is destroyed.
     UniqueInterface<CApiControlSet> m_page;
 };

@@ -213,7 +213,9 @@ void ApiCtrlSetSecurityPkg::OnGuardClick() {
 }
 
 void ApiCtrlSetSecurityPkg::OnColorChange() {
-    const RecordColor* const color = m_colorItems.At(ComboBox(IDC_PAGE_COLOR).Selection());
+    // By the item's data, which stays the colour's index when the box has refused an item before it.
+    const Combo combo = ComboBox(IDC_PAGE_COLOR);
+    const RecordColor* const color = m_colorItems.At(static_cast<int>(combo.Data(combo.Selection())));
     if (!color || color->nameId == Watermark().color.nameId) return MarkModified();
     Watermark().color = *color;
     MarkChanged();

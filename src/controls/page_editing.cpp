@@ -10,9 +10,9 @@
 #include "ui/controls.h"
 
 void ApiCtrlSetSecurityPkg::InitEditingControls() {
-    m_bTileExists = HasCustomTile(Driver());
+    // A tile once found stays offered while the page lives.
+    m_bTileExists = m_bTileExists || HasCustomTile(Driver());
     LoadColorItems(m_colorItems, m_strings.get(), m_bColorOffered);
-    m_fonts.Load(Window());
     FillPrintOntoCombo();
 }
 
@@ -47,10 +47,11 @@ void ApiCtrlSetSecurityPkg::ClearEditingControls() const {
     for (const int id : {IDC_PAGE_GUARD, IDC_PAGE_FOOTER}) CheckControl(Window(), id, false);
 }
 
-void ApiCtrlSetSecurityPkg::ShowChoices(int id, std::span<const Choice> choices, FieldId field) const {
+void ApiCtrlSetSecurityPkg::ShowChoices(int id, std::span<const Choice> choices, FieldId field,
+                                        Combo::Refused refused) const {
     ComboItems items;
     LoadItems(items, m_strings.get(), choices);
-    ComboBox(id).Fill(items);
+    ComboBox(id).Fill(items, Combo::ItemData::Value, refused);
     ComboBox(id).SyncComboWithRecord(m_pEditSettings, field);
 }
 
@@ -60,7 +61,9 @@ void ApiCtrlSetSecurityPkg::FillLineTypeCombos() const {
     for (const LineControls& line : kPageLines) ComboBox(line.kindCombo).Fill(kinds);
 }
 
-void ApiCtrlSetSecurityPkg::FillFontCombo() const {
+// A face installed while the sheet is open is offered from the next refresh on.
+void ApiCtrlSetSecurityPkg::FillFontCombo() {
+    m_fonts.Load(Window());
     const Combo faces = ComboBox(IDC_PAGE_FONT);
     if (m_fonts.Fill(faces)) faces.SetComboDroppedWidth(FontDropMargin(m_language));
     const UINT localFaceId = LocalFaceId(Driver().GetUILanguage(), FieldText(Watermark().face));
@@ -77,7 +80,7 @@ void ApiCtrlSetSecurityPkg::FillPatternCombo() const {
 }
 
 void ApiCtrlSetSecurityPkg::FillColorCombo() const {
-    ComboBox(IDC_PAGE_COLOR).Fill(m_colorItems);
+    ComboBox(IDC_PAGE_COLOR).Fill(m_colorItems, Combo::Refused::Skip);
     ComboBox(IDC_PAGE_COLOR).SyncColorName(m_pEditSettings);
 }
 
@@ -85,8 +88,8 @@ void ApiCtrlSetSecurityPkg::ShowBackground() const {
     CheckControl(Window(), IDC_PAGE_GUARD, Watermark().pattern == Pattern::Guard);
     FillPatternCombo();
     FillColorCombo();
-    ShowChoices(IDC_PAGE_DENSITY, kShadingChoices, FieldId::Shading);
-    ShowChoices(IDC_PAGE_CONTRAST, kContrastChoices, FieldId::Contrast);
+    ShowChoices(IDC_PAGE_DENSITY, kShadingChoices, FieldId::Shading, Combo::Refused::Skip);
+    ShowChoices(IDC_PAGE_CONTRAST, kContrastChoices, FieldId::Contrast, Combo::Refused::Skip);
 }
 
 void ApiCtrlSetSecurityPkg::ShowName(std::wstring_view name) {

@@ -86,12 +86,11 @@ LRESULT ApiCtrlSetSecurityPkg::ButtonProc(HWND button, UINT message, WPARAM firs
     } else if (message == WM_KEYDOWN && (first == VK_RETURN || ButtonOfKey(first, m_language) == id)) {
         DropCharacter(button);
         if (IsWindowEnabled(button) && !IsRepeat(second)) RunButtonByKey(id, first);
-        return 0;
     } else if (message == WM_KEYDOWN && first == VK_TAB) {
         // Only a host without a dialog manager lets the key come this far.
         SendMessageW(Window(), WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, FALSE);
-        return 0;
     }
+    // A button presses itself on the space bar only, so neither key does anything there.
     return DefSubclassProc(button, message, first, second);
 }
 
@@ -114,9 +113,11 @@ void ApiCtrlSetSecurityPkg::RunButtonByKey(int button, WPARAM key) {
     if (IsControlEnabled(Window(), button)) FocusControl(Window(), button);
 }
 
-// Were the focus to stay on Save, the same Enter would press it again.
+// Were the focus to stay on Save, the same Enter would press it again. OK loses its default look until the
+// sheet's Apply, which the same Enter brings, gives it back.
 void ApiCtrlSetSecurityPkg::LeaveSaveButton() const {
     m_bRefocusName ? FocusControl(Window(), IDC_PAGE_NAME) : FocusControl(Sheet(), IDOK);
+    SendDlgItemMessageW(Sheet(), IDOK, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
 }
 
 void ApiCtrlSetSecurityPkg::OnHotKey(UINT key) const {

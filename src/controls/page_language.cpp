@@ -1,27 +1,40 @@
 #include "controls/page_language.h"
 
+#include <optional>
+
 #include "base/windows_version.h"
 #include "resource.h"
 #include "ui/ui_language.h"
 
-PageTemplate ChooseTemplate(LANGID language, LANGID hostLanguage) {
+namespace {
+
+// None for the languages that share the Latin templates.
+std::optional<PageTemplate> TemplateOfItsOwn(LANGID language) {
     const UINT plain = IsWin2000OrLater() ? IDD_PAGE_PLAIN : IDD_PAGE_CLASSIC;
-    const UINT western = IsVistaOrLater() ? IDD_PAGE_SEGOE : plain;
     switch (PrimaryLanguage(language)) {
         case Language::Arabic:
-        case Language::Farsi: return {IDD_PAGE_RIGHT_TO_LEFT, 1256};
-        case Language::Hebrew: return {IDD_PAGE_RIGHT_TO_LEFT, 1255};
+        case Language::Farsi: return PageTemplate{IDD_PAGE_RIGHT_TO_LEFT, 1256};
+        case Language::Hebrew: return PageTemplate{IDD_PAGE_RIGHT_TO_LEFT, 1255};
         case Language::Bulgarian:
-        case Language::Russian: return {plain, 1251};
-        case Language::English: return {western, 1252};
-        case Language::Japanese: return {IDD_PAGE_JAPANESE, 932};
-        case Language::Korean: return {IDD_PAGE_KOREAN, 949};
-        case Language::Thai: return {plain, 874};
-        case Language::Lithuanian: return {plain, 1257};
-        case Language::SimplifiedChinese: return {IDD_PAGE_SIMPLIFIED_CHINESE, 936};
-        case Language::TraditionalChinese: return {IDD_PAGE_TRADITIONAL_CHINESE, 950};
-        default: return {IsWesternLanguage(hostLanguage) ? western : plain, 1252};
+        case Language::Russian: return PageTemplate{plain, 1251};
+        case Language::English: return PageTemplate{IsVistaOrLater() ? IDD_PAGE_SEGOE : plain, 1252};
+        case Language::Japanese: return PageTemplate{IDD_PAGE_JAPANESE, 932};
+        case Language::Korean: return PageTemplate{IDD_PAGE_KOREAN, 949};
+        case Language::Thai: return PageTemplate{plain, 874};
+        case Language::Lithuanian: return PageTemplate{plain, 1257};
+        case Language::SimplifiedChinese: return PageTemplate{IDD_PAGE_SIMPLIFIED_CHINESE, 936};
+        case Language::TraditionalChinese: return PageTemplate{IDD_PAGE_TRADITIONAL_CHINESE, 950};
+        default: return std::nullopt;
     }
+}
+
+}  // namespace
+
+PageTemplate ChooseTemplate(LANGID language, LANGID hostLanguage) {
+    if (const auto own = TemplateOfItsOwn(language)) return *own;
+    const bool segoe = IsVistaOrLater() && IsWesternLanguage(hostLanguage);
+    const UINT plain = IsWin2000OrLater() ? IDD_PAGE_PLAIN : IDD_PAGE_CLASSIC;
+    return {segoe ? UINT{IDD_PAGE_SEGOE} : plain, 1252};
 }
 
 AccessKeys AccessKeysFor(LANGID language) {
@@ -46,6 +59,16 @@ AccessKeys AccessKeysFor(LANGID language) {
         case Language::Lithuanian: return {'P', 'T', 'S'};
         default: return {'A', 'D', 'E'};
     }
+}
+
+// From Windows 6 on, the host's own language decides between the Latin templates and between the Latin
+// faces, and what is set up next goes by the language that made those choices.
+LANGID SetUpLanguage(LANGID language, LANGID hostLanguage) {
+    if (!IsVistaOrLater()) return language;
+    const bool latinTemplate = !TemplateOfItsOwn(language);
+    const bool latinFace =
+        PrimaryLanguage(hostLanguage) != Language::English && !FindEastAsianFont(hostLanguage);
+    return latinTemplate || latinFace ? hostLanguage : language;
 }
 
 int LockButtonShift(LANGID language) {

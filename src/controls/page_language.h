@@ -25,6 +25,11 @@ AccessKeys AccessKeysFor(LANGID language);
 
 // Moves and widens the controls from where they are, so it is for once in a page window's life.
 void RelayoutForLanguage(HWND page, CApiDriverObject& driver);
+// The same before the footer's toolbar is filled, by `language` as SetUpLanguage gives it.
+void MakeRoomBesideFooterToolbar(HWND page, LANGID language);
 
+// The language by which the toolbars and the lock button are set up: the page's own, or on later Windows
+// often the host's.
+LANGID SetUpLanguage(LANGID language, LANGID hostLanguage);
 // In pixels, to the left when negative: the sheet's own buttons need more room in some languages.
 int LockButtonShift(LANGID language);

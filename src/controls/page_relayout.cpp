@@ -115,6 +115,13 @@ std::span<const Row> TableFor(CApiDriverObject& driver) {
 
 }  // namespace
 
+void MakeRoomBesideFooterToolbar(HWND page, LANGID language) {
+    // The Russian label beside it takes two lines.
+    constexpr LayoutStep kRussian[] = {Move(IDC_PAGE_FRONT_COVER, 0, -10), Move(IDC_PAGE_FOOTER, 0, -10),
+                                       Widen(IDC_PAGE_FOOTER, 0, 10)};
+    if (PrimaryLanguage(language) == Language::Russian) ApplyLayout(page, kRussian);
+}
+
 void RelayoutForLanguage(HWND page, CApiDriverObject& driver) {
     if (!UIRecord::Of(driver).Exists()) return;
     const LANGID language = UiLanguage(driver);

@@ -14,7 +14,7 @@ void ApiCtrlSetSecurityPkg::FillPrintOntoCombo() const {
     const Combo combo = ComboBox(IDC_PAGE_PRINT_ONTO);
     combo.Clear();
     for (const Choice& choice : kChoices) {
-        combo.Add(StripMnemonic(LoadString(choice.textId)), choice.value);
+        combo.Add(RemoveAccessMark(LoadString(choice.textId), m_language), choice.value);
     }
 }
 

@@ -3,8 +3,8 @@
 
 #include <commctrl.h>
 
+#include "controls/page_language.h"
 #include "dialogs/pictures.h"
-#include "ui/layout.h"
 
 namespace {
 
@@ -62,12 +62,7 @@ void ApiCtrlSetSecurityPkg::CreateFontStyleToolbar() {
 }
 
 void ApiCtrlSetSecurityPkg::CreateFooterAlignToolbar() {
-    // The Russian label beside it takes two lines.
-    if (PrimaryLanguage(m_language) == Language::Russian) {
-        constexpr LayoutStep kRoom[] = {Move(IDC_PAGE_FRONT_COVER, 0, -10), Move(IDC_PAGE_FOOTER, 0, -10),
-                                        Widen(IDC_PAGE_FOOTER, 0, 10)};
-        ApplyLayout(Window(), kRoom);
-    }
+    MakeRoomBesideFooterToolbar(Window(), SetUpLanguage(m_language, Driver().GetUILanguage()));
     const HWND toolbar = Control(IDC_PAGE_ALIGN_TOOLBAR);
     AddButtons(toolbar, m_module, kAlignButtons, 14, m_toolbarBitmaps);
     SendMessageW(toolbar, TB_AUTOSIZE, 0, 0);

@@ -73,8 +73,7 @@ void ApiCtrlSetSecurityPkg::DrawPageIcons(HDC context) const {
 }
 
 void ApiCtrlSetSecurityPkg::RedrawPreview() const {
-    // A preview covers its whole area, so erasing would only make it flicker.
-    RedrawArea(Window(), GetControlRect(Window(), IDC_PAGE_PREVIEW), !m_bOn);
+    RedrawArea(Window(), GetControlRect(Window(), IDC_PAGE_PREVIEW), true);
 }
 
 void ApiCtrlSetSecurityPkg::OnHelp(const HELPINFO& request) const {
@@ -82,20 +81,9 @@ void ApiCtrlSetSecurityPkg::OnHelp(const HELPINFO& request) const {
     ShowHtmlHelp(Driver(), m_language, m_text.codePage, topic);
 }
 
-// For lists and tips, which would show the mark. Scripts without Latin letters add theirs, as in "(&N)".
-std::wstring ApiCtrlSetSecurityPkg::StripMnemonic(std::wstring label) const {
-    if (IsRightToLeft(m_language) || FindEastAsianFont(m_language)) {
-        const size_t mark = label.find(L"(&");
-        return mark == label.npos ? label : label.erase(mark, 4);
-    }
-    const size_t doubled = label.find(L"&&");
-    const size_t mark = doubled != label.npos ? doubled : label.find(L'&');
-    return mark == label.npos || label[mark + 1] == L' ' ? label : label.erase(mark, 1);
-}
-
 void ApiCtrlSetSecurityPkg::SetControlTooltip(UINT textId, HWND control) {
     m_tooltip.SetText(Window(), control, m_language,
-                      StripEllipsis(StripMnemonic(LoadString(textId)), m_language));
+                      StripEllipsis(StripMnemonic(LoadString(textId), m_language), m_language));
 }
 
 // Wide on every host.

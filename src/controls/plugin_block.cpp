@@ -1,5 +1,7 @@
 #include "controls/plugin_block.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "base/debug.h"
@@ -52,50 +54,63 @@ BlockBytes FindRoomIn(CApiDriverObject& driver, DEVMODEW& devMode) {
                            size_t{devMode.dmSize} + devMode.dmDriverExtra);
 }
 
-bool IsUsable(const PluginDataHeader& header) {
-    return header.signature == PluginDataHeader::kSignature && header.size == sizeof(Block) &&
-           header.version >= kOldestVersion && header.version <= Block::kVersion;
+bool IsOld(const PluginDataHeader& header) {
+    return header.signature == PluginDataHeader::kSignature && header.version >= kOldestVersion &&
+           header.version < Block::kVersion;
 }
 
-void BringUpToDate(Block& block, uint32_t version, CApiDriverObject& driver, CResourceHandler* strings) {
-    if (version > kLastVersionWithOldList || (!strings && !driver.GetInstaller())) return;
-    if (strings) SetFieldText(block.entryName, strings->LoadString(IDS_CONFIDENTIAL));
+// Without an installer there is nothing to reset; without a UI record only the name stays.
+void BringUpToDate(Block& block, uint32_t version, CApiDriverObject& driver, const StringsOnDemand& strings) {
+    if (version > kLastVersionWithOldList) return;
+    CResourceHandler* const handler = strings();
+    if (!handler && !driver.GetInstaller()) return;
+    if (handler) SetFieldText(block.entryName, handler->LoadString(IDS_CONFIDENTIAL));
     block.watermarkIndex = 0;
 }
 
-// Off, but naming the first built-in watermark.
-Block MakeDefaultBlock(CApiDriverObject& driver, CResourceHandler& strings) {
+}  // namespace
+
+BlockState StateOfPluginBlock(CApiDriverObject& driver, void* found) {
+    if (!found) return BlockState::Missing;
+    const BlockBytes room = PluginBlockRoom(found, driver.GetDevMode(), driver.GetDevModeSize());
+    const PluginDataHeader header = Read(room).header;
+    if (IsOld(header)) return BlockState::Old;
+    const bool current = header.signature == PluginDataHeader::kSignature &&
+                         header.version == Block::kVersion && header.size == sizeof(Block) &&
+                         room.size() >= sizeof(Block);
+    return current ? BlockState::Current : BlockState::Foreign;
+}
+
+Bytes CopyDevMode(CApiDriverObject& driver) {
+    const DEVMODEW& devMode = *driver.GetDevMode();
+    const size_t size = driver.GetDevModeSize();
+    Bytes copy(std::max({size, sizeof devMode, size_t{devMode.dmSize} + devMode.dmDriverExtra}));
+    std::memcpy(copy.data(), &devMode, size);
+    return copy;
+}
+
+BlockBytes UpToDateBlockIn(CApiDriverObject& driver, Bytes& devMode) {
+    const BlockBytes room = FindRoomIn(driver, *reinterpret_cast<DEVMODEW*>(devMode.data()));
+    const PluginDataHeader header = Read(room).header;
+    if (header.size < kHeaderSize || header.size > room.size()) return {};
+    constexpr uint32_t kVersion = Block::kVersion;
+    std::memcpy(&room[offsetof(PluginDataHeader, version)], &kVersion, sizeof kVersion);
+    return room.first(header.size);
+}
+
+Block MakeDefaultPluginBlock(CApiDriverObject& driver, CResourceHandler& strings) {
     const bool numbered = PrimaryLanguage(UiLanguage(driver)) != Language::Japanese;
     Block block;
     SetFieldText(block.entryName, strings.LoadString(IDS_CONFIDENTIAL) + (numbered ? L" 1" : L""));
     return block;
 }
 
-}  // namespace
-
-void ValidatePluginBlock(CApiDriverObject& driver, CResourceHandler* strings) {
-    Block block = Read(FindWholeBlock(driver));
-    const bool usable = IsUsable(block.header);
-    if (usable && block.header.version == Block::kVersion) return;
-
-    DeleteBlock(driver);
-    if (usable) {
-        BringUpToDate(block, block.header.version, driver, strings);
-        block.header.version = Block::kVersion;
-    } else if (strings) {
-        block = MakeDefaultBlock(driver, *strings);
-    } else {
-        return;
-    }
-    driver.AddPluginData(&block);
-}
-
-void ConvertPluginBlock(CApiDriverObject& driver, CResourceHandler* strings, DEVMODEW& source,
-                        DEVMODEW& destination) {
+void ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& destination,
+                        const StringsOnDemand& strings) {
     const BlockBytes sourceRoom = FindRoomIn(driver, source);
     const BlockBytes destinationRoom = FindRoomIn(driver, destination);
     const PluginDataHeader old = Read(sourceRoom).header;
-    if (old.version < kOldestVersion) return;
+    if (sourceRoom.empty() || destinationRoom.empty() || old.version < kOldestVersion) return;
 
     // A destination that gives no size is taken to be a block of today's.
     const uint32_t size = Read(destinationRoom).header.size;

@@ -2,18 +2,35 @@
 // A DEVMODE may come from anywhere, so nothing here goes past its end on the word of a block's size field.
 #pragma once
 
+#include <functional>
 #include <optional>
 
+#include "formats/bytes.h"
 #include "host/plugin_data.h"
 #include "module/resource_handler.h"
 
-// Leaves a block of the current version in the host's DEVMODE: the one that is there, converted if it is
-// old, or else a default one. Without strings no default one is added.
-void ValidatePluginBlock(CApiDriverObject& driver, CResourceHandler* strings);
+// What a block that the host found in its DEVMODE is to the module. Only a current one reaches the page.
+enum class BlockState { Missing, Current, Old, Foreign };
+BlockState StateOfPluginBlock(CApiDriverObject& driver, void* block);
 
-// Copies what follows the header from one DEVMODE's block into the other's, and brings it up to date.
-void ConvertPluginBlock(CApiDriverObject& driver, CResourceHandler* strings, DEVMODEW& source,
-                        DEVMODEW& destination);
+// A copy of the host's DEVMODE to convert the block in. It has room for all that the DEVMODE's own sizes
+// claim, so nothing that walks its blocks leaves it.
+Bytes CopyDevMode(CApiDriverObject& driver);
+
+// The block in such a copy, marked with today's version. Empty where its size field passes the copy's end,
+// since the host copies as much as that field says.
+std::span<uint8_t> UpToDateBlockIn(CApiDriverObject& driver, Bytes& devMode);
+
+// Off, but naming the first built-in watermark.
+SecurityPkgPluginData MakeDefaultPluginBlock(CApiDriverObject& driver, CResourceHandler& strings);
+
+// The collection's strings, made when first asked for; null while the host cannot give them.
+using StringsOnDemand = std::function<CResourceHandler*()>;
+
+// Copies what follows the header from one DEVMODE's block into the other's, and brings it up to date. The
+// strings are asked for only once the body is copied.
+void ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& destination,
+                        const StringsOnDemand& strings);
 
 // What the page's GetPluginData slot answers: the block's size, and for a count of 1 an empty block.
 uint32_t DescribePluginBlock(uint32_t id, void* buffer, uint32_t count);

@@ -141,7 +141,6 @@ private:
     void DrawPageIcons(HDC context) const;
     void RedrawPreview() const;
     void OnHelp(const HELPINFO& request) const;
-    std::wstring StripMnemonic(std::wstring label) const;
     void SetControlTooltip(UINT textId, HWND control);
     int ShowMessage(std::wstring_view text, std::wstring_view caption, UINT flags) const;
     int ShowMessage(UINT textId, UINT captionId, UINT flags) const;
@@ -195,7 +194,7 @@ private:
     bool CheckPageRange(UINT captionId);
 
     // page_watermarks.cpp
-    void FillWatermarkList();
+    bool FillWatermarkList();
     int PositionOfStoredChoice() const;
     void SelectListEntry(int position);
     void ChooseWatermark(int position);
@@ -231,9 +230,11 @@ private:
     void InitEditingControls();
     void RefreshEditingControls();
     void ClearEditingControls() const;
-    void ShowChoices(int id, std::span<const Choice> choices, FieldId field) const;
+    // Sizes, patterns and line kinds stop at an item that the box refuses; the other lists go on.
+    void ShowChoices(int id, std::span<const Choice> choices, FieldId field,
+                     Combo::Refused refused = Combo::Refused::Stop) const;
     void FillLineTypeCombos() const;
-    void FillFontCombo() const;
+    void FillFontCombo();
     void FillPatternCombo() const;
     void FillColorCombo() const;
     void ShowBackground() const;

@@ -13,6 +13,34 @@ std::wstring StripEllipsis(std::wstring text, LANGID language) {
     return text.substr(0, dots != text.npos ? dots : text.find(L'\u2026'));
 }
 
+namespace {
+
+bool WritesKeyApart(LANGID language) { return IsRightToLeft(language) || FindEastAsianFont(language); }
+
+// "(&", the key and ")". A text that ends sooner ends where the mark began.
+std::wstring DropKeyApart(std::wstring label) {
+    const size_t mark = label.find(L"(&");
+    return mark == label.npos ? label : label.erase(mark, 4);
+}
+
+}  // namespace
+
+std::wstring StripMnemonic(std::wstring label, LANGID language) {
+    if (WritesKeyApart(language)) return DropKeyApart(std::move(label));
+    const size_t doubled = label.find(L"&&");
+    const size_t mark = doubled != label.npos ? doubled : label.find(L'&');
+    return mark == label.npos || label[mark + 1] == L' ' ? label : label.erase(mark, 1);
+}
+
+std::wstring RemoveAccessMark(std::wstring label, LANGID language) {
+    if (WritesKeyApart(language)) return DropKeyApart(std::move(label));
+    if (const size_t doubled = label.find(L"&&"); doubled != label.npos) return label.erase(doubled, 1);
+    for (size_t i = 0; i + 1 < label.size(); ++i) {
+        if (label[i] == L'&' && label[i + 1] != L' ') label.erase(i, 1);
+    }
+    return label;
+}
+
 void Tooltip::SetText(HWND page, HWND control, LANGID language, std::wstring text) {
     if (!IsWindow(m_window.Get())) Create(page, language);
     if (!m_window) return;

@@ -127,7 +127,8 @@ void CSecurityWmarkPropertiesDlg::StartWorkingCopy() {
     working.Watermark() = m_entry.Watermark();
 }
 
-// The edits report the texts that they are given here, so the watermark takes what the dialog shows.
+// The edits report the texts that they are given here. The watermark does not take them back: on an ANSI
+// host they are only what the code page can show of its own.
 void CSecurityWmarkPropertiesDlg::InitControls() {
     if (Watermark().predefined) LockPredefined();
     m_entryText.SetText(m_window, IDC_WMARK_NAME, FieldText(Watermark().name));

@@ -55,6 +55,7 @@ void CSecurityWmarkPropertiesDlg::OnSelectionChange(int id) {
 }
 
 void CSecurityWmarkPropertiesDlg::OnEditChange(int id) {
+    if (m_initialising) return;
     if (id == IDC_WMARK_NAME) {
         OnTextEditChange(id, FieldId::Name, kNameLengths);
         NoteChange();

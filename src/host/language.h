@@ -54,6 +54,9 @@ constexpr bool IsRightToLeft(LANGID language) {
     return primary == Language::Arabic || primary == Language::Hebrew || primary == Language::Farsi;
 }
 
+// What a message box adds to its flags.
+constexpr UINT ReadingFlags(bool rightToLeft) { return rightToLeft ? MB_RIGHT | MB_RTLREADING : 0; }
+
 // The host's value for a Chinese LANGID of Windows; any other stays.
 LANGID MapChineseLanguage(LANGID language);
 

@@ -32,7 +32,10 @@ public:
     // The host renders whole pages: every mark is overprinted, and a tracking mark can be verified.
     HostFlag RendersPageImage() const { return Bit(48, 0); }
     HostField<Pdl> Language() const { return Value<Pdl>(193); }
+    // The language in force is the fixed one while this byte is set; the string tables take it only
+    // when the byte is exactly 1.
     HostFlag UsesFixedLanguage() const { return ByteFlag(252); }
+    HostField<uint8_t> FixedLanguageSwitch() const { return Value<uint8_t>(252); }
     HostField<LANGID> FixedLanguage() const { return Value<LANGID>(256); }
     std::span<char> StoredPassword() const { return Text<char>(1324, 32); }
     std::span<char> TypedPassword() const { return Text<char>(1356, 32); }

@@ -2,7 +2,6 @@
 // layout binds byte for byte. A stored number may lie outside its enum.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -82,14 +81,6 @@ static_assert(sizeof(SecurityWatermarkRecord) == 1532 && offsetof(SecurityWaterm
               offsetof(SecurityWatermarkRecord, overprint) == 184 &&
               offsetof(SecurityWatermarkRecord, lineTexts) == 716 &&
               offsetof(SecurityWatermarkRecord, face) == 1472);
-
-// Within the ranges that the pattern library knows, whatever a damaged entry says.
-constexpr Shading PrintedShading(const SecurityWatermarkRecord& watermark) {
-    return watermark.shading > Shading::Dark ? Shading::Normal : watermark.shading;
-}
-constexpr uint32_t PrintedContrast(const SecurityWatermarkRecord& watermark) {
-    return std::min(watermark.contrast, kContrastLevels - 1);
-}
 
 struct IDTrackingRecord {
     // The four items before these are always embedded.

@@ -94,7 +94,7 @@ std::unique_ptr<CResourceHandler> CResourceHandler::For(CApiDriverObject& driver
     if (!path) return nullptr;
     const UIRecord ui = UIRecord::Of(driver);
     std::optional<LANGID> fixedLanguage;
-    if (ui.UsesFixedLanguage()) fixedLanguage = ui.FixedLanguage().Get();
+    if (ui.FixedLanguageSwitch() == 1) fixedLanguage = ui.FixedLanguage().Get();
     return std::make_unique<CResourceHandler>(std::move(*path), fixedLanguage);
 }
 

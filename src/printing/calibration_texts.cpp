@@ -29,6 +29,15 @@ constexpr int kSquareSide = 126;
 constexpr int kColumnStep = 207;
 constexpr int kRowStep = 171;
 
+// The sample names one of the three shadings and frames one of the nine squares, whatever a damaged
+// entry says.
+Shading ShownShading(const SecurityWatermarkRecord& watermark) {
+    return watermark.shading > Shading::Dark ? Shading::Normal : watermark.shading;
+}
+uint32_t FramedContrast(const SecurityWatermarkRecord& watermark) {
+    return std::min(watermark.contrast, kContrastLevels - 1);
+}
+
 int ToPoints(int tenthsOfMillimetre) { return MulDiv(tenthsOfMillimetre, 72, kTenthsPerInch); }
 
 std::wstring Today() { return FormatNow(GetDateFormatA, 30); }
@@ -170,9 +179,9 @@ std::unique_ptr<CalibrationTexts> BuildCalibrationTexts(CApiDriverObject& driver
     int y =
         ToPoints(paper.TopMargin()) + MulDiv(kHeaderSize, GetDeviceCaps(WindowDC().Get(), LOGPIXELSY), 72);
     y = layout.Header(y, TextForHost(driver, printer ? printer : L""), ModuleVersion(driver));
-    y = layout.Squares(y, PrintedContrast(watermark));
+    y = layout.Squares(y, FramedContrast(watermark));
     layout.Settings(y, ColorNameId(driver, watermark.color.value), NameId(watermark.pattern),
-                    NameId(PrintedShading(watermark)));
+                    NameId(ShownShading(watermark)));
 
     sheet->face = Narrow(Face(driver, *strings), ScriptCodePage(), "ApiControlSetPrologEpilog");
     sheet->block.face = sheet->face.c_str();

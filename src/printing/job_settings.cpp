@@ -72,26 +72,30 @@ void JobSettings::AdaptToBegunSheet() {
     if (ReducesPages()) m_tracking->mode = TrackingMode::UpperRight;
 }
 
-std::optional<SecurityWatermarkRecord> JobSettings::WatermarkToPrint(CApiDriverObject& driver) {
-    if (m_watermark) return m_watermark;
+const SecurityWatermarkRecord* JobSettings::WatermarkToPrint(CApiDriverObject& driver) {
+    if (m_watermark) return &*m_watermark;
     CSecurityPkgLinkFromToReg& list = List(driver);
     RequireWholeList(list.LoadWatermarks());
     if (m_block.watermarkIndex >= kBuiltInTextWatermarks) {
         const SecurityWatermarkRecord* const named =
             list.FindWatermark(FieldText(m_block.entryName), m_block.watermarkIndex);
-        return named ? std::optional(*named) : std::nullopt;
+        if (!named) return nullptr;
+        m_watermark = *named;
+    } else {
+        SecPkgListNode* const node = list.GetAt(m_block.watermarkIndex);
+        if (!node) return nullptr;
+        m_watermark = node->Watermark();
+        SetFieldText(m_watermark->lineTexts[0], list.LoadString(m_watermark->nameId));
     }
-    SecPkgListNode* const node = list.GetAt(m_block.watermarkIndex);
-    if (!node) return std::nullopt;
-    SecurityWatermarkRecord watermark = node->Watermark();
-    SetFieldText(watermark.lineTexts[0], list.LoadString(watermark.nameId));
-    return watermark;
+    ForceOverprint(driver);
+    return &*m_watermark;
 }
 
-std::optional<IDTrackingRecord> JobSettings::TrackingToPrint(CApiDriverObject& driver) {
-    if (m_tracking) return m_tracking;
-    if (const IDTrackingRecord* const entry = FindTracking(driver)) m_tracking = *entry;
-    return m_tracking;
+IDTrackingRecord* JobSettings::TrackingToPrint(CApiDriverObject& driver) {
+    if (!m_tracking) {
+        if (const IDTrackingRecord* const entry = FindTracking(driver)) m_tracking = *entry;
+    }
+    return m_tracking ? &*m_tracking : nullptr;
 }
 
 // A job without a mark on a printer with a password is locked until the host releases it. Until then
@@ -125,10 +129,14 @@ bool JobSettings::LoadWatermark(CApiDriverObject& driver) {
         changed = NoteEntryName(FieldText(m_block.entryName));
     }
 
+    ForceOverprint(driver);
+    return changed;
+}
+
+void JobSettings::ForceOverprint(CApiDriverObject& driver) {
     const bool overprintForced =
         UIRecord::Of(driver).RendersPageImage() || DeviceEntry::Of(driver).ForcesOverprint();
     if (m_watermark && overprintForced) m_watermark->overprint = true;
-    return changed;
 }
 
 bool JobSettings::LoadTracking(CApiDriverObject& driver) {

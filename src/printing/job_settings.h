@@ -39,15 +39,17 @@ public:
     // For a sheet that has begun: there is no getting under its pages, or shrinking them, any more.
     void AdaptToBegunSheet();
 
-    // These look in the list once more when the load found no entry.
-    std::optional<SecurityWatermarkRecord> WatermarkToPrint(CApiDriverObject& driver);
-    std::optional<IDTrackingRecord> TrackingToPrint(CApiDriverObject& driver);
+    // The job's entry. These look in the list once more when the load found none, and keep what they
+    // find. Null when there is none.
+    const SecurityWatermarkRecord* WatermarkToPrint(CApiDriverObject& driver);
+    IDTrackingRecord* TrackingToPrint(CApiDriverObject& driver);
 
 private:
     // Each of these three answers whether it found a change.
     bool FollowLock(CApiDriverObject& driver);
     bool LoadWatermark(CApiDriverObject& driver);
     bool LoadTracking(CApiDriverObject& driver);
+    void ForceOverprint(CApiDriverObject& driver);
 
     const IDTrackingRecord* FindTracking(CApiDriverObject& driver);
     std::wstring BuiltInWatermarkName(CApiDriverObject& driver) const;

@@ -42,9 +42,8 @@ public:
     // In pattern_request.cpp. False, after a message, when the watermark's image cannot be loaded.
     bool FillWatermarkData(const RequestSource& source, const DeviceTuning& tuning,
                            const SecurityWatermarkRecord& watermark);
-    // In tracking_request.cpp.
-    void FillIDTrackingData(const RequestSource& source, const DeviceTuning& tuning,
-                            const IDTrackingRecord& entry);
+    // In tracking_request.cpp. A host that cannot verify a mark has the entry printed fast.
+    void FillIDTrackingData(const RequestSource& source, const DeviceTuning& tuning, IDTrackingRecord& entry);
     // Without a page image there is nothing to verify the mark against, on this page or a later one.
     void CheckPageImage(CApiJobObject& job);
     void MaskFromHostBitmap(CApiJobObject& job);

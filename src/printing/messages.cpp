@@ -11,18 +11,21 @@ std::wstring Text(CApiDriverObject& driver, UINT id) {
     return LoadText(CResourceHandler::For(driver).get(), id);
 }
 
-int Show(const std::wstring& text, const std::wstring& caption, UINT buttons) {
-    return MessageBoxW(GetActiveWindow(), text.c_str(), caption.c_str(), buttons);
+// Reads as the page's boxes do in the language in force.
+int Show(CApiDriverObject& driver, const std::wstring& text, const std::wstring& caption, UINT buttons) {
+    return MessageBoxW(GetActiveWindow(), text.c_str(), caption.c_str(),
+                       buttons | ReadingFlags(IsRightToLeft(UiLanguage(driver))));
 }
 
 int ShowTrackingMessage(CApiDriverObject& driver, UINT textId, UINT buttons) {
-    return Show(Text(driver, textId), Text(driver, IDS_ID_PRINT_ERROR_CAPTION), buttons);
+    return Show(driver, Text(driver, textId), Text(driver, IDS_ID_PRINT_ERROR_CAPTION), buttons);
 }
 
 }  // namespace
 
 void ReportImageError(CApiDriverObject& driver, UINT textId) {
-    Show(Text(driver, textId), CaptionFromLabel(Text(driver, IDS_TITLE), driver.GetUILanguage()), MB_OK);
+    Show(driver, Text(driver, textId), CaptionFromLabel(Text(driver, IDS_TITLE), driver.GetUILanguage()),
+         MB_OK);
 }
 
 void ReportTrackingError(CApiDriverObject& driver) {

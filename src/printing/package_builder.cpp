@@ -47,7 +47,7 @@ bool PackageBuilder::BuildPackageData(const PageTarget& target, JobSettings& set
 float PackageBuilder::MeasureReduction(CApiJobObject& job, JobSettings& settings,
                                        const PackageLibrary& library) {
     CApiDriverObject& driver = *job.GetDriverObject();
-    const std::optional<IDTrackingRecord> entry = settings.TrackingToPrint(driver);
+    IDTrackingRecord* const entry = settings.TrackingToPrint(driver);
     if (!entry) return 1;
     // The library may keep something of this call, so the page asks it again.
     m_page.reset();
@@ -69,12 +69,12 @@ PackageBuilder::Preparation PackageBuilder::Prepare(const PageTarget& target, Jo
     const RequestSource source{driver, &target.job, target.pageDescription, m_jobName};
     m_tuning.Update(driver);
     if (settings.Option() == MarkKind::IDTracking) {
-        const std::optional<IDTrackingRecord> entry = settings.TrackingToPrint(driver);
+        IDTrackingRecord* const entry = settings.TrackingToPrint(driver);
         if (!entry) return Preparation::NoEntry;
         m_request.FillIDTrackingData(source, m_tuning, *entry);
         return Preparation::Done;
     }
-    const std::optional<SecurityWatermarkRecord> watermark = settings.WatermarkToPrint(driver);
+    const SecurityWatermarkRecord* const watermark = settings.WatermarkToPrint(driver);
     if (!watermark) return Preparation::NoEntry;
     return m_request.FillWatermarkData(source, m_tuning, *watermark) ? Preparation::Done
                                                                      : Preparation::Failed;

@@ -44,12 +44,6 @@ std::optional<StyleCode> StyleCodeOf(FontStyle style) {
 
 std::wstring Now(decltype(GetDateFormatA)* format) { return FormatNow(format, kLineSize); }
 
-std::wstring DateAndTime() {
-    const std::wstring date = Now(GetDateFormatA);
-    const std::wstring time = Now(GetTimeFormatA);
-    return date.empty() || time.empty() ? date : date + L' ' + time;
-}
-
 std::wstring JobNameLine(const RequestSource& source) {
     const std::optional<std::string_view> ownName = OwnJobName(*source.job);
     if (!ownName) return DocumentTitle(*source.job);
@@ -65,7 +59,7 @@ std::optional<std::wstring> MakeWatermarkText(const RequestSource& source, InfoI
         case InfoItemKind::UserText: return TextForHost(source.driver, text);
         case InfoItemKind::ComputerName: return CSPKGSettings::GetComputerName(ansi);
         case InfoItemKind::MacAddress: return CSPKGSettings::GetMACAddress();
-        case InfoItemKind::DateAndTime: return DateAndTime();
+        case InfoItemKind::DateAndTime: return FormatNowWithTime(kLineSize);
         case InfoItemKind::UserName: return CSPKGSettings::GetUserName(ansi);
         case InfoItemKind::JobName: return source.job ? JobNameLine(source) : std::wstring(text);
         case InfoItemKind::Date: return Now(GetDateFormatA);
@@ -88,8 +82,7 @@ void SetTexts(PatternForm& form, const RequestSource& source, const SecurityWate
         if (firstText.empty()) firstText = FieldText(form.lines[i]);
     }
     SetFieldText(form.footer, watermark.footer ? firstText : L"");
-    form.footerAlignment =
-        watermark.footerAlignment > Alignment::Right ? Alignment::Left : watermark.footerAlignment;
+    form.footerAlignment = watermark.footerAlignment;
     SetFieldText(form.face, FieldText(watermark.face));
     form.textSize = watermark.size;
     form.angle = watermark.angle;
@@ -140,8 +133,9 @@ bool MarkRequest::FillWatermarkData(const RequestSource& source, const DeviceTun
     PatternForm& form = m_record.pattern;
     form.patternCode = PatternCode(source.driver, watermark.pattern);
     form.printerShading = tuning.ShadingOf(ink);
-    form.shading = static_cast<uint32_t>(PrintedShading(watermark));
-    form.contrast = PrintedContrast(watermark) + 1;
+    form.shading = static_cast<uint32_t>(watermark.shading);
+    // The library counts the levels from 1, as the user sees them.
+    form.contrast = watermark.contrast + 1;
     form.calibration = source.IsCalibration();
     form.firstOutput = true;
     form.footerOutputSize = 0;

@@ -39,14 +39,16 @@ Bytes BuildSamplePage(CApiDriverObject& driver, const PackageLibrary& library,
                       const SecurityWatermarkRecord& watermark) {
     const uint16_t paperCode = CalibrationPaperCode(driver);
     const PaperEntry paper = FindSamplePaper(driver, paperCode);
-    const std::unique_ptr<CalibrationTexts> texts = BuildCalibrationTexts(driver, paper, watermark);
+    // The texts are laid out on a paper entry; a table that ends before one gives a sample without them.
+    const std::unique_ptr<CalibrationTexts> texts =
+        paper.Exists() ? BuildCalibrationTexts(driver, paper, watermark) : nullptr;
     DeviceTuning tuning;
     tuning.Update(driver);
     const auto language = static_cast<uint32_t>(UIRecord::Of(driver).Language().Get());
 
     MarkRequest request;
     request.FillWatermarkData({driver, nullptr, language}, tuning, watermark);
-    request.PatternFields()->calibrationTexts = &texts->block;
+    if (texts) request.PatternFields()->calibrationTexts = &texts->block;
     request.SetPage(driver, paper.Code() == paperCode ? SampleGeometry(driver, paper) : PageGeometry());
     request.QuerySizes(library);
     if (request.HasOutputSize()) request.FetchOutput(library);

@@ -92,7 +92,7 @@ std::optional<PageImage> RenderedPage(CApiJobObject& job) {
 }  // namespace
 
 void MarkRequest::FillIDTrackingData(const RequestSource& source, const DeviceTuning& tuning,
-                                     const IDTrackingRecord& entry) {
+                                     IDTrackingRecord& entry) {
     PreparePackageRecord(source, MarkKind::IDTracking, TrackingInk(entry.color.value));
     m_record.mode = PackageMode::Tracking;
     m_record.maskOutput = true;
@@ -100,6 +100,7 @@ void MarkRequest::FillIDTrackingData(const RequestSource& source, const DeviceTu
     TrackingForm& form = m_record.tracking;
     form.dotSize = entry.dotSize == DotSize::Coarse ? 4 : 2;
     form.verify = entry.mode == TrackingMode::Verify && UIRecord::Of(source.driver).RendersPageImage();
+    if (entry.mode == TrackingMode::Verify && !form.verify) entry.mode = TrackingMode::Fast;
     form.threshold = tuning.threshold;
     form.embeddedCount = 0;
     FillPayload(form, *source.job, entry);

@@ -34,10 +34,12 @@ bool IsPrintThunk() {
     return FieldText(path).find(L"splwow64.exe") != std::wstring_view::npos;
 }
 
+// The other writers of these keys replace the backslashes in the 8-bit name, so a byte 0x5C that ends a
+// double-byte character becomes a comma too.
 UniqueKey OpenPrinterKey(CApiDriverObject& driver, KeyName& name, REGSAM access) {
     driver.ToKeyName(name);
-    std::wstring printer = Widen(FieldText(name), GetACP());
-    std::ranges::replace(printer, L'\\', L',');
+    std::ranges::replace(name, '\\', ',');
+    const std::wstring printer = Widen(FieldText(name), GetACP());
     return OpenKey(HKEY_CURRENT_USER, kBaseKey + (L'\\' + printer), access);
 }
 

@@ -15,21 +15,33 @@ bool Combo::Add(std::wstring_view text, LPARAM data) const {
     return true;
 }
 
-bool Combo::Fill(const ComboItems& items, ItemData data) const {
-    Clear();
-    for (int i = 0; i < items.Count(); ++i) {
-        if (!Add(FieldText(items.At(i)->text), data == ItemData::Index ? i : items.At(i)->value))
-            return false;
+namespace {
+
+// `item` gives the text and the item data of entry i.
+bool FillCombo(const Combo& combo, int count, Combo::Refused refused, auto item) {
+    combo.Clear();
+    bool complete = true;
+    for (int i = 0; i < count; ++i) {
+        const auto [text, data] = item(i);
+        if (combo.Add(text, data)) continue;
+        if (refused == Combo::Refused::Stop) return false;
+        complete = false;
     }
-    return true;
+    return complete;
 }
 
-bool Combo::Fill(const ColorItems& items) const {
-    Clear();
-    for (int i = 0; i < items.Count(); ++i) {
-        if (!Add(FieldText(items.At(i)->name), i)) return false;
-    }
-    return true;
+}  // namespace
+
+bool Combo::Fill(const ComboItems& items, ItemData data, Refused refused) const {
+    return FillCombo(*this, items.Count(), refused, [&](int i) {
+        const LPARAM value = data == ItemData::Index ? i : items.At(i)->value;
+        return std::pair(FieldText(items.At(i)->text), value);
+    });
+}
+
+bool Combo::Fill(const ColorItems& items, Refused refused) const {
+    return FillCombo(*this, items.Count(), refused,
+                     [&](int i) { return std::pair(FieldText(items.At(i)->name), static_cast<LPARAM>(i)); });
 }
 
 std::wstring Combo::Text(int index) const {

@@ -17,10 +17,14 @@ public:
     // False when the box refuses the text.
     bool Add(std::wstring_view text, LPARAM data) const;
     enum class ItemData { Value, Index };
-    // These replace the items, and answer false at the first that is refused. The item data is the
-    // value unless asked for the index, and the colour's index.
-    bool Fill(const ComboItems& items, ItemData data = ItemData::Value) const;
-    bool Fill(const ColorItems& items) const;
+    // What a fill does with the rest of its items after the box refuses one.
+    enum class Refused { Stop, Skip };
+
+    // These replace the items and answer false when one is refused. The item data is the value unless
+    // asked for the index, and the colour's index.
+    bool Fill(const ComboItems& items, ItemData data = ItemData::Value,
+              Refused refused = Refused::Stop) const;
+    bool Fill(const ColorItems& items, Refused refused = Refused::Stop) const;
 
     int Count() const { return Send(CB_GETCOUNT); }
     // Empty outside the list.

@@ -6,13 +6,11 @@
 
 #include "base/code_page.h"
 #include "host/driver_objects.h"
+#include "host/language.h"
 
 inline bool IsAnsiHost(CApiSystemObject* system) {
     return system && system->GetStringMode() == Platform::Ansi;
 }
-
-// What a message box adds to its flags.
-constexpr UINT ReadingFlags(bool rightToLeft) { return rightToLeft ? MB_RIGHT | MB_RTLREADING : 0; }
 
 struct TextMode {
     bool ansi = false;

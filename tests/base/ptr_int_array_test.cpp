@@ -56,4 +56,26 @@ TEST(PtrIntArray, FreesTheItemsThatItStillHolds) {
     EXPECT_EQ(Counted::destroyed, 4);
 }
 
+// Its memory runs out on demand.
+struct Scarce {
+    static inline bool exhausted = false;
+    static void* operator new(size_t size, const std::nothrow_t&) noexcept {
+        return exhausted ? nullptr : ::operator new(size, std::nothrow);
+    }
+    static void operator delete(void* item) noexcept { ::operator delete(item); }
+
+    int value;
+};
+
+TEST(PtrIntArray, AnItemWithoutMemoryIsSkipped) {
+    CPtrIntArray<Scarce> array;
+    EXPECT_TRUE(array.Append({1}));
+    Scarce::exhausted = true;
+    EXPECT_FALSE(array.Append({2}));
+    Scarce::exhausted = false;
+    EXPECT_TRUE(array.Append({3}));
+    ASSERT_EQ(array.Count(), 2);
+    EXPECT_EQ(array.At(1)->value, 3);
+}
+
 }  // namespace

@@ -35,6 +35,45 @@ Block& Add(standin::DevMode& devMode, const Block& block, uint32_t size = sizeof
     return *reinterpret_cast<Block*>(added);
 }
 
+// A host that notes its calls about the module's block in order, and that refreshes the collection while
+// it deletes a block, as a host may.
+struct RecordingDriver : standin::Driver {
+    explicit RecordingDriver(const standin::Driver& like) : Driver(like.name, like.directory) {}
+
+    void* FindPluginData(uint16_t id, int which) override {
+        Note("Find");
+        return Driver::FindPluginData(id, which);
+    }
+    void* FindPluginDataInBuffer(DEVMODEW* in, uint16_t id) override {
+        Note("FindIn");
+        return Driver::FindPluginDataInBuffer(in, id);
+    }
+    void DeletePluginData(uint16_t id, int which) override {
+        Note("Delete");
+        if (collection) collection->RefreshPrivateData();
+        Driver::DeletePluginData(id, which);
+    }
+    void AddPluginData(const void* block) override {
+        Note("Add");
+        Driver::AddPluginData(block);
+    }
+    CApiModuleInstaller* GetInstaller() override {
+        Note("GetInstaller");
+        return Driver::GetInstaller();
+    }
+
+    void Note(std::string_view call) { calls.append(calls.empty() ? "" : " ").append(call); }
+
+    std::string calls;
+    CApiCtrlSetCollection* collection = nullptr;
+};
+
+// Its installer cannot be had: the host throws, or the memory runs out, while the strings are made.
+struct FailingInstallerDriver : standin::Driver {
+    explicit FailingInstallerDriver(const standin::Driver& like) : Driver(like.name, like.directory) {}
+    CApiModuleInstaller* GetInstaller() override { throw std::bad_alloc(); }
+};
+
 class Collection : public PrinterTest {
 protected:
     void ExpectValidated(const Block& expected) {
@@ -121,6 +160,55 @@ TEST_F(Collection, DamagedBlocksAreReplaced) {
     driver.SetBlock(kChosen);
     driver.devMode.Public().dmDriverExtra -= 4;
     ExpectValidated(kDefault);
+}
+
+TEST_F(Collection, TheHostsBlockStaysUntilItsReplacementIsReady) {
+    // The strings are made once, for the first block that needs them.
+    const struct {
+        std::optional<uint32_t> version;
+        uint32_t size;
+        const char* calls;
+    } cases[] = {
+        {346, 204, "Find"},
+        {300, 204, "Find FindIn FindIn FindIn Delete Add Find"},
+        {290, 204, "Find FindIn FindIn GetInstaller FindIn Delete Add Find"},
+        {283, 204, "Find Delete GetInstaller Add Find"},
+        {std::nullopt, 204, "Find GetInstaller Add Find"},
+        // Converted with its old size, and then replaced after all.
+        {300, 200, "Find FindIn FindIn FindIn Delete Add Find Delete GetInstaller Add Find"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.version.value_or(0) << ", size " << c.size);
+        RecordingDriver host(driver);
+        if (c.version) {
+            Add(host.devMode, Versioned(kChosen, *c.version), c.size);
+            host.devMode.Public().dmDriverExtra -= sizeof(Block) - c.size;
+        }
+        const UniqueInterface<CApiCtrlSetCollection> fresh =
+            plugin.Create<CApiCtrlSetCollection>("CApiCtrlSetCollection");
+        fresh->SetHostDriver(&host);
+        host.collection = fresh.get();
+        fresh->ValidatePrivateData(&host);
+        EXPECT_EQ(host.calls, c.calls);
+
+        host.calls.clear();
+        fresh->RefreshPrivateData();
+        EXPECT_EQ(host.calls, "Find");
+    }
+}
+
+TEST_F(Collection, AHostThatFailsWhileTheStringsAreMadeLosesNoBlock) {
+    FailingInstallerDriver failing(driver);
+    failing.SetBlock(Versioned(kChosen, 290));
+    EXPECT_NO_THROW(collection->ValidatePrivateData(&failing));
+    ASSERT_TRUE(failing.Block());
+    EXPECT_THAT(BytesOf(*failing.Block()), ElementsAreArray(BytesOf(kChosen)));
+
+    // A conversion copies the body before it needs any string.
+    Add(source, Versioned(kChosen, 290));
+    const Block& to = Add(destination, kDefault);
+    collection->ConvertPrivateData(&failing, &source.Public(), &destination.Public());
+    EXPECT_THAT(BytesOf(to).subspan(16), ElementsAreArray(BytesOf(kChosen).subspan(16)));
 }
 
 TEST_F(Collection, ConversionCopiesTheBodyUnderTheDestinationsHeader) {

@@ -1,5 +1,7 @@
 #include "controls/host_reconciliation.h"
 
+#include <cstring>
+
 #include "host/quality_records.h"
 #include "support/printer_test.h"
 
@@ -12,6 +14,12 @@ protected:
     void Hold() { reconciliation.ReconcileWithHost(driver, &driver.system, true, 1252); }
     void Release() { reconciliation.ReconcileWithHost(driver, &driver.system, false, 1252); }
     void OpenSheet() { driver.openedDevMode = driver.devMode; }
+
+    uint32_t PrivateU32(size_t offset) {
+        uint32_t value;
+        std::memcpy(&value, static_cast<const uint8_t*>(driver.GetPrivateDevMode()) + offset, sizeof value);
+        return value;
+    }
 
     Bytes Stored() const { return {driver.devMode.AsStored().begin(), driver.devMode.AsStored().end()}; }
 
@@ -66,7 +74,18 @@ TEST_F(Reconciliation, HoldsPlain600DpiAndNeutralImages) {
     EXPECT_TRUE(job.ColorMatchingOff());
     EXPECT_EQ(ImageBlock::Of(driver).Enhancement(), 0U);
     EXPECT_THAT(job.ImageAdjustments().Get(), testing::Each(0.0F));
-    for (const ImageSetting& setting : kImageSettings) EXPECT_EQ(job.Image(setting), setting.heldValue);
+    // The bits that the host's own page reads, at the places where it keeps them.
+    const struct {
+        size_t offset;
+        uint32_t mask;
+        uint32_t held;
+    } held[] = {{416, 0x7, 1},     {424, 0xF, 1},   {486, 0xFFFF, 0}, {488, 0xFFFF, 0},
+                {552, 0x1F, 3},    {556, ~0U, 2},   {560, ~0U, 0},    {612, ~0U, 0},
+                {616, 0xF0, 0x30}, {620, ~0U, 640}, {624, ~0U, 330},  {628, ~0U, 300},
+                {632, ~0U, 600},   {636, ~0U, 150}, {640, ~0U, 60},   {644, ~0U, 22}};
+    for (const auto& field : held) {
+        EXPECT_EQ(PrivateU32(field.offset) & field.mask, field.held) << "+" << field.offset;
+    }
 }
 
 TEST_F(Reconciliation, ReleaseGivesBackWhatTheSheetOpenedWith) {

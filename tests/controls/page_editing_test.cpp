@@ -1,5 +1,8 @@
 #include "base/code_page.h"
 #include "controls/page_test.h"
+
+#include <commctrl.h>
+
 #include "driver/spool_directory.h"
 #include "driver/spooler.h"
 #include "host/driver_files.h"
@@ -132,6 +135,74 @@ TEST_F(PageEditing, OverprintFollowsTheTileAndTheHost) {
     }
 }
 
+TEST_F(PageEditing, TileOnceFoundStaysOfferedWhileThePageLives) {
+    folder.Write(kCustomTileFile, AsBytes("BM"));
+    OpenOwnEntry();
+    folder.Remove(kCustomTileFile);
+    sheet->Page().Show(sheet->Window());
+    Pick(L"Mine");
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_PATTERN).back(), L"Custom");
+}
+
+TEST_F(PageEditing, FontInstalledWhileTheSheetIsOpenIsOfferedAtTheNextRefresh) {
+    std::vector<std::string> faces{"Arial", "Courier New"};
+    const auto installed =
+        FAKE(EnumFontFamiliesExA, [&](HDC, LOGFONTA*, FONTENUMPROCA report, LPARAM list, DWORD) {
+            for (const std::string& face : faces) {
+                LOGFONTA font{};
+                SetFieldText(font.lfFaceName, face);
+                report(&font, nullptr, TRUETYPE_FONTTYPE, list);
+            }
+            return TRUE;
+        });
+    Store(L"Other");
+    OpenOwnEntry();
+    EXPECT_THAT(ItemsOf(page, IDC_PAGE_FONT), ElementsAre(L"Arial", L"Courier New"));
+    faces.emplace_back("Bodoni");
+    Pick(L"Other");
+    EXPECT_THAT(ItemsOf(page, IDC_PAGE_FONT), ElementsAre(L"Arial", L"Bodoni", L"Courier New"));
+}
+
+// The box refuses one text, as when the system has no room for it.
+LRESULT CALLBACK RefusingCombo(HWND combo, UINT message, WPARAM first, LPARAM second, UINT_PTR,
+                               DWORD_PTR text) {
+    if (message == CB_ADDSTRING && std::wstring_view(reinterpret_cast<const wchar_t*>(second)) ==
+                                       reinterpret_cast<const wchar_t*>(text)) {
+        return CB_ERR;
+    }
+    return DefSubclassProc(combo, message, first, second);
+}
+
+TEST_F(PageEditing, ARefusedItemEndsSomeListsAndIsSkippedInOthers) {
+    Store(L"Other");
+    OpenOwnEntry();
+    const struct {
+        int combo;
+        const wchar_t* refused;
+        std::vector<std::wstring> shown;
+    } cases[] = {
+        {IDC_PAGE_FONT_SIZE, L"48 pt", {L"36 pt"}},
+        {IDC_PAGE_PATTERN, L"Wave", {L"Crystal"}},
+        {IDC_PAGE_LINE_KIND_2, L"User-defined", {L"[None]"}},
+        {IDC_PAGE_DENSITY, L"Normal", {L"Light", L"Dark"}},
+        {IDC_PAGE_CONTRAST, L"2", {L"1", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}},
+        {IDC_PAGE_COLOR, L"Cyan", {L"Black", L"Magenta"}},
+    };
+    for (const auto& c : cases) {
+        SetWindowSubclass(GetDlgItem(page, c.combo), RefusingCombo, 0,
+                          reinterpret_cast<DWORD_PTR>(c.refused));
+    }
+    Pick(L"Other");
+    for (const auto& c : cases) EXPECT_EQ(ItemsOf(page, c.combo), c.shown) << c.combo;
+
+    Pick(L"Mine");
+    Choose(page, IDC_PAGE_COLOR, L"Magenta");
+    Choose(page, IDC_PAGE_DENSITY, L"Dark");
+    const SecurityWatermarkRecord applied = Applied();
+    EXPECT_EQ(applied.color.nameId, kMagenta.nameId);
+    EXPECT_EQ(applied.shading, Shading::Dark);
+}
+
 TEST_F(PageEditing, AngleStaysWithinAFullTurn) {
     OpenOwnEntry();
     const std::tuple<const wchar_t*, const wchar_t*, uint32_t> typings[] = {
@@ -247,13 +318,27 @@ TEST_F(PageEditing, KeysRunEachButtonOnce) {
     EXPECT_EQ(Picked(), L"[None]");
 }
 
+LRESULT CALLBACK RecordStyles(HWND button, UINT message, WPARAM first, LPARAM second, UINT_PTR,
+                              DWORD_PTR styles) {
+    if (message == BM_SETSTYLE) reinterpret_cast<std::vector<WPARAM>*>(styles)->push_back(first);
+    return DefSubclassProc(button, message, first, second);
+}
+
 TEST_F(PageEditing, EnterOnSaveComplainsOnceAndLeavesOkWorking) {
     OpenOwnEntry();
     Choose(page, IDC_PAGE_LINE_KIND_1, L"[None]");
     messages.Expect(L"at least one option");
-    Press(IDC_PAGE_SAVE, VK_RETURN);
+    SendMessageW(sheet->Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(page, IDC_PAGE_SAVE)),
+                 TRUE);
+    std::vector<WPARAM> okStyles;
+    SetWindowSubclass(GetDlgItem(sheet->Window(), IDOK), RecordStyles, 0,
+                      reinterpret_cast<DWORD_PTR>(&okStyles));
+    Press(VK_RETURN);
     ASSERT_TRUE(sheet->IsOpen());
     EXPECT_EQ(Focused(), IDOK);
+    // OK loses its default look to the Save that had the focus, and gets it back when the sheet applies.
+    EXPECT_THAT(okStyles, testing::IsSupersetOf({WPARAM{BS_PUSHBUTTON}, WPARAM{BS_DEFPUSHBUTTON}}));
+    EXPECT_EQ(okStyles.back(), WPARAM{BS_DEFPUSHBUTTON});
 
     Choose(page, IDC_PAGE_LINE_KIND_1, L"Time");
     Type(page, IDC_PAGE_NAME, L"Copy");

@@ -58,8 +58,11 @@ TEST_F(PageHost, ShowingAgainDoublesNothing) {
     UseLanguage(0x0419);  // Russian moves the footer box twice over.
     Open();
     const RECT footer = GetControlRect(page, IDC_PAGE_FOOTER);
+    const auto items = ItemsOf(page, IDC_PAGE_WATERMARKS);
+    Pick(items.at(3));
     EXPECT_TRUE(sheet->Page().Show(nullptr));
     EXPECT_FALSE(IsWindowVisible(page));
+    EXPECT_EQ(Picked(), items.at(0));  // Hidden, the page starts again from what the job holds.
     EXPECT_TRUE(sheet->Page().Show(sheet->Window()));
 
     EXPECT_EQ(sheet->PageWindow(), page);
@@ -207,6 +210,30 @@ TEST(StripEllipsis, CutsLeftToRightTextsAndOnlyRemovesTheDotsFromOthers) {
     EXPECT_EQ(StripEllipsis(L"Open\u2026", kEnglishUnitedStates), L"Open");
     EXPECT_EQ(StripEllipsis(L"a\u2026b...c", kEnglishUnitedStates), L"a\u2026b");
     EXPECT_EQ(StripEllipsis(L"...a", kHebrew), L"a");
+}
+
+// A tip loses one mark; an item of a list loses every mark before a letter.
+TEST(AccessMarks, TipsAndListItemsShowNoMark) {
+    constexpr LANGID kJapanese = 0x0411;
+    const struct {
+        const wchar_t* label;
+        LANGID language;
+        const wchar_t* tip;
+        const wchar_t* item;
+    } cases[] = {
+        {L"&New", kEnglishUnitedStates, L"New", L"New"},
+        {L"Save && Close", kEnglishUnitedStates, L"Save & Close", L"Save & Close"},
+        {L"A & B", kEnglishUnitedStates, L"A & B", L"A & B"},
+        {L"&Print &onto", kEnglishUnitedStates, L"Print &onto", L"Print onto"},
+        {L"Fish &", kEnglishUnitedStates, L"Fish ", L"Fish &"},
+        {L"New(&N)", kJapanese, L"New", L"New"},
+        {L"(&N)New &x", kJapanese, L"New &x", L"New &x"},
+        {L"New(&", kJapanese, L"New", L"New"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StripMnemonic(c.label, c.language), c.tip) << &c - cases;
+        EXPECT_EQ(RemoveAccessMark(c.label, c.language), c.item) << &c - cases;
+    }
 }
 
 TEST_F(PageHost, RightToLeftPageIsMirroredAndSoAreItsMessages) {

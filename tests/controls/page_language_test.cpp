@@ -119,4 +119,41 @@ TEST_F(PageLayout, AFixedLanguageIsLaidOutInPlaceOfTheHosts) {
     EXPECT_THAT(Change(kEnglishUnitedStates, IDC_PAGE_RANGE), testing::ElementsAre(0, 0, 45, 0));
 }
 
+TEST_F(PageLayout, RussianFooterLabelGetsTwoLinesBeforeItsToolbar) {
+    for (const auto& [language, shift] : {std::pair(LANGID{0x0419}, 10), {kGerman, 0}}) {
+        const UniqueWindow page = Create(IDD_PAGE_PLAIN);
+        const RECT cover = GetControlRect(page.Get(), IDC_PAGE_FRONT_COVER);
+        const RECT footer = GetControlRect(page.Get(), IDC_PAGE_FOOTER);
+        MakeRoomBesideFooterToolbar(page.Get(), language);
+        EXPECT_EQ(GetControlRect(page.Get(), IDC_PAGE_FRONT_COVER).top, cover.top - shift) << language;
+        const RECT moved = GetControlRect(page.Get(), IDC_PAGE_FOOTER);
+        EXPECT_EQ(moved.top, footer.top - shift) << language;
+        EXPECT_EQ(moved.bottom, footer.bottom) << language;
+    }
+}
+
+// Which language the toolbars and the lock button go by, once template and font are chosen.
+TEST_F(PageLayout, LaterWindowsSetUpByTheHostsLanguageWhereItChoseALatinTemplateOrFace) {
+    constexpr LANGID kEnglish = 0x0409, kFrench = 0x040C, kRussian = 0x0419, kDutch = 0x0413;
+    const struct {
+        LANGID language, host;
+        DWORD windows;
+        LANGID result;
+    } cases[] = {
+        {kFrench, kEnglish, 6, kEnglish},   // French has no template of its own.
+        {kFrench, kGerman, 5, kFrench},     // Nor does earlier Windows ask the host.
+        {kRussian, kEnglish, 6, kRussian},  // A template and a face of their own.
+        {kRussian, kDutch, 6, kDutch},      // The Dutch host chose the Latin face.
+        {0x0411, kEnglish, 6, 0x0411},      // Japanese
+        {0x040D, 0x040D, 6, 0x040D},        // Hebrew, which takes no fixed language
+    };
+    for (const auto& c : cases) {
+        const auto windows = FAKE(GetVersionExA, [&](OSVERSIONINFOA* version) {
+            version->dwMajorVersion = c.windows;
+            return TRUE;
+        });
+        EXPECT_EQ(SetUpLanguage(c.language, c.host), c.result) << &c - cases;
+    }
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "controls/page_test.h"
 #include "host/driver_values.h"
 #include "host/quality_records.h"
@@ -136,16 +138,48 @@ TEST_F(PageLock, ButtonStandsBesideOkOnceAndGoesWithThePage) {
     EXPECT_FALSE(sheet->PageWindow());
 }
 
+// Under Wine, which answers as a Windows later than 6, a Latin template or face is chosen by the host's
+// own language, and the button then goes by that.
 TEST_F(PageLock, ButtonMakesRoomWhereTheSheetsButtonsAreWider) {
-    const std::pair<LANGID, int> cases[] = {{0x040D, -80}, {0x0401, -80}, {0x0429, 0}, {0x0419, -30},
-                                            {0x040C, -20}, {0x0816, -10}, {0x0411, 0}};
-    for (const auto& [language, shift] : cases) {
-        UseLanguage(language);
+    const struct {
+        LANGID host, fixed;
+        int shift;
+    } cases[] = {{0x040D, 0, -80},      {0x0401, 0, -80},    {0x0429, 0, 0},      {0x0419, 0, -30},
+                 {0x040C, 0, -20},      {0x0816, 0, -10},    {0x0411, 0, 0},      {0x0409, 0x0419, -30},
+                 {0x0413, 0x0419, -20}, {0x0407, 0x040C, 0}, {0x0409, 0x040C, 0}, {0x0409, 0x0412, -20},
+                 {0x0419, 0x0407, -30}};
+    for (const auto& c : cases) {
+        UseLanguage(c.host);
+        driver.UI().UsesFixedLanguage().Set(c.fixed != 0);
+        driver.UI().FixedLanguage().Set(c.fixed);
         OpenLocked();
         SIZE size;
         sheet->Page().GetPageSize(&size);
-        EXPECT_EQ(GetControlRect(sheet->Window(), IDC_PAGE_LOCK).left, size.cx - 3 * 75 + 21 + shift)
-            << language;
+        EXPECT_EQ(GetControlRect(sheet->Window(), IDC_PAGE_LOCK).left, size.cx - 3 * 75 + 21 + c.shift)
+            << std::hex << c.host << ' ' << c.fixed;
+    }
+}
+
+TEST_F(PageLock, UnlockClearsTheLockAndTheHostsFlagsThatGoWithIt) {
+    constexpr uint32_t kLockBits = 0xF << 14 | 1 << 18 | 1 << 19 | 1 << 20 | 1 << 23;
+    for (const bool hostFlag : {false, true}) {
+        driver.SetPassword("Secret");
+        uint8_t* const ui = static_cast<uint8_t*>(driver.GetUIRecord());
+        const uint32_t flags = 0xFFFFFFFF;
+        std::memcpy(ui + 16, &flags, 4);
+        std::memset(ui + 1920, 0xFF, 4);
+        sheet.emplace(driver, plugin).Page().SetFlag(hostFlag);
+        sheet->Open();
+        page = sheet->PageWindow();
+        TryUnlock(L"Secret");
+
+        uint32_t after = 0;
+        uint32_t word1920 = 0;
+        std::memcpy(&after, ui + 16, 4);
+        std::memcpy(&word1920, ui + 1920, 4);
+        EXPECT_EQ(after, flags & ~kLockBits & ~(hostFlag ? 1U << 7 : 0)) << hostFlag;
+        EXPECT_EQ(word1920, ~2U) << hostFlag;
+        EXPECT_FALSE(LockButton());
     }
 }
 

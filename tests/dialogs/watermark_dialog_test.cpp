@@ -7,6 +7,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::EndsWith;
 using testing::IsEmpty;
 
@@ -337,6 +338,22 @@ TEST_F(WatermarkDialog, AnAnsiHostGetsEightBitWindowsAndMessages) {
     EXPECT_TRUE(messages.shown.at(0).ansi);
     EXPECT_STREQ(record.name, L"Entwürfe");
     EXPECT_STREQ(record.lineTexts[0], L"Geschäftlich");
+}
+
+TEST_F(WatermarkDialog, AnAnsiHostKeepsTheTextsThatItsCodePageCannotShow) {
+    driver.BecomeAnsi();
+    SetFieldText(record.name, L"Entwurf \u20AC");
+    SetFieldText(record.lineTexts[0], L"\u6A5F\u5BC6");
+    const SecurityWatermarkRecord before = record;
+    Edit([](HWND) {});
+    EXPECT_THAT(BytesOf(record), ElementsAreArray(BytesOf(before)));
+    EXPECT_FALSE(TakeChangeNotice());
+
+    // What the user types is taken as ever, and only that.
+    Edit([](HWND dialog) { Type(dialog, IDC_WMARK_NAME, L"Entwurf 2"); });
+    EXPECT_STREQ(record.name, L"Entwurf 2");
+    EXPECT_STREQ(record.lineTexts[0], L"\u6A5F\u5BC6");
+    EXPECT_TRUE(TakeChangeNotice());
 }
 
 TEST_F(WatermarkDialog, TheCalibrationControlsHaveTheirOwnHelp) {

@@ -1,5 +1,6 @@
 #include "module/resource_handler.h"
 
+#include "host/language.h"
 #include "resource.h"
 #include "support/printer_test.h"
 
@@ -9,8 +10,8 @@ class ResourceHandler : public PrinterTest {
 protected:
     std::wstring Text(UINT id) { return CResourceHandler::For(driver)->LoadString(id); }
 
-    void Fix(LANGID language) {
-        driver.UI().UsesFixedLanguage().Set(true);
+    void Fix(LANGID language, uint8_t fixes = 1) {
+        driver.UI().FixedLanguageSwitch().Set(fixes);
         driver.UI().FixedLanguage().Set(language);
     }
 };
@@ -22,6 +23,10 @@ TEST_F(ResourceHandler, SpeaksTheUsersLanguageUnlessThePrinterFixesOne) {
     EXPECT_EQ(Text(IDS_COLOR_BLACK), L"Schwarz");
     Fix(0x0436);
     EXPECT_EQ(Text(IDS_COLOR_BLACK), L"Black");
+    // The tables follow a fixed language only when the host's byte says exactly 1.
+    Fix(0x0407, 2);
+    EXPECT_EQ(Text(IDS_COLOR_BLACK), L"Negro");
+    EXPECT_EQ(UiLanguage(driver), 0x0407);
 }
 
 TEST_F(ResourceHandler, SpeaksAnEastAsianLanguageOnlyWhenAFontCanShowIt) {

@@ -51,14 +51,24 @@ protected:
         return OneIn(4) ? AnyBytes(Below(3 * sizeof(Record))) : Damaged(whole);
     }
 
+    struct JobResult {
+        std::vector<standin::JobOutput> pages;
+        bool cancelled = false;
+
+        int MarkedPages() const { return static_cast<int>(std::ranges::count_if(pages, HasMark)); }
+    };
+
     // A job of three pages, in a new feature set.
-    void PrintJob() {
+    JobResult PrintJob() {
+        JobResult result;
         StartJob();
         for (uint32_t number = 1; number <= 3; ++number) {
             Reload();
-            Print(number);
+            result.pages.push_back(Print(number));
         }
+        result.cancelled = package->IsCancelled();
         package.reset();
+        return result;
     }
 };
 
@@ -134,12 +144,21 @@ TEST_F(BadInput, StoredListsLoseNoEntry) {
 }
 
 TEST_F(BadInput, LibraryAnswersAreCheckedBeforeUse) {
+    // The fonts that a new request removes first.
+    constexpr size_t kFontRemovals = 63;
     for (int round = 0; round < kRounds; ++round) {
         pageDescription = OneIn(3) ? kRasterPage : kPclXlPage;
         driver.UI().RendersPageImage().Set(OneIn(2));
         AnswerAnyhow(library, *this);
-        Choose(static_cast<MarkKind>(1 + Below(2)));
-        PrintJob();
+        const auto option = static_cast<MarkKind>(1 + Below(2));
+        Choose(option);
+        // A page that carries the library's bytes carries no more than it gave, whatever size it claims
+        // afterwards.
+        const bool isStreamed = option == MarkKind::Watermark && !driver.UI().RendersPageImage();
+        for (const standin::JobOutput& page : PrintJob().pages) {
+            const size_t most = isStreamed ? kFontRemovals + library.stream.size() : SIZE_MAX;
+            EXPECT_LE(page.Stream().size(), most) << round;
+        }
     }
 }
 
@@ -154,7 +173,20 @@ TEST_F(BadInput, DamagedImagesAndTilesAreRefused) {
         SetFieldText(watermark.imagePath, folder.Write(L"mine.bmp", file));
         pageDescription = OneIn(2) ? kRasterPage : kPclXlPage;
         Choose(MarkKind::Watermark);
-        PrintJob();
+        const JobResult printed = PrintJob();
+
+        // An image that cannot be read cancels the job before its first mark; any other job is marked.
+        EXPECT_NE(printed.cancelled, printed.MarkedPages() > 0) << round;
+        EXPECT_TRUE(!printed.cancelled || watermark.type == WatermarkType::Image) << round;
+        // What the library gets is a whole 1-bit image, or none.
+        for (const RecordingLibrary::Call& call : library.calls) {
+            const PatternForm& form = call.record.pattern;
+            if (!form.imageBits) continue;
+            const RasterSize size{static_cast<int32_t>(form.imageWidth),
+                                  static_cast<int32_t>(form.imageHeight)};
+            EXPECT_TRUE(size.IsSound()) << round;
+            EXPECT_EQ(form.imageSize, size.ByteCount()) << round;
+        }
     }
 }
 

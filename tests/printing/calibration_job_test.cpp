@@ -124,7 +124,11 @@ TEST_F(CalibrationJob, ThePrinterIsOpenedAsThatWindowsWantsIt) {
 
 TEST_F(CalibrationJob, TheLibraryIsAskedForTheChosenSettings) {
     PackageBox frame{};
-    library.afterAnswer = [&](const auto& asked) { frame = asked.pattern.calibrationTexts->selectionFrame; };
+    PackageBox lastSquare{};
+    library.afterAnswer = [&](const auto& asked) {
+        frame = asked.pattern.calibrationTexts->selectionFrame;
+        lastSquare = asked.pattern.calibrationTexts->squares[kContrastLevels - 1].box;
+    };
     ASSERT_TRUE(Print(2, Shading::Dark));
     const SecurityPackageRecord request = Request();
     EXPECT_EQ(request.language, OutputLanguage::PclXl);
@@ -138,11 +142,15 @@ TEST_F(CalibrationJob, TheLibraryIsAskedForTheChosenSettings) {
     EXPECT_EQ(request.pattern.shading, 2);
     EXPECT_THAT(frame, testing::FieldsAre(426, 552, 643, 517));
 
+    // Values that the dialog never gives reach the library as they are; only the sample's texts keep to
+    // the squares that they frame.
     driver.language = 0x0809;
-    ASSERT_TRUE(Print(~0u, Shading{3}));
+    ASSERT_TRUE(Print(12, Shading{3}));
     EXPECT_EQ(Request().physicalWidth, 4960);
-    EXPECT_EQ(Request().pattern.contrast, 9);
-    EXPECT_EQ(Request().pattern.shading, 1);
+    EXPECT_EQ(Request().pattern.contrast, 13);
+    EXPECT_EQ(Request().pattern.shading, 3);
+    EXPECT_EQ(std::tie(frame.left, frame.right, frame.top, frame.bottom),
+              std::tie(lastSquare.left, lastSquare.right, lastSquare.top, lastSquare.bottom));
 }
 
 TEST_F(CalibrationJob, NeitherTheImageNorTheCustomTileIsLoaded) {
@@ -169,10 +177,12 @@ TEST_F(CalibrationJob, DamagedDeviceTablesGiveAPageOfNoSize) {
     Print();
     EXPECT_EQ(Request().physicalWidth, 0);
 
+    EXPECT_NE(Request().pattern.calibrationTexts, nullptr);
+
     driver.tables[DeviceTable::Paper].clear();
     Print();
     EXPECT_EQ(Request().physicalWidth, 0);
-    EXPECT_NE(Request().pattern.calibrationTexts, nullptr);
+    EXPECT_EQ(Request().pattern.calibrationTexts, nullptr);
 }
 
 TEST_F(CalibrationJob, AnyFailedOrShortWriteAbortsTheDocument) {

@@ -355,6 +355,16 @@ TEST_F(UserValues, AreFoundUnderEitherNameOfThePrinter) {
     EXPECT_EQ(Read(kJobAccountValue), "nothing");
 }
 
+// Their writers make the key's name in the printer's 8-bit name, where the second byte of a Japanese
+// character may be a backslash.
+TEST_F(UserValues, AreFoundUnderTheKeyThatTheirWritersName) {
+    const auto japanese = FAKE(GetACP, [] { return 932; });
+    driver.name = L"\\\\server\\表示";
+    Store(kEmailValue, "wide", L",,server,表示");
+    Store(kEmailValue, "8-bit", Widen(",,server,\x95,\x8E\xA6", 932));
+    EXPECT_EQ(Read(kEmailValue), "8-bit");
+}
+
 TEST_F(UserValues, ThePrintThunkFollowsTheNotedPrinter) {
     Store(kEmailValue, "host's");
     Store(kEmailValue, "noted", L"Noted");

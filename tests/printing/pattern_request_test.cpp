@@ -1,4 +1,5 @@
 // What the pattern library is asked for a watermark.
+#include "base/code_page.h"
 #include "host/driver_files.h"
 #include "module/colors.h"
 #include "module/watermark_image.h"
@@ -52,14 +53,15 @@ TEST_F(PatternRequest, CarriesTheWatermarksTextsAndLook) {
     EXPECT_FALSE(form.hasImage || form.calibration || form.calibrationTexts || form.outlineOff);
 }
 
-TEST_F(PatternRequest, ADamagedEntryStaysWithinTheLibrarysRanges) {
+// The library has the last word on the values that it knows.
+TEST_F(PatternRequest, ADamagedEntrysLookReachesTheLibraryAsStored) {
     watermark.shading = Shading{24};
-    watermark.contrast = UINT32_MAX;
+    watermark.contrast = 40;
     watermark.footerAlignment = Alignment{7};
 
     const PatternForm form = Request().pattern;
-    EXPECT_THAT((std::array{form.shading, form.contrast}), ElementsAre(1, 9));
-    EXPECT_EQ(form.footerAlignment, Alignment::Left);
+    EXPECT_THAT((std::array{form.shading, form.contrast}), ElementsAre(24, 41));
+    EXPECT_EQ(form.footerAlignment, Alignment{7});
 }
 
 TEST_F(PatternRequest, APatternThatIsNotOfferedBecomesTheDefaultOne) {
@@ -133,16 +135,30 @@ TEST_F(PatternRequest, LiveLinesShowTheMachineAndTheJob) {
 TEST_F(PatternRequest, ADateOrTimeThatFailsLeavesNoBlankBehind) {
     std::string date = "19.12.2026";
     std::string time = "08:15";
-    const auto answer = [](const std::string& text, char* out) {
-        return static_cast<int>(text.copy(out, text.size()));
+    // As Windows answers: nothing at all when the text and its end do not fit.
+    const auto answer = [](const std::string& text, char* out, int size) {
+        if (text.empty() || static_cast<int>(text.size()) >= size) return 0;
+        out[text.copy(out, text.size())] = '\0';
+        return static_cast<int>(text.size()) + 1;
     };
-    const auto dates =
-        FAKE(GetDateFormatA, [&](LCID, DWORD, auto, auto, char* out, int) { return answer(date, out); });
-    const auto times =
-        FAKE(GetTimeFormatA, [&](LCID, DWORD, auto, auto, char* out, int) { return answer(time, out); });
+    const auto dates = FAKE(GetDateFormatA, [&](LCID, DWORD, auto, auto, char* out, int size) {
+        return answer(date, out, size);
+    });
+    const auto times = FAKE(GetTimeFormatA, [&](LCID, DWORD, auto, auto, char* out, int size) {
+        return answer(time, out, size);
+    });
     EXPECT_EQ(Line(InfoItemKind::DateAndTime), L"19.12.2026 08:15");
     EXPECT_EQ(Line(InfoItemKind::Date), L"19.12.2026");
     EXPECT_EQ(Line(InfoItemKind::Time), L"08:15");
+
+    // Date, blank and time share the line's 64 bytes: the time gets only what the date leaves of them.
+    date = std::string(40, 'd');
+    time = std::string(22, 't');
+    EXPECT_EQ(Line(InfoItemKind::DateAndTime), Widen(date + ' ' + time, kByteMapping));
+    time += 't';
+    EXPECT_EQ(Line(InfoItemKind::DateAndTime), Widen(date, kByteMapping));
+
+    date = "19.12.2026";
     time.clear();
     EXPECT_EQ(Line(InfoItemKind::DateAndTime), L"19.12.2026");
     time.swap(date);

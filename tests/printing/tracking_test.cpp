@@ -160,6 +160,27 @@ TEST_F(Tracking, AnErrorOfTheLibraryCancelsTheJob) {
     }
 }
 
+TEST_F(Tracking, ErrorsReadRightToLeftInTheLanguagesThatDo) {
+    library.result = 1;
+    for (const auto& [language, reading] : {std::pair(0x0401, MB_RIGHT | MB_RTLREADING),
+                                            {0x040D, MB_RIGHT | MB_RTLREADING},
+                                            {0x0429, MB_RIGHT | MB_RTLREADING},
+                                            {0x0407, 0}}) {
+        driver.language = static_cast<LANGID>(language);
+        StartJob(MarkKind::IDTracking);
+        messages.Expect(L"DocuTag Tracker");
+        Print();
+        EXPECT_EQ(messages.shown.back().flags, UINT(MB_OK | reading)) << language;
+    }
+    // A fixed language of the printer counts, as it does on the page.
+    driver.UI().UsesFixedLanguage().Set(true);
+    driver.UI().FixedLanguage().Set(0x040D);
+    StartJob(MarkKind::IDTracking);
+    messages.Expect(L"DocuTag Tracker");
+    Print();
+    EXPECT_EQ(messages.shown.back().flags, UINT(MB_OK | MB_RIGHT | MB_RTLREADING));
+}
+
 TEST_F(Tracking, TheUserMayGoOnInUpperRightMode) {
     tracking.mode = TrackingMode::UpperRight;
     StartJob(MarkKind::IDTracking);
