@@ -111,7 +111,7 @@ TEST_F(PageHost, OldBlockOpensOnTheFirstBuiltInWatermark) {
     Open();
     EXPECT_EQ(Picked(), L"Confidential 1");
     EXPECT_TRUE(sheet->Ok());
-    EXPECT_EQ(driver.Block()->header.version, SecurityPkgPluginData::kVersion);
+    EXPECT_EQ(driver.Block()->header.version, 346u);
     EXPECT_EQ(AppliedName(), L"Confidential 1");
 }
 
