@@ -116,7 +116,8 @@ void ApiCtrlSetSecurityPkg::DeleteIDRecord() {
     if (!MayChangeIDRecord()) return;
     if (ShowMessage(IDS_MSG_ID_DELETE, IDS_ID_CAPTION, MB_YESNOCANCEL | MB_ICONEXCLAMATION) == IDYES) {
         m_idRecords->RemoveAt(m_nListIndex);
-        m_pluginData.on = m_bOn = true;
+        // The job stays marked. The page has no watermark chosen, and so leaves its pages alone.
+        m_pluginData.on = true;
         SetFieldText(m_pluginData.entryName, L"");
         m_nListIndex = 0;
         m_idRecords->SaveIDRecords();

@@ -18,7 +18,7 @@ SIZE* ApiCtrlSetSecurityPkg::GetPageSize(SIZE* result) {
 
 bool ApiCtrlSetSecurityPkg::Show(HWND parent) {
     if (!parent) {
-        if (!m_bInitialised) InitPage();
+        InitPage();
         if (!m_window) return false;
         ShowWindow(Window(), SW_HIDE);
         return true;
@@ -72,8 +72,9 @@ bool ApiCtrlSetSecurityPkg::OnApply() {
         return false;
     }
 
-    // Only a watermark's edits are asked about: "[None]" has none, and an ID-tracking choice none that the
-    // page could save.
+    // Only a watermark's edits are asked about. Those left behind under "[None]" go with the list as they
+    // are, and are not asked about again.
+    if (ComboBox(IDC_PAGE_WATERMARKS).Selection() == kNonePosition) m_bModified = false;
     if (m_pEditSettings && HasUnsavedEdits()) {
         if (!CheckWatermarkInput()) return false;
         // Without the driver the edits could be neither saved nor applied.

@@ -32,8 +32,10 @@ void ApiCtrlSetSecurityPkg::resetMenuParam(bool reload) {
         ShowChoice();
         ShowName(name);
     } else {
-        FillWatermarkList();
-        SelectListEntry(m_nOption == MarkKind::Watermark ? PositionOfStoredChoice() : kNonePosition);
+        // A list that could not be shown whole offers nothing to choose, and the job keeps its choice.
+        if (FillWatermarkList()) {
+            SelectListEntry(m_nOption == MarkKind::Watermark ? PositionOfStoredChoice() : kNonePosition);
+        }
         if (m_nOption == MarkKind::IDTracking) FillIDList();
         ShowChoice();
     }

@@ -30,16 +30,18 @@ std::wstring SentenceCase(std::wstring text) {
 
 }  // namespace
 
-void ApiCtrlSetSecurityPkg::FillWatermarkList() {
+// False when the control refused an item: the list then ends there.
+bool ApiCtrlSetSecurityPkg::FillWatermarkList() {
     const Combo list = ComboBox(IDC_PAGE_WATERMARKS);
     const auto builtIn = MakeDefaultWatermarks(Driver(), m_strings.get());
     list.Clear();
-    if (!list.Add(LoadString(IDS_NO_WATERMARK), 0)) return;
+    if (!list.Add(LoadString(IDS_NO_WATERMARK), 0)) return false;
     for (size_t index = m_watermarks->Count(); index-- > 0;) {
         SecPkgListNode& entry = *m_watermarks->GetAt(index);
         if (index < builtIn.size()) SetFieldText(entry.Watermark().name, FieldText(builtIn[index].name));
-        if (!list.Add(entry.Name(), static_cast<LPARAM>(index))) break;
+        if (!list.Add(entry.Name(), static_cast<LPARAM>(index))) return false;
     }
+    return true;
 }
 
 // The name is looked up as a job does it. A built-in entry is also found by its index, since its name

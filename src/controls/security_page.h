@@ -194,7 +194,7 @@ private:
     bool CheckPageRange(UINT captionId);
 
     // page_watermarks.cpp
-    void FillWatermarkList();
+    bool FillWatermarkList();
     int PositionOfStoredChoice() const;
     void SelectListEntry(int position);
     void ChooseWatermark(int position);

@@ -136,8 +136,10 @@ TEST_F(PageEntryDialogs, OnlyACustomTrackingEntryIsEditedOrDeleted) {
     Commands().DeleteIDRecord();
     Commands().DeleteIDRecord();  // The first built-in entry is shown now.
     EXPECT_THAT(StoredIDNames(), ElementsAre(L"B"));
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PRINT_ONTO));
     EXPECT_TRUE(sheet->Apply());
     EXPECT_EQ(AppliedName(), L"");  // A job takes the first entry too.
+    EXPECT_TRUE(driver.Block()->on);
 }
 
 TEST_F(PageEntryDialogs, WatermarkDialogAddsAndEdits) {

@@ -58,8 +58,11 @@ TEST_F(PageHost, ShowingAgainDoublesNothing) {
     UseLanguage(0x0419);  // Russian moves the footer box twice over.
     Open();
     const RECT footer = GetControlRect(page, IDC_PAGE_FOOTER);
+    const auto items = ItemsOf(page, IDC_PAGE_WATERMARKS);
+    Pick(items.at(3));
     EXPECT_TRUE(sheet->Page().Show(nullptr));
     EXPECT_FALSE(IsWindowVisible(page));
+    EXPECT_EQ(Picked(), items.at(0));  // Hidden, the page starts again from what the job holds.
     EXPECT_TRUE(sheet->Page().Show(sheet->Window()));
 
     EXPECT_EQ(sheet->PageWindow(), page);
@@ -108,7 +111,7 @@ TEST_F(PageHost, OldBlockOpensOnTheFirstBuiltInWatermark) {
     Open();
     EXPECT_EQ(Picked(), L"Confidential 1");
     EXPECT_TRUE(sheet->Ok());
-    EXPECT_EQ(driver.Block()->header.version, SecurityPkgPluginData::kVersion);
+    EXPECT_EQ(driver.Block()->header.version, 346u);
     EXPECT_EQ(AppliedName(), L"Confidential 1");
 }
 

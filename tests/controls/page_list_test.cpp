@@ -107,8 +107,61 @@ TEST_F(PageList, NewTakesTheFirstFreeNumberUntilTheListIsFull) {
     Open();
     Click(page, IDC_PAGE_NEW);
     EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
-    Click(page, IDC_PAGE_SAVE);
+    // Every number is taken now, so a refused name starts the entry again under the plain one.
+    messages.Expect(L"A default security watermark with this name");
+    SaveAs(L"Copy");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined");
+    SaveAs(L"Last");
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NEW));
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_EQ(StoredCustomNames().size(), 20u);
+    EXPECT_EQ(StoredCustomNames().back(), L"Last");
+}
+
+// As a list control does when memory runs out.
+class RefusingList {
+public:
+    RefusingList(HWND list, std::wstring refused) : m_list(list) {
+        s_refused = std::move(refused);
+        s_previous = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
+    }
+    RefusingList(const RefusingList&) = delete;
+    RefusingList& operator=(const RefusingList&) = delete;
+    ~RefusingList() { SetWindowLongPtrW(m_list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_previous)); }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND list, UINT message, WPARAM first, LPARAM second) {
+        if (message == CB_ADDSTRING && reinterpret_cast<const wchar_t*>(second) == s_refused) return CB_ERR;
+        return CallWindowProcW(s_previous, list, message, first, second);
+    }
+
+    static inline std::wstring s_refused;
+    static inline WNDPROC s_previous = nullptr;
+    HWND m_list;
+};
+
+// A list that cannot be shown whole ends at the refused item and offers nothing to choose; the job keeps
+// its choice.
+TEST_F(PageList, ListThatRefusesAnItemEndsThere) {
+    const std::pair<const wchar_t*, Names> cases[] = {
+        {L"[None]", {}}, {L"Copy", {L"[None]", L"Do not copy [image]", L"Confidential [image]"}}};
+    SetChoice(L"Copy", 3);
+    for (const auto& [refused, shown] : cases) {
+        Open();
+        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Copy");
+        {
+            const RefusingList list(GetDlgItem(page, IDC_PAGE_WATERMARKS), refused);
+            sheet->Page().OnSetActive(0);
+        }
+        EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS), shown);
+        EXPECT_EQ(Picked(), L"");
+        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"");
+        EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PRINT_SAMPLE));
+        EXPECT_TRUE(sheet->Ok());
+        EXPECT_EQ(AppliedName(), L"Copy");
+        EXPECT_TRUE(driver.Block()->on);
+    }
 }
 
 // Discarded, the new entry leaves the list on "[None]", whatever was picked.
@@ -317,6 +370,19 @@ TEST_F(PageList, ApplyAsksAboutEditsAfterAnotherChoiceOrAVisit) {
         EXPECT_EQ(driver.Block()->pageSelection, PageSelection::All);
         EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Mine");
     }
+}
+
+// Left behind under "[None]", the edits go with the list at Apply, and are not asked about again.
+TEST_F(PageList, EditsLeftUnderNoneAreAppliedWithoutAsking) {
+    Store(L"Mine");
+    Open(L"Mine");
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Edited");
+    Pick(L"[None]");
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Edited");
+    Pick(L"Mine");
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_EQ(AppliedName(), L"Mine");
 }
 
 TEST_F(PageList, SharedEntriesAreOutOfAUsersReach) {

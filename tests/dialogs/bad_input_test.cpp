@@ -1,7 +1,9 @@
 // Damaged entries in the dialogs that edit them, with a fixed seed: every number of the record may be
-// anything. Each dialog opens, shows its previews, and closes by OK or by Cancel.
+// anything. Each dialog opens, shows its previews, draws every item of its owner-drawn lists, and closes by
+// OK or by Cancel; Cancel leaves the entry as it was.
 #include "dialogs/dialog_test.h"
 #include "dialogs/id_tracking_dialog.h"
+#include "dialogs/looks.h"
 #include "dialogs/watermark_dialog.h"
 #include "formats/text.h"
 #include "resource.h"
@@ -15,10 +17,21 @@ class BadEntry : public DialogTest, protected RandomInput {
 protected:
     BadEntry() { messages.acceptAny = true; }
 
-    // OK, and Cancel when OK refuses the entry.
-    static void Close(HWND dialog, int ok, int cancel) {
+    // Draws the lists' items, then OK, and Cancel when OK refuses the entry.
+    static void Close(HWND dialog, std::initializer_list<int> lists, int ok, int cancel) {
+        for (const int list : lists) {
+            for (int item = 0; item < SendDlgItemMessageW(dialog, list, CB_GETCOUNT, 0, 0); ++item) {
+                DrawnItem(dialog, list, item);
+            }
+        }
         Click(dialog, ok);
         if (IsWindow(dialog) && IsWindowVisible(dialog)) Click(dialog, cancel);
+    }
+
+    static void ExpectUntouchedUnlessAccepted(bool accepted, const auto& record, const Bytes& before) {
+        if (!accepted) {
+            EXPECT_TRUE(std::ranges::equal(BytesOf(record), before));
+        }
     }
 };
 
@@ -31,9 +44,16 @@ TEST_F(BadEntry, TheIDTrackingDialogTakesAnyRecord) {
         FillText(record.name);
         FillText(record.color.name);
         for (auto& text : record.itemTexts) FillText(text);
+        const ByteView view = BytesOf(record);
+        const Bytes before(view.begin(), view.end());
         CSecurityIDTrackPropertiesDlg dialog(host, owner.Get(), OneIn(2) ? Mode::Edit : Mode::Add,
                                              driver.Settings(), entry);
-        WithDialog([&] { dialog.DoModal(); }, [](HWND window) { Close(window, IDC_ID_OK, IDCANCEL); });
+        bool accepted = false;
+        WithDialog([&] { accepted = dialog.DoModal(); },
+                   [](HWND window) {
+                       Close(window, {IDC_ID_COLOR, IDC_ID_DOT_SIZE, IDC_ID_MODE}, IDC_ID_OK, IDCANCEL);
+                   });
+        ExpectUntouchedUnlessAccepted(accepted, record, before);
     }
 }
 
@@ -48,9 +68,16 @@ TEST_F(BadEntry, TheWatermarkDialogTakesAnyRecord) {
         FillText(record.imagePath);
         for (auto& text : record.lineTexts) FillText(text);
         SetFieldText(record.face, OneIn(2) ? "Liberation Sans" : "No such face");
+        const ByteView view = BytesOf(record);
+        const Bytes before(view.begin(), view.end());
         CSecurityWmarkPropertiesDlg dialog(host, owner.Get(), OneIn(2) ? Mode::Edit : Mode::Add,
                                            driver.Settings(), entry);
-        WithDialog([&] { dialog.DoModal(); }, [](HWND window) { Close(window, IDOK, IDCANCEL); });
+        bool accepted = false;
+        WithDialog([&] { accepted = dialog.DoModal(); },
+                   [](HWND window) {
+                       Close(window, {IDC_WMARK_COLOR, IDC_WMARK_PATTERN}, IDOK, IDCANCEL);
+                   });
+        ExpectUntouchedUnlessAccepted(accepted, record, before);
     }
 }
 

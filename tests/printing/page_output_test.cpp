@@ -220,6 +220,26 @@ TEST_F(PatternOutput, AHighTileGoesInBlocks) {
     EXPECT_THAT(read.pages.at(0).patterns, SizeIs(2));
 }
 
+TEST_F(PatternOutput, EachBlockOfAHighWatermarkTileKeepsItsBricks) {
+    library.raster = Noise({32, 300});
+    const ByteView bits = library.raster.bits;
+    // Eleven tile rows from the top to the centre one: the first row is shifted, and so is the first
+    // row of each later block, or the tile would tear where its blocks meet.
+    std::vector<Bytes> expected{kClip, Palette("00 00 00"), PatternHeader(32, 256, 1024),
+                                Joined({bits.first(1024)}), kEndPattern};
+    for (int y = -150, row = 0; y < 6600; y += 300, ++row)
+        expected.push_back(Fill(row % 2 ? -16 : -32, y, y, std::min(y + 256, 6600)));
+    expected.insert(expected.end(), {Palette("00 00 00"), PatternHeader(32, 44, 176),
+                                     Joined({bits.subspan(1024)}), kEndPattern});
+    for (int y = 106, row = 0; y < 6600; y += 300, ++row)
+        expected.push_back(Fill(row % 2 ? -16 : -32, y, y, y + 44));
+
+    StartJob(MarkKind::Watermark);
+    const standin::JobOutput printed = Print();
+    EXPECT_EQ(printed.writes, expected);
+    EXPECT_THAT(PclXlJob::ReadFragment(printed.Stream()).faults, IsEmpty());
+}
+
 TEST_F(PatternOutput, UpperRightModeClearsItsCorner) {
     library.raster = Noise({200, 100});
     tracking.mode = TrackingMode::UpperRight;
