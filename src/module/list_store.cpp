@@ -1,5 +1,7 @@
 #include "module/list_store.h"
 
+#include <cstring>
+
 #include "base/debug.h"
 #include "base/files.h"
 #include "base/fonts.h"
@@ -19,6 +21,26 @@ Record& RecordOf(SecPkgListNode& node) {
     } else {
         return node.Watermark();
     }
+}
+
+template <class Record>
+void Place(SecPkgListNode& node, const Record& record) {
+    RecordOf<Record>(node) = record;
+    if constexpr (std::is_same_v<Record, SecurityWatermarkRecord>) node.look.Keep(record);
+}
+
+template <class Record>
+Record StoredRecord(const SecPkgListNode& node) {
+    if constexpr (std::is_same_v<Record, IDTrackingRecord>) {
+        return node.IDRecord();
+    } else {
+        return node.look.Stored(node.Watermark());
+    }
+}
+
+template <class Field>
+bool SameBytes(const Field& a, const Field& b) {
+    return std::memcmp(&a, &b, sizeof(Field)) == 0;
 }
 
 // Built-in entries are known by their places, so no other entry may move up into a list that was cut short.
@@ -82,12 +104,36 @@ std::set<std::string, std::less<>> InstalledFaces() {
 
 }  // namespace
 
+void KeptLook::Keep(const SecurityWatermarkRecord& record) {
+    m_color = m_shownColor = record.color;
+    std::memcpy(m_face, record.face, sizeof m_face);
+    std::memcpy(m_shownFace, record.face, sizeof m_shownFace);
+}
+
+void KeptLook::TakeChanges(const SecurityWatermarkRecord& record) {
+    if (!SameBytes(record.color, m_shownColor)) m_color = record.color;
+    if (!SameBytes(record.face, m_shownFace)) std::memcpy(m_face, record.face, sizeof m_face);
+}
+
+void KeptLook::Repaired(const SecurityWatermarkRecord& record) {
+    m_shownColor = record.color;
+    std::memcpy(m_shownFace, record.face, sizeof m_shownFace);
+}
+
+SecurityWatermarkRecord KeptLook::Stored(const SecurityWatermarkRecord& record) const {
+    SecurityWatermarkRecord stored = record;
+    if (SameBytes(record.color, m_shownColor)) stored.color = m_color;
+    if (SameBytes(record.face, m_shownFace)) std::memcpy(stored.face, m_face, sizeof stored.face);
+    return stored;
+}
+
 CSecurityPkgLinkFromToReg::CSecurityPkgLinkFromToReg(PrivateDevMode job, const SecurityPkgPluginData* block,
                                                      CApiDriverObject& driver)
     : m_job(job), m_block(block), m_driver(driver), m_strings(CResourceHandler::For(driver)) {}
 
 bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
-    auto [shared, hasData] = ReadSharedRecords<SecurityWatermarkRecord>(m_driver, WantsTemporaryLists());
+    auto [shared, hasData, isCopy] =
+        ReadSharedRecords<SecurityWatermarkRecord>(m_driver, WantsTemporaryLists());
     Watermarks user = ReadUserRecords<SecurityWatermarkRecord>(m_driver);
     const auto builtIn = MakeDefaultWatermarks(m_driver, m_strings.get());
 
@@ -105,7 +151,8 @@ bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
     }
 
     Fill(shared, user);
-    if (save) SaveWatermarks();
+    // The host writes back a copy that it works on, or drops it.
+    if (save && !isCopy) SaveWatermarks();
     if (shared.front().type == WatermarkType::Text) RepairFonts();
     RefreshColorNames();
     ResetColorsForMono();
@@ -115,7 +162,7 @@ bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
 }
 
 bool CSecurityPkgLinkFromToReg::LoadIDRecords() try {
-    auto [shared, hasData] = ReadSharedRecords<IDTrackingRecord>(m_driver, WantsTemporaryLists());
+    auto [shared, hasData, isCopy] = ReadSharedRecords<IDTrackingRecord>(m_driver, WantsTemporaryLists());
     if (shared.size() < kBuiltInIDRecords) {
         if (m_builtInIDRecords.empty()) {
             const auto builtIn = MakeDefaultIDRecords(m_strings.get());
@@ -173,7 +220,7 @@ IDTrackingRecord* CSecurityPkgLinkFromToReg::FindIDRecord(std::wstring_view name
 SecPkgListNode* CSecurityPkgLinkFromToReg::AddWatermark(const SecurityWatermarkRecord& record,
                                                         bool userEntry) {
     SecPkgListNode* const node = AddNode(MarkKind::Watermark, userEntry);
-    if (node) node->Watermark() = record;
+    if (node) Place(*node, record);
     return node;
 }
 
@@ -189,7 +236,7 @@ SecPkgListNode* CSecurityPkgLinkFromToReg::ReplaceWatermark(std::wstring_view na
     SecPkgListNode* const node = FindByName(name);
     if (!node) return nullptr;
     node->userEntry = userEntry;
-    node->Watermark() = record;
+    Place(*node, record);
     return node;
 }
 
@@ -214,21 +261,30 @@ void CSecurityPkgLinkFromToReg::RefreshColorNames() {
     const bool colorAllowed = IsColorAllowed(m_driver, m_job);
     const RecordColor black = MakeRecordColor(kBlack, LoadString(kBlack.nameId));
     for (const auto& node : m_nodes) {
-        RecordColor& color = node->Watermark().color;
-        if (!colorAllowed && color.value != kBlack.value && color.value != kYellow.value) color = black;
+        SecurityWatermarkRecord& record = node->Watermark();
+        // Each refresh starts again from the entry's own colour, which this job may allow.
+        node->look.TakeChanges(record);
+        record.color = node->look.Color();
+        RepairColorName(record.color, colorAllowed, black);
+        node->look.Repaired(record);
+    }
+}
 
-        const std::wstring name = color.nameId == black.nameId ? black.name : LoadString(color.nameId);
-        if (!name.empty()) {
-            SetFieldText(color.name, name);
-            continue;
-        }
-        const MarkColor* const named = std::ranges::find(
-            kMarkColors, FieldText(color.name), [&](MarkColor known) { return LoadString(known.nameId); });
-        if (named != std::end(kMarkColors)) {
-            color.nameId = named->nameId;
-        } else {
-            color = black;
-        }
+void CSecurityPkgLinkFromToReg::RepairColorName(RecordColor& color, bool colorAllowed,
+                                                const RecordColor& black) const {
+    if (!colorAllowed && color.value != kBlack.value && color.value != kYellow.value) color = black;
+
+    const std::wstring name = color.nameId == black.nameId ? black.name : LoadString(color.nameId);
+    if (!name.empty()) {
+        SetFieldText(color.name, name);
+        return;
+    }
+    const MarkColor* const named = std::ranges::find(
+        kMarkColors, FieldText(color.name), [&](MarkColor known) { return LoadString(known.nameId); });
+    if (named != std::end(kMarkColors)) {
+        color.nameId = named->nameId;
+    } else {
+        color = black;
     }
 }
 
@@ -237,9 +293,12 @@ void CSecurityPkgLinkFromToReg::ResetColorsForMono() {
     const bool colorAllowed = IsColorAllowed(m_driver, m_job);
     const RecordColor black = MakeRecordColor(kBlack, LoadString(kBlack.nameId));
     for (const auto& node : m_nodes) {
-        RecordColor& color = node->Watermark().color;
+        SecurityWatermarkRecord& record = node->Watermark();
+        node->look.TakeChanges(record);
+        RecordColor& color = record.color;
         const bool isMarkColor = std::ranges::count(kMarkColors, color.nameId, &MarkColor::nameId) != 0;
         if (colorAllowed ? color.nameId == kBlack.nameId : isMarkColor) color = black;
+        node->look.Repaired(record);
     }
 }
 
@@ -262,12 +321,12 @@ void CSecurityPkgLinkFromToReg::Fill(const std::vector<Record>& shared, const st
         std::is_same_v<Record, IDTrackingRecord> ? MarkKind::IDTracking : MarkKind::Watermark;
     Clear();
     m_head = std::make_unique<SecPkgListNode>(kKind);
-    for (const Record& record : shared) RecordOf<Record>(*AddNode(kKind, false)) = record;
+    for (const Record& record : shared) Place(*AddNode(kKind, false), record);
     for (const Record& record : user) {
         if (!FindByName(FieldText(record.name))) {
-            RecordOf<Record>(*AddNode(kKind, true)) = record;
+            Place(*AddNode(kKind, true), record);
         } else {
-            RecordOf<Record>(*m_unlisted.emplace_back(std::make_unique<SecPkgListNode>(kKind))) = record;
+            Place(*m_unlisted.emplace_back(std::make_unique<SecPkgListNode>(kKind)), record);
         }
     }
 }
@@ -276,8 +335,8 @@ template <class Record>
 bool CSecurityPkgLinkFromToReg::Save() const try {
     std::vector<Record> shared;
     std::vector<Record> user;
-    for (const auto& node : m_nodes) (node->userEntry ? user : shared).push_back(RecordOf<Record>(*node));
-    for (const auto& node : m_unlisted) user.push_back(RecordOf<Record>(*node));
+    for (const auto& node : m_nodes) (node->userEntry ? user : shared).push_back(StoredRecord<Record>(*node));
+    for (const auto& node : m_unlisted) user.push_back(StoredRecord<Record>(*node));
     WriteRecords(m_driver, shared, user);
     return true;
 } catch (const std::bad_alloc&) {
@@ -290,8 +349,10 @@ void CSecurityPkgLinkFromToReg::RepairFonts() {
     const std::string defaultFace = DefaultFace(m_driver, m_strings.get());
     for (const auto& node : m_nodes) {
         if (node->userEntry) continue;
-        auto& face = node->Watermark().face;
-        DebugPrint("Fontname is [%s]\n", face);
-        if (!m_installedFaces->contains(FieldText(face))) SetFieldText(face, defaultFace);
+        SecurityWatermarkRecord& record = node->Watermark();
+        node->look.TakeChanges(record);
+        DebugPrint("Fontname is [%s]\n", record.face);
+        if (!m_installedFaces->contains(FieldText(record.face))) SetFieldText(record.face, defaultFace);
+        node->look.Repaired(record);
     }
 }

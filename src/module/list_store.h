@@ -11,11 +11,35 @@
 #include "host/records.h"
 #include "module/settings.h"
 
+// A watermark's colour and face are repaired for this machine and this job when the list is loaded and when
+// the page is refreshed. The session shows and prints the repair; the list stores each as it was stored, or
+// as the user has set it since.
+class KeptLook {
+public:
+    // From now on the record's colour and face are the entry's own.
+    void Keep(const SecurityWatermarkRecord& record);
+    // Before a repair: what the user has changed since the last one becomes the entry's own.
+    void TakeChanges(const SecurityWatermarkRecord& record);
+    // After a repair, which is what the record now shows.
+    void Repaired(const SecurityWatermarkRecord& record);
+
+    const RecordColor& Color() const { return m_color; }
+    // The record as it is to be stored.
+    SecurityWatermarkRecord Stored(const SecurityWatermarkRecord& record) const;
+
+private:
+    RecordColor m_color{};
+    RecordColor m_shownColor{};
+    char m_face[sizeof SecurityWatermarkRecord::face]{};
+    char m_shownFace[sizeof SecurityWatermarkRecord::face]{};
+};
+
 // A node has no printer, so its field access never forces overprint.
 struct SecPkgListNode : CSPKGSettings {
     using CSPKGSettings::CSPKGSettings;
 
     bool userEntry = false;
+    KeptLook look;
 };
 
 // A node stays where it is until it is removed, or the list is cleared or loaded again.
@@ -79,6 +103,7 @@ private:
     void Fill(const std::vector<Record>& shared, const std::vector<Record>& user);
     template <class Record>
     bool Save() const;
+    void RepairColorName(RecordColor& color, bool colorAllowed, const RecordColor& black) const;
     bool WantsTemporaryLists() const { return m_block && m_block->temporaryLists; }
     void RepairFonts();
 

@@ -1,6 +1,7 @@
 #include "module/stored_lists.h"
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -55,11 +56,17 @@ bool HasUserList(CApiDriverObject& driver) {
 
 template <class Record>
 SharedRecords<Record> ReadSharedRecords(CApiDriverObject& driver, bool temporaryFirst) {
-    ListNames names = StoredList<Record>::kTemporaryNames;
-    if (!temporaryFirst || !ReadDword(driver, Store::Shared, names.count)) names = StoredList<Record>::kNames;
+    // A copy whose count the host has written but not its records is no list, so the plain one is read.
+    if (temporaryFirst) {
+        constexpr ListNames copy = StoredList<Record>::kTemporaryNames;
+        const std::optional<DWORD> count = ReadDword(driver, Store::Shared, copy.count);
+        const Bytes data = count ? ReadValue(driver, Store::Shared, copy.data) : Bytes{};
+        if (!data.empty()) return {ParseRecords<Record>(data, *count), true, true};
+    }
+    constexpr ListNames names = StoredList<Record>::kNames;
     const DWORD count = ReadDword(driver, Store::Shared, names.count).value_or(0);
     const Bytes data = ReadValue(driver, Store::Shared, names.data);
-    return {ParseRecords<Record>(data, count), !data.empty()};
+    return {ParseRecords<Record>(data, count), !data.empty(), false};
 }
 
 template <class Record>

@@ -30,7 +30,8 @@ struct StoredList<IDTrackingRecord> {
 template <class Record>
 struct SharedRecords {
     std::vector<Record> records;
-    bool hasData;  // Without records: something is stored, but it is of no use.
+    bool hasData;      // Without records: something is stored, but it is of no use.
+    bool isTemporary;  // The host's working copy, which is the host's to write back.
 };
 
 // Every text of the records that these return is terminated.

@@ -1,5 +1,7 @@
 #include "controls/page_test.h"
 #include "driver/print_loop.h"
+#include "module/colors.h"
+#include "module/stored_lists.h"
 #include "support/request_spy.h"
 #include "ui/controls.h"
 
@@ -348,6 +350,40 @@ TEST_F(PageList, EditsSurviveAVisitToAnotherPage) {
     EXPECT_EQ(Picked(), L"Mine");
     EXPECT_TRUE(sheet->Ok());
     EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Typed");
+}
+
+// A job in black and white, or a machine without the entry's face, shows it otherwise than it is stored.
+TEST_F(PageList, ApplyKeepsTheColourAndFaceThatTheJobOrTheMachineCannotUse) {
+    Store(L"Teal", [](SecurityWatermarkRecord& record) {
+        record.color = MakeRecordColor(kCyan, L"Cyan");
+        SetFieldText(record.face, "No such face");
+    });
+    const auto stored = [&] {
+        return ReadSharedRecords<SecurityWatermarkRecord>(driver, false).records.at(6);
+    };
+    const SecurityWatermarkRecord before = stored();
+    SetChoice(L"Teal", kBuiltInWatermarks);
+    driver.Settings().Color().Set(ColorMode::Monochrome);
+    Open();
+    ASSERT_EQ(Picked(), L"Teal");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_FONT), L"Arial");
+    ASSERT_TRUE(sheet->Apply());
+    EXPECT_EQ(stored().color.value, kCyan.value);
+    EXPECT_STREQ(stored().face, "No such face");
+
+    // The refresh on coming back repairs the entry for the job of that moment.
+    driver.Settings().Color().Set(ColorMode::Automatic);
+    Open();
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Edited");
+    EXPECT_TRUE(sheet->Page().OnKillActive(0));
+    driver.Settings().Color().Set(ColorMode::Monochrome);
+    sheet->Page().OnSetActive(0);
+    ApplyEdits();
+    SecurityWatermarkRecord edited = before;
+    SetFieldText(edited.lineTexts[0], L"Edited");
+    const SecurityWatermarkRecord after = stored();
+    EXPECT_EQ(std::vector(BytesOf(after).begin(), BytesOf(after).end()),
+              std::vector(BytesOf(edited).begin(), BytesOf(edited).end()));
 }
 
 // Choosing another entry or visiting another page does not make the edits saved.

@@ -33,6 +33,12 @@ Bytes Packed(const Watermarks& records, size_t stride = sizeof(SecurityWatermark
     return data;
 }
 
+template <class T>
+Bytes Raw(const T& object) {
+    const ByteView bytes = BytesOf(object);
+    return {bytes.begin(), bytes.end()};
+}
+
 class ListStore : public PrinterTest {
 protected:
     ListStore() { store.SetPerUserMode(false); }
@@ -131,6 +137,30 @@ TEST_F(ListStore, TemporaryListsAreReadWhenTheBlockAsksAndTheHostHasThem) {
     EXPECT_THAT(Load(), ElementsAre(L"Temporary"));
     block.temporaryLists = 0;
     EXPECT_THAT(Load(), ElementsAre(L"Plain"));
+}
+
+// The host keeps a copy while it works on the settings; only a whole copy stands in for the plain list.
+TEST_F(ListStore, NoPartOfTheHostsCopyIsWrittenOverThePlainList) {
+    const Watermarks plain = BuiltInAnd({Custom(L"Plain")});
+    Keep(driver.shared, plain);
+    const Bytes plainIDs =
+        Raw(std::array{IDTrackingRecord{.name = L"Plain 1"}, IDTrackingRecord{.name = L"Plain 2"}});
+    driver.shared.SetDword("ZtSecurityPkgIDTCount", 2);
+    driver.shared.Set("ZtSecurityPkgIDTData", plainIDs);
+    block.temporaryLists = 1;
+
+    driver.shared.SetDword("TempZtSecurityPkgSWMCount", 7);
+    driver.shared.SetDword("TempZtSecurityPkgIDTCount", 2);
+    EXPECT_THAT(Load(), ElementsAre(L"Plain"));
+    ASSERT_TRUE(store.LoadIDRecords());
+    EXPECT_EQ(driver.shared.Get(kData), Packed(plain));
+    EXPECT_EQ(driver.shared.Get("ZtSecurityPkgIDTData"), plainIDs);
+
+    // A new image of the editor's is shown, but saving is left to the host.
+    driver.shared.Set("TempZtSecurityPkgSWMData", Packed(BuiltInAnd({Custom(L"Temporary")})));
+    ListImages(L"new.qie");
+    EXPECT_THAT(Load(), ElementsAre(L"new", L"Temporary"));
+    EXPECT_EQ(driver.shared.Get(kData), Packed(plain));
 }
 
 TEST_F(ListStore, SavingWritesEachEntryToItsOwnStore) {
@@ -267,6 +297,47 @@ TEST_F(ListStore, OnlyAMissingFaceOfASharedEntryIsReplacedAndFontsAreEnumeratedO
     EXPECT_STREQ(Record(L"Raster").face, "Arial");
     EXPECT_STREQ(Record(L"Mine").face, "Missing");
     EXPECT_EQ(enumerations, 1);
+}
+
+// One job or one machine may show an entry otherwise; every other one gets it as it was stored.
+TEST_F(ListStore, RepairsAreShownButEachEntryIsStoredAsItWasOrAsTheUserChangedIt) {
+    const Watermarks stored = BuiltInAnd(
+        {Custom(L"Cyan", kCyan, "No such face"), Custom(L"Magenta", kMagenta), Custom(L"Yellow", kYellow)});
+    Keep(driver.shared, stored);
+    Keep(driver.user, {Custom(L"Mine", kCyan)});
+    driver.UI().ColorLock().Set(true);
+    Load();
+    ASSERT_EQ(Record(L"Cyan").color.value, kBlack.value);
+    ASSERT_STREQ(Record(L"Cyan").face, "Arial");
+    ASSERT_EQ(Record(L"Mine").color.value, kBlack.value);
+
+    store.SaveWatermarks();
+    EXPECT_EQ(driver.shared.Get(kData), Packed(stored));
+    EXPECT_EQ(driver.user.Get(kData), Packed({Custom(L"Mine", kCyan)}));
+
+    // What the user changes is theirs, whichever job shows it; the rest of the entry stays as stored.
+    SetFieldText(Record(L"Cyan").lineTexts[0], L"Edited");
+    SetFieldText(Record(L"Magenta").face, "Courier New");
+    driver.UI().ColorLock().Set(false);
+    store.RefreshColorNames();
+    store.ResetColorsForMono();
+    EXPECT_EQ(Record(L"Cyan").color.value, kCyan.value);
+    Record(L"Yellow").color = MakeRecordColor(kMagenta, L"Magenta");
+    driver.UI().ColorLock().Set(true);
+    store.RefreshColorNames();
+    store.ResetColorsForMono();
+    EXPECT_EQ(Record(L"Yellow").color.value, kBlack.value);
+
+    store.SaveWatermarks();
+    const Watermarks saved = ReadSharedRecords<SecurityWatermarkRecord>(driver, false).records;
+    ASSERT_EQ(saved.size(), stored.size());
+    SecurityWatermarkRecord cyan = stored[6];
+    SetFieldText(cyan.lineTexts[0], L"Edited");
+    EXPECT_EQ(Raw(saved[6]), Raw(cyan));
+    EXPECT_STREQ(saved[7].face, "Courier New");
+    EXPECT_EQ(Raw(saved[7].color), Raw(stored[7].color));
+    EXPECT_EQ(saved[8].color.value, kMagenta.value);
+    EXPECT_EQ(saved[8].color.nameId, kMagenta.nameId);
 }
 
 TEST_F(ListStore, ColoursThatCannotBePrintedBecomeBlack) {
