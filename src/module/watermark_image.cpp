@@ -66,6 +66,28 @@ std::optional<Raster> EditorImage::Rasterize(HWND owner) const {
     return image;
 }
 
+bool EditorImage::DrawsAnImage(HWND owner) const {
+    const std::optional<RasterSize> size = QuerySize();
+    if (!size) return false;
+    const WindowDC screen(owner);
+    const MemoryDC canvas(screen.Get());
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(canvas.Get(), size->width, size->height));
+    if (!bitmap) return false;
+    {
+        const SelectedObject selection(canvas.Get(), bitmap.Get());
+        PatBlt(canvas.Get(), 0, 0, size->width, size->height, WHITENESS);
+        Draw(canvas.Get(), *size, owner);
+    }
+    // Without lines or bits, GetDIBits only describes the bitmap; a size of 0 says that it has none.
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colors[256];
+    } info{{sizeof(BITMAPINFOHEADER)}, {}};
+    GetDIBits(screen.Get(), bitmap.Get(), 0, 0, nullptr, reinterpret_cast<BITMAPINFO*>(&info),
+              DIB_RGB_COLORS);
+    return info.header.biSizeImage != 0;
+}
+
 IEProcessParam EditorImage::Request(IEProcessParam::Command command) const {
     IEProcessParam request{command};
     SetFieldText(request.fileName, m_fileName);

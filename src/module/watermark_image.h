@@ -35,6 +35,8 @@ public:
     void Draw(HDC context, RasterSize size, HWND owner) const;
     // The image at its own size on white, the bottom row first. Nothing when it has no sound size.
     std::optional<Raster> Rasterize(HWND owner) const;
+    // Whether the editor draws the file as an image of a sound size. The pixels are not read.
+    bool DrawsAnImage(HWND owner) const;
 
 private:
     IEProcessParam Request(IEProcessParam::Command command) const;
