@@ -1,8 +1,11 @@
 #include "controls/collection.h"
 
+#include <exception>
+
 #include "base/debug.h"
 #include "controls/plugin_block.h"
 #include "controls/security_page.h"
+#include "host/driver_files.h"
 #include "host/records.h"
 
 CCtrlSetColnSecurityPkg::CCtrlSetColnSecurityPkg(HMODULE module) : m_page(new ApiCtrlSetSecurityPkg(module)) {
@@ -19,23 +22,26 @@ CApiControlSet* CCtrlSetColnSecurityPkg::GetControlSet(uint32_t index, uint32_t 
 }
 
 // The host's block stays where it is until a current one can take its place: an old one is converted in a
-// copy of the DEVMODE first, and anything else is replaced by a default block.
-void CCtrlSetColnSecurityPkg::ValidatePrivateData(CApiDriverObject* driver) {
+// copy of the DEVMODE first, and anything else is replaced by a default block. An exception of ours would
+// end the host's process, since its own handlers cannot catch it: it stops here, losing nothing that the
+// DEVMODE holds. The host's own exceptions are its to handle.
+void CCtrlSetColnSecurityPkg::ValidatePrivateData(CApiDriverObject* driver) try {
     if (!driver) return;
     m_block = driver->FindPluginData(SecurityPkgPluginData::kId, 0);
-    BlockState state = StateOfPluginBlock(*driver, m_block);
-    if (state == BlockState::Old) {
-        ReplaceWithConverted(*driver);
-        state = StateOfPluginBlock(*driver, m_block);
-    }
+    if (StateOfPluginBlock(m_block) == BlockState::Old) ReplaceWithConverted(*driver);
+    const BlockState state = StateOfPluginBlock(m_block);
     if (state != BlockState::Current && state != BlockState::Missing) DeleteBlock(*driver);
     if (!m_block) AddDefaultBlock(*driver);
+} catch (const std::exception&) {
+    DebugPrint(" *** CCtrlSetColnSecurityPkg::ValidatePrivateData() Caught an exception! \n");
 }
 
 void CCtrlSetColnSecurityPkg::ConvertPrivateData(CApiDriverObject* driver, DEVMODEW* source,
                                                  DEVMODEW* destination) try {
     if (!driver || !source || !destination) return;
-    ConvertPluginBlock(*driver, *source, *destination, [this, driver] { return Strings(*driver); });
+    ConvertPluginBlock(*driver, *source, *destination, [this, driver] {
+        return MakeStrings(*driver) ? std::optional(m_strings.get()) : std::nullopt;
+    });
 } catch (...) {
     DebugPrint(" *** CControlSetColnSecurityPkg::ConvertPrivateData() Caught any exception! \n");
 }
@@ -52,8 +58,10 @@ void CCtrlSetColnSecurityPkg::RefreshPrivateData() {
 
 // The converted block keeps its old size field, so one of another size is then replaced after all.
 void CCtrlSetColnSecurityPkg::ReplaceWithConverted(CApiDriverObject& driver) {
-    Bytes copy = CopyDevMode(driver);
-    ConvertPrivateData(&driver, driver.GetDevMode(), reinterpret_cast<DEVMODEW*>(copy.data()));
+    DEVMODEW* const devMode = driver.GetDevMode();
+    if (!devMode) return;
+    Bytes copy = CopyDevMode(*devMode, driver.GetDevModeSize());
+    ConvertPrivateData(&driver, devMode, reinterpret_cast<DEVMODEW*>(copy.data()));
     const std::span<const uint8_t> converted = UpToDateBlockIn(driver, copy);
     DeleteBlock(driver);
     if (!converted.empty()) driver.AddPluginData(converted.data());
@@ -72,14 +80,23 @@ void CCtrlSetColnSecurityPkg::DeleteBlock(CApiDriverObject& driver) {
 }
 
 void CCtrlSetColnSecurityPkg::AddDefaultBlock(CApiDriverObject& driver) {
-    CResourceHandler* const strings = Strings(driver);
-    if (!strings) return;
-    const SecurityPkgPluginData block = MakeDefaultPluginBlock(driver, *strings);
+    const UIRecord ui = UIRecord::Of(driver);
+    if (!MakeStrings(driver, ui) || !m_strings) return;
+    const SecurityPkgPluginData block = MakeDefaultPluginBlock(driver, ui, *m_strings);
     driver.AddPluginData(&block);
     m_block = driver.FindPluginData(SecurityPkgPluginData::kId, 0);
 }
 
-CResourceHandler* CCtrlSetColnSecurityPkg::Strings(CApiDriverObject& driver) {
-    if (!m_strings && UIRecord::Of(driver).Exists()) m_strings = CResourceHandler::For(driver);
-    return m_strings.get();
+bool CCtrlSetColnSecurityPkg::MakeStrings(CApiDriverObject& driver, std::optional<UIRecord> ui) {
+    if (m_strings) return true;
+    std::optional<std::wstring> library = ResourceModulePath(driver);
+    if (!library) return false;
+    if (!ui) ui = UIRecord::Of(driver);
+    if (!ui->Exists()) return true;
+    // Asked where the host expects it, though the tables' texts come back in UTF-16 on every platform.
+    driver.GetPlatform();
+    std::optional<LANGID> fixedLanguage;
+    if (ui->FixedLanguageSwitch() == 1) fixedLanguage = ui->FixedLanguage().Get();
+    m_strings = std::make_unique<CResourceHandler>(std::move(*library), fixedLanguage);
+    return true;
 }

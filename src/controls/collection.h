@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "host/module_interfaces.h"
+#include "host/records.h"
 #include "module/resource_handler.h"
 
 class CCtrlSetColnSecurityPkg final : public CApiCtrlSetCollection {
@@ -40,8 +42,10 @@ private:
     void ReplaceWithConverted(CApiDriverObject& driver);
     void DeleteBlock(CApiDriverObject& driver);
     void AddDefaultBlock(CApiDriverObject& driver);
-    // Made on first need. Null while the host gives no installer or no UI record.
-    CResourceHandler* Strings(CApiDriverObject& driver);
+    // Made on first need, from the language library that the installer names, with the UI record's
+    // language; `ui` is asked for when not given. False while the host gives no installer; the handler
+    // also stays null while it gives no UI record.
+    bool MakeStrings(CApiDriverObject& driver, std::optional<UIRecord> ui = std::nullopt);
 
     void* m_block = nullptr;  // In the host's DEVMODE, as the host last gave it.
     std::unique_ptr<CResourceHandler> m_strings;

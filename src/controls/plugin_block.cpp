@@ -54,36 +54,35 @@ BlockBytes FindRoomIn(CApiDriverObject& driver, DEVMODEW& devMode) {
                            size_t{devMode.dmSize} + devMode.dmDriverExtra);
 }
 
+uint16_t VersionOf(const PluginDataHeader& header) { return static_cast<uint16_t>(header.version); }
+
 bool IsOld(const PluginDataHeader& header) {
-    return header.signature == PluginDataHeader::kSignature && header.version >= kOldestVersion &&
-           header.version < Block::kVersion;
+    return header.signature == PluginDataHeader::kSignature && VersionOf(header) >= kOldestVersion &&
+           VersionOf(header) < Block::kVersion;
 }
 
 // Without an installer there is nothing to reset; without a UI record only the name stays.
-void BringUpToDate(Block& block, uint32_t version, CApiDriverObject& driver, const StringsOnDemand& strings) {
+void BringUpToDate(Block& block, uint16_t version, const StringsOnDemand& strings) {
     if (version > kLastVersionWithOldList) return;
-    CResourceHandler* const handler = strings();
-    if (!handler && !driver.GetInstaller()) return;
-    if (handler) SetFieldText(block.entryName, handler->LoadString(IDS_CONFIDENTIAL));
+    const std::optional<CResourceHandler*> handler = strings();
+    if (!handler) return;
+    if (*handler) SetFieldText(block.entryName, (*handler)->LoadString(IDS_CONFIDENTIAL));
     block.watermarkIndex = 0;
 }
 
 }  // namespace
 
-BlockState StateOfPluginBlock(CApiDriverObject& driver, void* found) {
+BlockState StateOfPluginBlock(const void* found) {
     if (!found) return BlockState::Missing;
-    const BlockBytes room = PluginBlockRoom(found, driver.GetDevMode(), driver.GetDevModeSize());
-    const PluginDataHeader header = Read(room).header;
+    PluginDataHeader header;
+    std::memcpy(&header, found, sizeof header);
     if (IsOld(header)) return BlockState::Old;
     const bool current = header.signature == PluginDataHeader::kSignature &&
-                         header.version == Block::kVersion && header.size == sizeof(Block) &&
-                         room.size() >= sizeof(Block);
+                         VersionOf(header) == Block::kVersion && header.size == sizeof(Block);
     return current ? BlockState::Current : BlockState::Foreign;
 }
 
-Bytes CopyDevMode(CApiDriverObject& driver) {
-    const DEVMODEW& devMode = *driver.GetDevMode();
-    const size_t size = driver.GetDevModeSize();
+Bytes CopyDevMode(const DEVMODEW& devMode, size_t size) {
     Bytes copy(std::max({size, sizeof devMode, size_t{devMode.dmSize} + devMode.dmDriverExtra}));
     std::memcpy(copy.data(), &devMode, size);
     return copy;
@@ -93,13 +92,13 @@ BlockBytes UpToDateBlockIn(CApiDriverObject& driver, Bytes& devMode) {
     const BlockBytes room = FindRoomIn(driver, *reinterpret_cast<DEVMODEW*>(devMode.data()));
     const PluginDataHeader header = Read(room).header;
     if (header.size < kHeaderSize || header.size > room.size()) return {};
-    constexpr uint32_t kVersion = Block::kVersion;
+    constexpr uint16_t kVersion = Block::kVersion;
     std::memcpy(&room[offsetof(PluginDataHeader, version)], &kVersion, sizeof kVersion);
     return room.first(header.size);
 }
 
-Block MakeDefaultPluginBlock(CApiDriverObject& driver, CResourceHandler& strings) {
-    const bool numbered = PrimaryLanguage(UiLanguage(driver)) != Language::Japanese;
+Block MakeDefaultPluginBlock(CApiDriverObject& driver, const UIRecord& ui, CResourceHandler& strings) {
+    const bool numbered = PrimaryLanguage(UiLanguage(driver, ui)) != Language::Japanese;
     Block block;
     SetFieldText(block.entryName, strings.LoadString(IDS_CONFIDENTIAL) + (numbered ? L" 1" : L""));
     return block;
@@ -110,7 +109,7 @@ void ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& de
     const BlockBytes sourceRoom = FindRoomIn(driver, source);
     const BlockBytes destinationRoom = FindRoomIn(driver, destination);
     const PluginDataHeader old = Read(sourceRoom).header;
-    if (sourceRoom.empty() || destinationRoom.empty() || old.version < kOldestVersion) return;
+    if (sourceRoom.empty() || destinationRoom.empty() || VersionOf(old) < kOldestVersion) return;
 
     // A destination that gives no size is taken to be a block of today's.
     const uint32_t size = Read(destinationRoom).header.size;
@@ -118,7 +117,7 @@ void ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& de
     CopyBody(target, Cut(sourceRoom, old.size));
 
     Block block = Read(target);
-    BringUpToDate(block, old.version, driver, strings);
+    BringUpToDate(block, VersionOf(old), strings);
     WriteBody(target, block);
 }
 

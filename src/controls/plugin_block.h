@@ -7,25 +7,29 @@
 
 #include "formats/bytes.h"
 #include "host/plugin_data.h"
+#include "host/records.h"
 #include "module/resource_handler.h"
 
-// What a block that the host found in its DEVMODE is to the module. Only a current one reaches the page.
+// What a block that the host found in its DEVMODE is to the module, by its header alone. Only a current one
+// reaches the page. Blocks of every version wrote it as a 16-bit number, so its high half is not read.
 enum class BlockState { Missing, Current, Old, Foreign };
-BlockState StateOfPluginBlock(CApiDriverObject& driver, void* block);
+BlockState StateOfPluginBlock(const void* block);
 
 // A copy of the host's DEVMODE to convert the block in. It has room for all that the DEVMODE's own sizes
 // claim, so nothing that walks its blocks leaves it.
-Bytes CopyDevMode(CApiDriverObject& driver);
+Bytes CopyDevMode(const DEVMODEW& devMode, size_t size);
 
 // The block in such a copy, marked with today's version. Empty where its size field passes the copy's end,
 // since the host copies as much as that field says.
 std::span<uint8_t> UpToDateBlockIn(CApiDriverObject& driver, Bytes& devMode);
 
 // Off, but naming the first built-in watermark.
-SecurityPkgPluginData MakeDefaultPluginBlock(CApiDriverObject& driver, CResourceHandler& strings);
+SecurityPkgPluginData MakeDefaultPluginBlock(CApiDriverObject& driver, const UIRecord& ui,
+                                             CResourceHandler& strings);
 
-// The collection's strings, made when first asked for; null while the host cannot give them.
-using StringsOnDemand = std::function<CResourceHandler*()>;
+// The collection's strings, made when first asked for. Nothing while the host gives no installer, which
+// leaves an old block as it was copied; a null handler while it gives no UI record, which leaves the name.
+using StringsOnDemand = std::function<std::optional<CResourceHandler*>()>;
 
 // Copies what follows the header from one DEVMODE's block into the other's, and brings it up to date. The
 // strings are asked for only once the body is copied.

@@ -19,11 +19,13 @@ std::string FormatModuleName(CApiModuleInstaller& installer, const char* pattern
 }
 
 std::optional<std::wstring> ResourceModulePath(CApiDriverObject& driver) {
+    // The host expects to be asked for the directory before the installer.
+    std::wstring path(DriverDirectory(driver));
     CApiModuleInstaller* const installer = driver.GetInstaller();
     if (!installer) return std::nullopt;
     const std::wstring pattern = Widen(kModulePattern, kByteMapping);
     const wchar_t* const name = installer->FormatModuleNameW(pattern.c_str());
-    return DriverFile(driver, name ? name : L"");
+    return path.append(name ? name : L"");
 }
 
 bool HasCustomTile(CApiDriverObject& driver) { return CanReadFile(DriverFile(driver, kCustomTileFile)); }

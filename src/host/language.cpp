@@ -16,8 +16,9 @@ LANGID MapChineseLanguage(LANGID language) {
     }
 }
 
-LANGID UiLanguage(CApiDriverObject& driver) {
-    const UIRecord ui = UIRecord::Of(driver);
+LANGID UiLanguage(CApiDriverObject& driver) { return UiLanguage(driver, UIRecord::Of(driver)); }
+
+LANGID UiLanguage(CApiDriverObject& driver, const UIRecord& ui) {
     return ui.UsesFixedLanguage() ? ui.FixedLanguage() : driver.GetUILanguage();
 }
 

@@ -5,6 +5,8 @@
 
 #include "host/driver_objects.h"
 
+class UIRecord;
+
 // The low byte of a LANGID. The two Chinese values are the host's own.
 enum class Language : uint8_t {
     Arabic = 1,
@@ -62,6 +64,7 @@ LANGID MapChineseLanguage(LANGID language);
 
 // The language in force: the fixed one when the UI record names one, else the host's.
 LANGID UiLanguage(CApiDriverObject& driver);
+LANGID UiLanguage(CApiDriverObject& driver, const UIRecord& ui);  // With the record already in hand.
 
 // A label as the caption of a message: without the access key, in the form that the language writes it.
 std::wstring CaptionFromLabel(std::wstring text, LANGID language);

@@ -35,10 +35,22 @@ Block& Add(standin::DevMode& devMode, const Block& block, uint32_t size = sizeof
     return *reinterpret_cast<Block*>(added);
 }
 
-// A host that notes its calls about the module's block in order, and that refreshes the collection while
-// it deletes a block, as a host may.
+// An installer that notes when it is asked to name the language library.
+struct RecordingInstaller : standin::Installer {
+    RecordingInstaller(const std::wstring& printer, standin::ValueStore& shared, std::string& log)
+        : Installer(printer, shared), calls(log) {}
+    const wchar_t* FormatModuleNameW(const wchar_t* pattern) override {
+        calls.append(" Format");
+        return Installer::FormatModuleNameW(pattern);
+    }
+    std::string& calls;
+};
+
+// A host that notes in order its calls about the module's block and its strings, and that refreshes the
+// collection while it deletes a block, as a host may.
 struct RecordingDriver : standin::Driver {
-    explicit RecordingDriver(const standin::Driver& like) : Driver(like.name, like.directory) {}
+    explicit RecordingDriver(const standin::Driver& like)
+        : Driver(like.name, like.directory), recordingInstaller(like.name, shared, calls) {}
 
     void* FindPluginData(uint16_t id, int which) override {
         Note("Find");
@@ -59,12 +71,37 @@ struct RecordingDriver : standin::Driver {
     }
     CApiModuleInstaller* GetInstaller() override {
         Note("GetInstaller");
-        return Driver::GetInstaller();
+        return hasInstaller ? &recordingInstaller : nullptr;
+    }
+    DEVMODEW* GetDevMode() override {
+        Note("GetDevMode");
+        return Driver::GetDevMode();
+    }
+    uint32_t GetDevModeSize() override {
+        Note("GetDevModeSize");
+        return Driver::GetDevModeSize();
+    }
+    const wchar_t* GetDriverDirectory() override {
+        Note("GetDirectory");
+        return Driver::GetDriverDirectory();
+    }
+    void* GetUIRecord() override {
+        Note("GetUIRecord");
+        return Driver::GetUIRecord();
+    }
+    Platform GetPlatform() override {
+        Note("GetPlatform");
+        return Driver::GetPlatform();
+    }
+    LANGID GetUILanguage() override {
+        Note("GetUILanguage");
+        return Driver::GetUILanguage();
     }
 
     void Note(std::string_view call) { calls.append(calls.empty() ? "" : " ").append(call); }
 
     std::string calls;
+    RecordingInstaller recordingInstaller;
     CApiCtrlSetCollection* collection = nullptr;
 };
 
@@ -133,7 +170,9 @@ TEST_F(Collection, OldBlocksAreConvertedAndUnknownOnesReplaced) {
                                                 {294, kChosen},
                                                 {346, kChosen},
                                                 {347, kDefault},
-                                                {0x1'015A, kDefault}};
+                                                // Only the low half of the version is read.
+                                                {0x1'015A, Versioned(kChosen, 0x1'015A)},
+                                                {0x1'011C, WithFirstWatermark(Versioned(kChosen, 0x1'015A))}};
     for (const auto& [version, expected] : cases) {
         SCOPED_TRACE(version);
         driver.SetBlock(Versioned(kChosen, version));
@@ -157,9 +196,13 @@ TEST_F(Collection, DamagedBlocksAreReplaced) {
     driver.Block()->header.signature = 0;
     ExpectValidated(kDefault);
 
+    // A current header is kept even where the DEVMODE ends before its block does: every reader of the block
+    // stops at the DEVMODE's end.
     driver.SetBlock(kChosen);
     driver.devMode.Public().dmDriverExtra -= 4;
-    ExpectValidated(kDefault);
+    collection->ValidatePrivateData(&driver);
+    ASSERT_TRUE(driver.Block());
+    EXPECT_EQ(FieldText(driver.Block()->entryName), L"Mine");
 }
 
 TEST_F(Collection, TheHostsBlockStaysUntilItsReplacementIsReady) {
@@ -170,12 +213,18 @@ TEST_F(Collection, TheHostsBlockStaysUntilItsReplacementIsReady) {
         const char* calls;
     } cases[] = {
         {346, 204, "Find"},
-        {300, 204, "Find FindIn FindIn FindIn Delete Add Find"},
-        {290, 204, "Find FindIn FindIn GetInstaller FindIn Delete Add Find"},
-        {283, 204, "Find Delete GetInstaller Add Find"},
-        {std::nullopt, 204, "Find GetInstaller Add Find"},
+        {300, 204, "Find GetDevMode GetDevModeSize FindIn FindIn FindIn Delete Add Find"},
+        {290, 204,
+         "Find GetDevMode GetDevModeSize FindIn FindIn GetDirectory GetInstaller Format GetUIRecord "
+         "GetPlatform FindIn Delete Add Find"},
+        {283, 204,
+         "Find Delete GetUIRecord GetDirectory GetInstaller Format GetPlatform GetUILanguage Add Find"},
+        {std::nullopt, 204,
+         "Find GetUIRecord GetDirectory GetInstaller Format GetPlatform GetUILanguage Add Find"},
         // Converted with its old size, and then replaced after all.
-        {300, 200, "Find FindIn FindIn FindIn Delete Add Find Delete GetInstaller Add Find"},
+        {300, 200,
+         "Find GetDevMode GetDevModeSize FindIn FindIn FindIn Delete Add Find Delete GetUIRecord "
+         "GetDirectory GetInstaller Format GetPlatform GetUILanguage Add Find"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.version.value_or(0) << ", size " << c.size);
@@ -203,6 +252,11 @@ TEST_F(Collection, AHostThatFailsWhileTheStringsAreMadeLosesNoBlock) {
     EXPECT_NO_THROW(collection->ValidatePrivateData(&failing));
     ASSERT_TRUE(failing.Block());
     EXPECT_THAT(BytesOf(*failing.Block()), ElementsAreArray(BytesOf(kChosen)));
+
+    // Without a block, nothing is added, and the exception stays with the module.
+    failing.devMode = failing.openedDevMode;
+    EXPECT_NO_THROW(collection->ValidatePrivateData(&failing));
+    EXPECT_FALSE(failing.Block());
 
     // A conversion copies the body before it needs any string.
     Add(source, Versioned(kChosen, 290));
