@@ -53,7 +53,11 @@ public:
         const auto first = m_entries.begin() + index;
         m_entries.erase(first, first + std::clamp(number, 0, Count() - index));
         if (Count() == 0 || Count() < Capacity() - 2 * kGrowStep) {
-            SetCapacity((Count() + kGrowStep - 1) / kGrowStep * kGrowStep);
+            try {
+                SetCapacity((Count() + kGrowStep - 1) / kGrowStep * kGrowStep);
+            } catch (const std::bad_alloc&) {
+                // The larger block serves as well.
+            }
         }
         return Count();
     }

@@ -162,7 +162,6 @@ bool ApiCtrlSetSecurityPkg::OnSave() {
 void ApiCtrlSetSecurityPkg::OnWatermarkChosen() {
     int position = std::max(ComboBox(IDC_PAGE_WATERMARKS).Selection(), kNonePosition);
     if (m_bNewEntry) {
-        if (position == kNewestPosition) return;
         const size_t index = m_watermarks->Count() - position;
         if (!LeaveNewEntry()) return;
         if (position != kNonePosition) position = PositionOf(index);

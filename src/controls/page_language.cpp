@@ -63,11 +63,11 @@ AccessKeys AccessKeysFor(LANGID language) {
 
 // From Windows 6 on, the host's own language decides between the Latin templates and between the Latin
 // faces, and what is set up next goes by the language that made those choices.
-LANGID SetUpLanguage(LANGID language, LANGID hostLanguage) {
+LANGID SetUpLanguage(LANGID language, LANGID hostLanguage, bool makesFont) {
     if (!IsVistaOrLater()) return language;
     const bool latinTemplate = !TemplateOfItsOwn(language);
     const bool latinFace =
-        PrimaryLanguage(hostLanguage) != Language::English && !FindEastAsianFont(hostLanguage);
+        makesFont && PrimaryLanguage(hostLanguage) != Language::English && !FindEastAsianFont(hostLanguage);
     return latinTemplate || latinFace ? hostLanguage : language;
 }
 

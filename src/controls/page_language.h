@@ -28,8 +28,9 @@ void RelayoutForLanguage(HWND page, CApiDriverObject& driver);
 // The same before the footer's toolbar is filled, by `language` as SetUpLanguage gives it.
 void MakeRoomBesideFooterToolbar(HWND page, LANGID language);
 
-// The language by which the toolbars and the lock button are set up: the page's own, or on later Windows
-// often the host's.
-LANGID SetUpLanguage(LANGID language, LANGID hostLanguage);
+// The language by which the toolbars and the lock button are set up in a new window: the page's own, or on
+// later Windows often the host's, which chose a Latin template and, when the page's font is made with the
+// window, a Latin face. Once the page is laid out, it goes by its own language again.
+LANGID SetUpLanguage(LANGID language, LANGID hostLanguage, bool makesFont = true);
 // In pixels, to the left when negative: the sheet's own buttons need more room in some languages.
 int LockButtonShift(LANGID language);

@@ -41,8 +41,7 @@ void ApiCtrlSetSecurityPkg::CreateLockButton() {
     if (!picture || !m_lockIcon.Create(picture.Get())) return;
 
     SIZE page;
-    const POINT corner =
-        PlaceLockButton(sheet, *GetPageSize(&page), SetUpLanguage(m_language, Driver().GetUILanguage()));
+    const POINT corner = PlaceLockButton(sheet, *GetPageSize(&page), m_setUpLanguage);
     m_hLockButton.Reset(CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_BITMAP,
                                         corner.x, corner.y, m_lockIcon.Size().cx, m_lockIcon.Size().cy, sheet,
                                         reinterpret_cast<HMENU>(IDC_PAGE_LOCK), m_module, nullptr));

@@ -49,6 +49,7 @@ void ApiCtrlSetSecurityPkg::CreatePageWindow(HWND parent) {
     if (!m_strings) return;
 
     const PageTemplate chosen = ChooseTemplate(m_language, Driver().GetUILanguage());
+    m_setUpLanguage = SetUpLanguage(m_language, Driver().GetUILanguage(), !m_font);
     m_text.ansi = IsAnsiHost(HostSystem());
     m_text.codePage = chosen.codePage;
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};
@@ -82,6 +83,7 @@ void ApiCtrlSetSecurityPkg::InitPage() {
     // A locked page shows the pages that are chosen, though nothing there can change them.
     RefreshPageSelection();
     CreateLockButton();
+    m_setUpLanguage = m_language;
     if (MayEdit()) FocusControl(Window(), IDC_PAGE_WATERMARKS);
 }
 

@@ -62,7 +62,7 @@ void ApiCtrlSetSecurityPkg::CreateFontStyleToolbar() {
 }
 
 void ApiCtrlSetSecurityPkg::CreateFooterAlignToolbar() {
-    MakeRoomBesideFooterToolbar(Window(), SetUpLanguage(m_language, Driver().GetUILanguage()));
+    MakeRoomBesideFooterToolbar(Window(), m_setUpLanguage);
     const HWND toolbar = Control(IDC_PAGE_ALIGN_TOOLBAR);
     AddButtons(toolbar, m_module, kAlignButtons, 14, m_toolbarBitmaps);
     SendMessageW(toolbar, TB_AUTOSIZE, 0, 0);

@@ -279,6 +279,7 @@ private:
     HostReconciliation m_reconciliation;
 
     LANGID m_language = static_cast<LANGID>(Language::English);
+    LANGID m_setUpLanguage = m_language;  // See SetUpLanguage.
     TextMode m_text{false, ScriptCodePage(), "ApiCtrlSetSecurityPkg"};
     std::unique_ptr<CResourceHandler> m_strings;
     UniqueFont m_font;

@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "base/debug.h"
-#include "base/windows_version.h"
 #include "dialogs/swatch.h"
 #include "ui/help.h"
 #include "ui/layout.h"
 
 int BaseDlg::DoModal(HWND owner, PrivateDevMode job, CApiCtrlSetCollection& host) {
     m_host = &host;
-    m_system = host.GetHostSystem();
-    m_driver = host.GetHostDriver();
-    if (!m_system || !m_driver) return kNotCreated;
+    if (!host.GetHostSystem() || !host.GetHostDriver()) return kNotCreated;
     m_job = job;
     m_instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
     Init();
@@ -28,15 +25,22 @@ int BaseDlg::DoModal(HWND owner, PrivateDevMode job, CApiCtrlSetCollection& host
 }
 
 void BaseDlg::Init() {
-    m_text.ansi = IsAnsiHost(m_system);
+    m_text.ansi = IsAnsiHost(&System());
     if (!m_strings) m_strings = CResourceHandler::For(Driver());
     if (!m_strings) return;
 
+    const LANGID hostLanguage = ReadLanguage();
+    m_language = LanguageAfterFont(m_language, hostLanguage);
+    m_rightToLeft = IsRTLLanguage();
+}
+
+LANGID BaseDlg::ReadLanguage() {
     const LANGID hostLanguage = Driver().GetUILanguage();
+    m_text.ansi = IsAnsiHost(&System());
     m_language = SettleUiLanguage(Driver());
     m_text.codePage = DialogCodePage(m_language);
     m_font = DialogFont(m_language, hostLanguage, System().GetStringMode(), Strings());
-    m_rightToLeft = IsRTLLanguage() && (!IsVistaOrLater() || IsRightToLeft(hostLanguage));
+    return hostLanguage;
 }
 
 INT_PTR CALLBACK BaseDlg::DlgProc(HWND window, UINT message, WPARAM first, LPARAM second) {
@@ -73,11 +77,17 @@ INT_PTR BaseDlg::Dispatch(UINT message, WPARAM first, LPARAM second) {
 
 void BaseDlg::SetControlTexts(std::span<const ControlText> texts, UINT titleId) {
     if (!m_strings) return;
+    // The texts go by the language in force, whichever the font was chosen in.
+    ReadLanguage();
     for (const ControlText& text : texts) {
         // The templates leave room for 8 points.
         if (m_font.points > 8) WidenControl(m_window, text.control, 0, 2);
         MakeSmallFont("");
-        if (!KeepsTemplateFont()) SetControlFont(m_window, {text.control}, SmallFont(), true);
+        // Without a font, as when it could not be made, the control takes the system's.
+        if (!KeepsTemplateFont()) {
+            SendDlgItemMessageW(m_window, text.control, WM_SETFONT, reinterpret_cast<WPARAM>(SmallFont()),
+                                TRUE);
+        }
         m_text.SetText(m_window, text.control, GetResString(text.textId));
     }
     if (titleId == 0) return;
@@ -95,7 +105,7 @@ bool BaseDlg::KeepsTemplateFont() const {
     using enum Language;
     constexpr Language kCovered[] = {Danish,  German, English,   Spanish,    Finnish, French,
                                      Italian, Dutch,  Norwegian, Portuguese, Swedish};
-    return m_text.ansi && std::ranges::count(kCovered, PrimaryLanguage(m_language));
+    return m_text.ansi && std::ranges::count(kCovered, PrimaryLanguage(ShownLanguage()));
 }
 
 const char* BaseDlg::HelpTopic(int) const {

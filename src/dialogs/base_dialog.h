@@ -50,8 +50,9 @@ protected:
     // The topic for F1 on a control, or null for none.
     virtual const char* HelpTopic(int control) const;
 
-    CApiSystemObject& System() const { return *m_system; }
-    CApiDriverObject& Driver() const { return *m_driver; }
+    // Asked of the collection each time, so that the dialog follows the host's objects.
+    CApiSystemObject& System() const { return *m_host->GetHostSystem(); }
+    CApiDriverObject& Driver() const { return *m_host->GetHostDriver(); }
     // Null when the host gives no installer; the texts are then empty.
     CResourceHandler* Strings() const { return m_strings.get(); }
     std::wstring GetResString(UINT id) const { return LoadText(Strings(), id); }
@@ -73,7 +74,7 @@ protected:
     PrivateDevMode m_job;
     LANGID m_language = static_cast<LANGID>(Language::English);
     TextMode m_text;  // With the language's code page.
-    // Whether to take the mirrored template. From Windows 6 on a fixed language alone does not ask for it.
+    // Whether to take the mirrored template, by the language that the font was chosen in.
     bool m_rightToLeft = false;
 
 private:
@@ -81,6 +82,8 @@ private:
     static INT_PTR CALLBACK MeasuringDlgProc(HWND window, UINT message, WPARAM first, LPARAM second);
 
     void Init();
+    // Returns the host's own language.
+    LANGID ReadLanguage();
     INT_PTR Dispatch(UINT message, WPARAM first, LPARAM second);
     void MakeSmallFont(const char* debugPrefix);
     bool KeepsTemplateFont() const;
@@ -88,8 +91,6 @@ private:
     void OnContextHelp(HWND control) const;
 
     HelpContext m_helpContext;
-    CApiSystemObject* m_system = nullptr;
-    CApiDriverObject* m_driver = nullptr;
     std::unique_ptr<CResourceHandler> m_strings;
     UiFont m_font;
     UniqueFont m_smallFont;

@@ -82,7 +82,8 @@ void DrawTextLines(HDC canvas, const SheetSettings& settings, const PageCell& ce
     const Pen pen(canvas, kTextGray);
     const RECT& page = cell.page;
     const LONG right = page.right > sheet.right ? sheet.right - 2 : page.right;
-    for (LONG y = page.top; page.left < right && y <= page.bottom; y += cell.lineSpacing) {
+    const LONG bottom = std::min(page.bottom, sheet.bottom);
+    for (LONG y = page.top; page.left < right && y <= bottom; y += cell.lineSpacing) {
         pen.Line({{page.left, y}, {right, y}});
     }
     if (settings.framesPages && settings.Pages() > 1) pen.Outline(cell.frame);
@@ -103,28 +104,34 @@ UniqueFont MakeNumberFont(const SheetSettings& settings, bool ansi) {
     return UniqueFont(CreateFontIndirectA(&font));
 }
 
-void DrawPageNumbers(HDC canvas, const SheetSettings& settings, std::span<const PageCell> cells, bool ansi) {
+// In a white circle drawn with the canvas's own pen.
+void DrawPageNumber(HDC canvas, const SheetSettings& settings, const PageCell& cell) {
+    const NumberBadge badge = LayOutNumber(settings, cell.anchor, cell.place);
+    const std::string number = std::to_string(cell.place + 1);
+    Ellipse(canvas, badge.circle.left, badge.circle.top, badge.circle.right, badge.circle.bottom);
+    TextOutA(canvas, badge.text.x, badge.text.y, number.data(), static_cast<int>(number.size()));
+}
+
+// Page by page across the grid: its lines, its number, and then one of the arrows of the reading order,
+// so that a later page's lines may cross an earlier arrow.
+void DrawPages(HDC canvas, const SheetSettings& settings, const RECT& sheet, bool ansi) {
+    const std::vector<PageCell> cells = LayOutPages(settings, ImageArea(settings, sheet));
+    std::vector<POINT> anchors(cells.size());
+    for (const PageCell& cell : cells) anchors[cell.place] = cell.anchor;
+
     const UniqueFont font = MakeNumberFont(settings, ansi);
     const SelectedObject selection(canvas, font.Get());
     SetTextColor(canvas, kNumberBlue);
     SetBkMode(canvas, TRANSPARENT);
-    for (int place = 0; place < settings.Pages(); ++place) {
-        const NumberBadge badge = LayOutNumber(settings, cells[place].anchor, place);
-        const std::string number = std::to_string(place + 1);
-        Ellipse(canvas, badge.circle.left, badge.circle.top, badge.circle.right, badge.circle.bottom);
-        TextOutA(canvas, badge.text.x, badge.text.y, number.data(), static_cast<int>(number.size()));
+    const bool several = cells.size() > 1;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        DrawTextLines(canvas, settings, cells[i], sheet);
+        if (several) DrawPageNumber(canvas, settings, cells[i]);
+        if (i + 1 < cells.size()) {
+            DrawOrderArrow(canvas, LayOutOrderArrow(settings, anchors[i], anchors[i + 1]),
+                           cells.size() == 2 ? 2 : 1);
+        }
     }
-}
-
-// Layer by layer, so that no line strikes through an arrow and no arrow through a number.
-void DrawPages(HDC canvas, const SheetSettings& settings, const RECT& sheet, bool ansi) {
-    const std::vector<PageCell> cells = LayOutPages(settings, ImageArea(settings, sheet));
-    for (const PageCell& cell : cells) DrawTextLines(canvas, settings, cell, sheet);
-    for (size_t next = 1; next < cells.size(); ++next) {
-        DrawOrderArrow(canvas, LayOutOrderArrow(settings, cells[next - 1].anchor, cells[next].anchor),
-                       cells.size() == 2 ? 2 : 1);
-    }
-    if (cells.size() > 1) DrawPageNumbers(canvas, settings, cells, ansi);
 }
 
 void DrawZoomedPage(HDC canvas, const SheetSettings& settings, const RECT& sheet) {
@@ -150,9 +157,8 @@ void CIDTPreview::Render(HDC canvas, SIZE size) const {
     const std::optional<RECT> sheet = SheetRect(settings, size);
     if (!sheet) return;
 
-    // What is shifted or zoomed off the sheet is not printed, and so not shown.
-    IntersectClipRect(canvas, sheet->left, sheet->top, sheet->right + 1, sheet->bottom + 1);
     FillSolid(canvas, *sheet, kPaperWhite);
+    Pen(canvas, kOutlineBlack).Outline(*sheet);
     DrawShiftArrows(canvas, settings, *sheet);
     if (m_entry) DrawMark(canvas, *sheet, settings.portrait);
     if (settings.zoomPercent != SheetSettings::kUnzoomed) {
@@ -160,8 +166,10 @@ void CIDTPreview::Render(HDC canvas, SIZE size) const {
     } else if (m_drawsPages) {
         DrawPages(canvas, settings, *sheet, m_host.IsAnsi());
     }
+    // The desk covers what reaches past the sheet's right and bottom edges.
+    FillSolid(canvas, {sheet->right + 1, 0, size.cx - 1, size.cy - 1}, kDeskGray);
+    FillSolid(canvas, {0, sheet->bottom + 1, size.cx - 1, size.cy - 1}, kDeskGray);
     Pen(canvas, kOutlineBlack).Outline(*sheet);
-    SelectClipRgn(canvas, nullptr);
 }
 
 void CIDTPreview::DrawMark(HDC canvas, const RECT& sheet, bool portrait) const {
@@ -172,8 +180,6 @@ void CIDTPreview::DrawMark(HDC canvas, const RECT& sheet, bool portrait) const {
     const UniqueBitmap mark = LoadPicture(m_host.window, MarkPictures(m_entry->mode).For(portrait));
     RECT area = sheet;
     InflateRect(&area, -2, -2);
-    // The default mode keeps every dot of a picture that shrinks, which blackens a small sheet.
-    SetStretchBltMode(canvas, COLORONCOLOR);
     DrawPicture(canvas, area, dots.Get());
     DrawTransparentPicture(canvas, area, mark.Get(), kPaperWhite);
 }

@@ -17,10 +17,19 @@ std::optional<std::wstring> RunEditor(const CQIEEditIF& editor, IEProcessParam r
     return Widen(FieldText(request.fileName), GetACP());
 }
 
-UINT FindImageProblem(CApiDriverObject& driver, const std::wstring& path) {
-    if (!HasExtension(path, kEditorImageExtension)) return IDS_MSG_IMAGE_INVALID;
-    if (!CanReadFile(path)) return IDS_MSG_IMAGE_NOT_FOUND;
-    return EditorImage(driver, path).Rasterize(GetActiveWindow()) ? 0 : IDS_MSG_IMAGE_INVALID;
+struct ImageProblem {
+    UINT message = 0;
+    // The check shows the message only for a file that it has tried to read; the dialog's OK says
+    // something in any case.
+    bool shown = true;
+};
+
+ImageProblem FindImageProblem(CApiDriverObject& driver, const std::wstring& path) {
+    if (!HasExtension(path, kEditorImageExtension)) return {IDS_MSG_IMAGE_INVALID, false};
+    if (!CanReadFile(path)) return {IDS_MSG_IMAGE_NOT_FOUND};
+    const EditorImage image(driver, path);
+    if (!image.HasEditor()) return {IDS_MSG_IMAGE_INVALID, false};
+    return image.DrawsAnImage(GetActiveWindow()) ? ImageProblem{} : ImageProblem{IDS_MSG_IMAGE_INVALID};
 }
 
 }  // namespace
@@ -64,11 +73,11 @@ std::optional<std::wstring> ImageCommands::EditImage(std::wstring_view path) con
 }
 
 UINT ImageCommands::ValidateImageFile(const std::wstring& path, bool showMessages) const {
-    const UINT problem = FindImageProblem(driver, path);
-    if (problem && showMessages) {
-        text.ShowMessage(owner, LoadText(strings, problem),
+    const ImageProblem problem = FindImageProblem(driver, path);
+    if (problem.message && problem.shown && showMessages) {
+        text.ShowMessage(owner, LoadText(strings, problem.message),
                          CaptionFromLabel(LoadText(strings, IDS_TITLE), language),
                          ReadingFlags(IsRightToLeft(language)));
     }
-    return problem;
+    return problem.message;
 }

@@ -24,6 +24,7 @@ struct ImageCommands {
     // The editor may save the image under another name.
     std::optional<std::wstring> EditImage(std::wstring_view path) const;
 
-    // The string that says why the file is no image of the editor's, or 0 when it is one.
+    // The string that says why the file is no image of the editor's, or 0 when it is one. With
+    // `showMessages` a box shows it, but not for a file of another kind or without the editor.
     UINT ValidateImageFile(const std::wstring& path, bool showMessages) const;
 };

@@ -36,6 +36,7 @@ int ExtraWidth(LANGID language) {
 UINT CIDTrkPsdConfDlg::GetTemplateId() const { return m_rightToLeft ? IDD_PASSWORD_RTL : IDD_PASSWORD; }
 
 void CIDTrkPsdConfDlg::OnInitDialog() {
+    ShowWindow(m_window, SW_SHOW);
     SetControlTexts(kTexts, IDS_PASSWORD_TITLE);
     // The title bar is the system's, and so is its code page.
     if (Strings()) TextMode{m_text.ansi, GetACP()}.SetText(m_window, GetResString(IDS_PASSWORD_TITLE));

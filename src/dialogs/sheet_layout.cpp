@@ -79,16 +79,17 @@ ArrowHead ArrowHeadFor(int pages) {
 }  // namespace
 
 SheetSettings SheetSettings::Read(CApiDriverObject* driver, PrivateDevMode job, const DEVMODEW* devMode) {
-    const auto paperOr = [&](int index, PaperSize other) {
-        return driver ? FindPaperSize(*driver, job, index).value_or(other) : other;
+    const JobPapers papers = driver ? LoadPaperInfo(*driver, job) : JobPapers{};
+    const auto paperOr = [](PaperSize paper, PaperSize other) {
+        return paper.width && paper.height ? paper : other;
     };
-    const PaperSize outputPaper = paperOr(job.OutputPaper(), paperOr(job.DocumentPaper(), kA4));
+    const PaperSize outputPaper = paperOr(papers.output, paperOr(papers.document, kA4));
     const bool portrait = !devMode || devMode->dmOrientation == DMORIENT_PORTRAIT;
     const Grid grid = GridFor(job.PagesPerSheet());
     const bool portraitSheet = grid.columns == grid.rows ? portrait : !portrait;
     const Extent sheet = AsShown(outputPaper, portraitSheet);
     return {
-        .documentPaper = paperOr(job.DocumentPaper(), outputPaper),
+        .documentPaper = paperOr(papers.document, outputPaper),
         .outputPaper = outputPaper,
         .portrait = portrait,
         .portraitSheet = portraitSheet,
@@ -154,18 +155,19 @@ std::vector<PageCell> LayOutPages(const SheetSettings& settings, RECT imageArea)
     const SIZE page{Truncate(fitted.width), Truncate(fitted.height)};
     const int lineSpacing = std::max(Round(1.0 * page.cy / TextLinesOnPage(settings)), 2);
 
-    std::vector<PageCell> cells(settings.Pages());
+    std::vector<PageCell> cells;
     for (int row = 0; row < settings.rows; ++row) {
         for (int column = 0; column < settings.columns; ++column) {
             const POINT cell{imageArea.left + kGap + column * pitch.cx,
                              imageArea.top + kGap + row * pitch.cy};
             const POINT corner{cell.x + (inner.cx - page.cx) / 2, cell.y + (inner.cy - page.cy) / 2};
-            cells[ReadingPlace(settings.pageOrder, column, row, settings.columns, settings.rows)] = {
+            cells.push_back({
                 .frame = {cell.x, cell.y, cell.x + inner.cx, cell.y + inner.cy},
                 .page = {corner.x, corner.y, corner.x + page.cx, corner.y + page.cy},
                 .lineSpacing = lineSpacing,
                 .anchor = {corner.x + 7 * page.cx / 16, corner.y + 7 * page.cy / 16},
-            };
+                .place = ReadingPlace(settings.pageOrder, column, row, settings.columns, settings.rows),
+            });
         }
     }
     return cells;

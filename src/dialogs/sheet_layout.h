@@ -54,9 +54,10 @@ struct PageCell {
     RECT page;
     int lineSpacing;
     POINT anchor;  // Of the page's number.
+    int place;     // In the reading order.
 };
 
-// In reading order.
+// Row by row from the top left, whatever the reading order.
 std::vector<PageCell> LayOutPages(const SheetSettings& settings, RECT imageArea);
 
 struct NumberBadge {

@@ -104,6 +104,15 @@ void RepeatEditorImage(HDC target, SIZE page, const EditorImage& image, HWND own
 
 }  // namespace
 
+CDrawPreview::CDrawPreview(const PreviewHost& host, const CSPKGSettings* settings, bool enabled)
+    : m_host(host), m_settings(settings), m_enabled(enabled) {
+    // The host keeps its custom papers in longer entries for a Vietnamese user interface.
+    if (host.driver) {
+        const bool vietnamese = PrimaryLanguage(host.driver->GetUILanguage()) == Language::Vietnamese;
+        m_papers = LoadPaperInfo(*host.driver, host.job, vietnamese);
+    }
+}
+
 void CDrawPreview::Draw(HDC paintContext, int controlId) const {
     if (!m_settings) return;
     PaintOverControl(m_host.window, paintContext, controlId,

@@ -4,17 +4,20 @@
 
 #include "dialogs/pictures.h"
 #include "dialogs/preview.h"
+#include "host/papers.h"
 #include "module/settings.h"
 
 // Made on the stack for one paint; it measures everything anew, so there is nothing to invalidate.
 class CDrawPreview {
 public:
     // While it is not `enabled`, the page shows neither text nor image.
-    CDrawPreview(const PreviewHost& host, const CSPKGSettings* settings, bool enabled)
-        : m_host(host), m_settings(settings), m_enabled(enabled) {}
+    CDrawPreview(const PreviewHost& host, const CSPKGSettings* settings, bool enabled);
 
     // Paints over the control, into the context of the window's WM_PAINT. Without settings it paints nothing.
     void Draw(HDC paintContext, int controlId) const;
+
+    // Read from the host as the preview is made. The page fills the control whatever the papers are.
+    const JobPapers& Papers() const { return m_papers; }
 
 private:
     void Render(HDC canvas, SIZE page) const;
@@ -32,4 +35,5 @@ private:
     PreviewHost m_host;
     const CSPKGSettings* m_settings;
     bool m_enabled;
+    JobPapers m_papers;
 };

@@ -1,7 +1,6 @@
 // The sizes of the host's papers: those of its table, and the custom ones that it keeps as named values.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "host/records.h"
@@ -24,10 +23,27 @@ struct CustomPaperSize {
 };
 static_assert(sizeof(CustomPaperSize) == 48);
 
+// The longer entry that the watermark preview reads under a Vietnamese user interface.
+struct LongCustomPaperSize {
+    char name[64];
+    uint32_t width;
+    uint32_t height;
+    uint32_t metric;
+    uint32_t reserved;
+};
+static_assert(sizeof(LongCustomPaperSize) == 80);
+
 inline PaperSize SizeOf(PaperEntry paper) { return {paper.Width(), paper.Height()}; }
 
-// As many as both the count and the data hold, with their names terminated.
-std::vector<CustomPaperSize> ReadCustomPapers(CApiDriverObject& driver, PrivateDevMode job);
+// As many as both the count and the data hold, with their names terminated (and cut to the short
+// entry's length).
+std::vector<CustomPaperSize> ReadCustomPapers(CApiDriverObject& driver, PrivateDevMode job,
+                                              bool longEntries = false);
 
-// The custom papers follow the table's last entry. Nothing for an unknown paper, or one with a side of zero.
-std::optional<PaperSize> FindPaperSize(CApiDriverObject& driver, PrivateDevMode job, int index);
+// The job's two papers. The custom papers follow the table's last entry. A paper that is not found has
+// no size; when that is the document's, the output paper is not looked for either.
+struct JobPapers {
+    PaperSize document{};
+    PaperSize output{};
+};
+JobPapers LoadPaperInfo(CApiDriverObject& driver, PrivateDevMode job, bool longEntries = false);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/handles.h"
 #include "formats/raster.h"
 #include "host/driver_objects.h"
 #include "host/image_editor.h"
@@ -35,8 +36,12 @@ public:
     void Draw(HDC context, RasterSize size, HWND owner) const;
     // The image at its own size on white, the bottom row first. Nothing when it has no sound size.
     std::optional<Raster> Rasterize(HWND owner) const;
+    // Whether the editor draws the file as an image of a sound size. The pixels are not read.
+    bool DrawsAnImage(HWND owner) const;
 
 private:
+    // In a monochrome bitmap of the image's size.
+    UniqueBitmap DrawOnWhite(HDC screen, RasterSize size, HWND owner) const;
     IEProcessParam Request(IEProcessParam::Command command) const;
 
     CQIEEditIF m_editor;

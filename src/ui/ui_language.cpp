@@ -102,6 +102,11 @@ UiFont DialogFont(LANGID language, LANGID hostLanguage, Platform stringMode, CRe
     return font;
 }
 
+LANGID LanguageAfterFont(LANGID language, LANGID hostLanguage) {
+    const bool asksHost = PrimaryLanguage(language) != Language::English && !FindEastAsianFont(language);
+    return asksHost && IsVistaOrLater() ? hostLanguage : language;
+}
+
 UiFont LatinFont() { return {IsVistaOrLater() ? kSegoe : kSansSerif}; }
 
 UniqueFont CreateUiFont(HWND window, const UiFont& font) {

@@ -32,6 +32,10 @@ struct UiFont {
 UiFont PageFont(CApiDriverObject& driver);
 // `strings` name the East Asian faces on an ANSI host.
 UiFont DialogFont(LANGID language, LANGID hostLanguage, Platform stringMode, CResourceHandler* strings);
+// The language that a dialog is left in once it has its font. From Windows 6 on, the font of every
+// language but English and the East Asian ones is chosen by asking after the host's own language, and
+// the dialog then keeps that one, for its reading order too.
+LANGID LanguageAfterFont(LANGID language, LANGID hostLanguage);
 // The face for Latin text on this Windows.
 UiFont LatinFont();
 

@@ -166,21 +166,24 @@ TEST_F(PageList, ListThatRefusesAnItemEndsThere) {
     }
 }
 
-// Discarded, the new entry leaves the list on "[None]", whatever was picked.
+// Discarded, the new entry leaves the list on "[None]", whatever was picked. Picking the new entry itself
+// asks too.
 TEST_F(PageList, LeavingAnUnsavedNewEntryAsks) {
     struct Case {
-        bool byNew;
+        const wchar_t* pick;  // Null for New.
         int answer;
         const wchar_t* picked;
         size_t items;
     };
-    for (const Case& test : {Case{false, IDYES, L"Copy", 8}, Case{false, IDNO, L"[None]", 7},
-                             Case{false, IDCANCEL, L"Undefined_01", 8}, Case{true, IDYES, L"Undefined_02", 9},
-                             Case{true, IDNO, L"[None]", 7}, Case{true, IDCANCEL, L"Undefined_01", 8}}) {
+    for (const Case& test :
+         {Case{L"Copy", IDYES, L"Copy", 8}, Case{L"Copy", IDNO, L"[None]", 7},
+          Case{L"Copy", IDCANCEL, L"Undefined_01", 8}, Case{L"Undefined_01", IDYES, L"Undefined_01", 8},
+          Case{L"Undefined_01", IDNO, L"[None]", 7}, Case{nullptr, IDYES, L"Undefined_02", 9},
+          Case{nullptr, IDNO, L"[None]", 7}, Case{nullptr, IDCANCEL, L"Undefined_01", 8}}) {
         Open();
         Click(page, IDC_PAGE_NEW);
         messages.Expect(kSaveQuestion, test.answer);
-        test.byNew ? Click(page, IDC_PAGE_NEW) : Pick(L"Copy");
+        test.pick ? Pick(test.pick) : Click(page, IDC_PAGE_NEW);
         EXPECT_EQ(Picked(), test.picked);
         EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), test.answer == IDNO ? L"" : test.picked);
         EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), test.items);

@@ -160,6 +160,21 @@ TEST_F(PageLock, ButtonMakesRoomWhereTheSheetsButtonsAreWider) {
     }
 }
 
+// The host's German chose the page's Latin template and face, and the page speaks French once laid out.
+TEST_F(PageLock, ButtonShownAgainGoesByThePagesOwnLanguage) {
+    UseLanguage(0x0407);
+    driver.UI().UsesFixedLanguage().Set(true);
+    driver.UI().FixedLanguage().Set(0x040C);
+    OpenLocked();
+    SIZE size;
+    sheet->Page().GetPageSize(&size);
+    const int unshifted = size.cx - 3 * 75 + 21;
+    EXPECT_EQ(GetControlRect(sheet->Window(), IDC_PAGE_LOCK).left, unshifted);
+
+    sheet->Page().Show(sheet->Window());
+    EXPECT_EQ(GetControlRect(sheet->Window(), IDC_PAGE_LOCK).left, unshifted - 20);
+}
+
 TEST_F(PageLock, UnlockClearsTheLockAndTheHostsFlagsThatGoWithIt) {
     constexpr uint32_t kLockBits = 0xF << 14 | 1 << 18 | 1 << 19 | 1 << 20 | 1 << 23;
     for (const bool hostFlag : {false, true}) {

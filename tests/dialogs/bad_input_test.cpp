@@ -1,9 +1,10 @@
 // Damaged entries in the dialogs that edit them, with a fixed seed: every number of the record may be
 // anything. Each dialog opens, shows its previews, draws every item of its owner-drawn lists, and closes by
 // OK or by Cancel; Cancel leaves the entry as it was.
-#include "dialogs/dialog_test.h"
+#include "dialogs/custom_papers.h"
 #include "dialogs/id_tracking_dialog.h"
 #include "dialogs/looks.h"
+#include "dialogs/preview_fixture.h"
 #include "dialogs/watermark_dialog.h"
 #include "formats/text.h"
 #include "resource.h"
@@ -78,6 +79,36 @@ TEST_F(BadEntry, TheWatermarkDialogTakesAnyRecord) {
                        Close(window, {IDC_WMARK_COLOR, IDC_WMARK_PATTERN}, IDOK, IDCANCEL);
                    });
         ExpectUntouchedUnlessAccepted(accepted, record, before);
+    }
+}
+
+class BadPreviewInput : public PreviewTest, protected RandomInput {};
+
+// The job's papers, pages, order, shift and zoom, and the host's custom papers, may be anything: the
+// tracking preview still lays its sheet on the desk, which covers whatever reaches past the sheet's
+// right and bottom edges.
+TEST_F(BadPreviewInput, TheTrackingPreviewEndsOnItsDeskWhateverTheJobAndThePapers) {
+    constexpr COLORREF kDesk = RGB(128, 128, 128);
+    const PrivateDevMode job = driver.Settings();
+    for (int round = 0; round < kRounds; ++round) {
+        job.DocumentPaper().Set(static_cast<uint16_t>(Below(kFirstCustomPaper + 4)));
+        job.OutputPaper().Set(static_cast<uint16_t>(Below(kFirstCustomPaper + 4)));
+        job.PagesPerSheet().Set(static_cast<uint16_t>(OneIn(2) ? Below(26) : AnyNumber()));
+        job.PageOrder().Set(static_cast<uint16_t>(AnyNumber()));
+        job.ZoomPercent().Set(static_cast<uint16_t>(OneIn(2) ? 100 : AnyNumber()));
+        job.ShiftX().Set(static_cast<int32_t>(AnyNumber()) / 1e8);
+        job.ShiftY().Set(static_cast<int32_t>(AnyNumber()) / 1e8);
+        job.FramesPages().Set(OneIn(2));
+        job.ShiftKeepsSize().Set(OneIn(2));
+        driver.shared.SetDword("ZtCPSCount", AnyNumber());
+        driver.shared.Set("ZtCPSData", AnyBytes(Below(4 * sizeof(CustomPaperSize))));
+        const auto entry = AnyRecord<IDTrackingRecord>();
+
+        const standin::Picture shown = Paint(CIDTPreview(Host(), &entry));
+        EXPECT_EQ(shown.At(size.cx - 2, size.cy - 2), kDesk) << round;
+        EXPECT_EQ(shown.At(size.cx - 2, 0), kDesk) << round;
+        EXPECT_EQ(shown.At(0, size.cy - 2), kDesk) << round;
+        EXPECT_EQ(shown.At(size.cx - 1, size.cy - 1), RGB(0, 0, 0)) << round;
     }
 }
 

@@ -4,6 +4,9 @@
 #include "host/papers.h"
 #include "support/printer_test.h"
 
+// After the stand-in's own five papers.
+inline constexpr int kFirstCustomPaper = 5;
+
 inline constexpr CustomPaperSize kCard{"Card", 1005, 1500, true};
 inline constexpr CustomPaperSize kHalfLetter{"Half", 5500, 8050, false};
 

@@ -18,7 +18,6 @@ constexpr COLORREF kShiftArrow = RGB(155, 87, 98);
 constexpr COLORREF kZoomOutline = RGB(106, 143, 181);
 // A4, upright, in the page's control.
 constexpr RECT kSheet{71, 20, 190, 189};
-constexpr int kFirstCustomPaper = 5;
 
 class IDPreview : public PreviewTest {
 protected:
@@ -39,7 +38,6 @@ protected:
         const Picture expected = Shown(false);
         RECT area = SheetRect(Settings(), size).value();
         InflateRect(&area, -2, -2);
-        SetStretchBltMode(expected.Context(), COLORONCOLOR);
         DrawPicture(expected.Context(), area, LoadPicture(owner.Get(), dots).Get());
         DrawTransparentPicture(expected.Context(), area, LoadPicture(owner.Get(), mark).Get(), kPaperWhite);
         return LookAlike(shown, expected);
@@ -128,14 +126,15 @@ TEST_F(SheetLayout, PagesAreCentredInTheirCellsAndJoinedByArrows) {
     job.PageOrder().Set(1);
     const std::vector<PageCell> cells = LayOutPages(Settings(), {0, 0, 204, 304});
     ASSERT_EQ(cells.size(), 4U);
-    EXPECT_THAT(cells[0],
-                FieldsAre(IsRect(104, 4, 200, 150), IsRect(108, 15, 196, 139), 4, IsPoint(146, 69)));
-    EXPECT_THAT(cells[3].frame, IsRect(4, 154, 100, 300));
+    EXPECT_THAT(cells[1],
+                FieldsAre(IsRect(104, 4, 200, 150), IsRect(108, 15, 196, 139), 4, IsPoint(146, 69), 0));
+    EXPECT_THAT(cells[2].frame, IsRect(4, 154, 100, 300));
+    EXPECT_EQ(cells[2].place, 3);
 
-    EXPECT_THAT(LayOutOrderArrow(Settings(), cells[0].anchor, cells[1].anchor),
+    EXPECT_THAT(LayOutOrderArrow(Settings(), cells[1].anchor, cells[0].anchor),
                 FieldsAre(IsPoint(148, 76), IsPoint(48, 76),
                           ElementsAre(IsPoint(53, 76), IsPoint(66, 78), IsPoint(66, 73))));
-    EXPECT_THAT(LayOutOrderArrow(Settings(), cells[0].anchor, cells[2].anchor).head[0], IsPoint(148, 220));
+    EXPECT_THAT(LayOutOrderArrow(Settings(), cells[1].anchor, cells[3].anchor).head[0], IsPoint(148, 220));
 }
 
 TEST_F(SheetLayout, TwoDigitsGetALargerCircle) {
@@ -206,6 +205,23 @@ TEST_F(IDPreview, OnlySeveralPagesGetNumbersArrowsAndFrames) {
     EXPECT_THAT(BoundsOf(four, kText), IsRect(75, 24, 186, 185));
 }
 
+// Each page's number comes after its lines, and the arrow of its index in the grid after its number.
+TEST_F(IDPreview, PagesAreDrawnOneByOneAcrossTheGrid) {
+    std::string drawn;
+    const auto numbers = FAKE(TextOutA, [&](HDC, int, int, LPCSTR text, int length) {
+        drawn.append(text, length);
+        return TRUE;
+    });
+    const auto arrows = FAKE(FillRgn, [&](HDC, HRGN, HBRUSH) {
+        drawn += '>';
+        return TRUE;
+    });
+    job.PagesPerSheet().Set(4);
+    job.PageOrder().Set(1);
+    Shown();
+    EXPECT_EQ(drawn, "2>1>4>3");
+}
+
 TEST_F(IDPreview, ShiftArrowsShowOverTheMarkOnlyOnAZoomedPage) {
     job.ZoomPercent().Set(80);
     EXPECT_FALSE(ColorsOf(Shown()).contains(kShiftArrow));
@@ -221,8 +237,19 @@ TEST_F(IDPreview, ShiftArrowsShowOverTheMarkOnlyOnAZoomedPage) {
     EXPECT_NE(plain.At(kSheet.left + 20, kSheet.top + 17), kShiftArrow);
 }
 
-TEST_F(IDPreview, NothingIsDrawnBesideTheSheetHoweverAbsurdTheJob) {
-    const int desk = ColorsOf(ShownWithoutMark())[kDesk];
+// What reaches past the sheet's left or top edge stays on the desk.
+TEST_F(IDPreview, TheDeskCoversWhatReachesPastTheSheetsRightAndBottomEdges) {
+    const auto deskBeyondSheet = [&](const Picture& picture, const RECT& sheet) {
+        int desk = 0;
+        for (int y = 0; y < size.cy - 1; ++y) {
+            for (int x = 0; x < size.cx - 1; ++x) {
+                if (x > sheet.right || y > sheet.bottom) desk += picture.At(x, y) == kDesk;
+            }
+        }
+        return desk;
+    };
+    const int desk = deskBeyondSheet(ShownWithoutMark(), kSheet);
+    EXPECT_EQ(desk, (size.cx - 1) * (size.cy - 1) - (kSheet.right + 1) * (kSheet.bottom + 1));
     job.FramesPages().Set(true);
     for (const double shift : {-1e300, -3.0, 5.0, 1e300}) {
         for (const int zoom : {1, 100, 400, 65535}) {
@@ -231,10 +258,16 @@ TEST_F(IDPreview, NothingIsDrawnBesideTheSheetHoweverAbsurdTheJob) {
                 job.ShiftKeepsSize().Set(zoom == 400);
                 job.ZoomPercent().Set(zoom);
                 job.PagesPerSheet().Set(pages);
-                EXPECT_EQ(ColorsOf(ShownWithoutMark())[kDesk], desk) << shift << ' ' << zoom << ' ' << pages;
+                const Picture shown = ShownWithoutMark();
+                EXPECT_EQ(deskBeyondSheet(shown, kSheet), desk) << shift << ' ' << zoom << ' ' << pages;
             }
         }
     }
+
+    SetShift(-3, 0);
+    job.ZoomPercent().Set(100);
+    job.PagesPerSheet().Set(1);
+    EXPECT_LT(BoundsOf(ShownWithoutMark(), kText).left, kSheet.left);
 }
 
 TEST_F(IDPreview, MeaninglessSettingsAndAMissingHostShowThePlainPage) {

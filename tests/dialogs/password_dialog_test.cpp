@@ -115,17 +115,30 @@ TEST_F(PasswordDialog, LongLabelPushesTheOtherControlsAside) {
     });
 }
 
-TEST_F(PasswordDialog, HostThatReadsRightToLeftGetsTheMirroredTemplate) {
-    UseLanguage(0x0401);
-    Inspect([](HWND dialog) {
-        SaveScreenshot(standin::Picture::Of(dialog), L"password_arabic");
-        EXPECT_GT(GetControlRect(dialog, IDC_PASSWORD_LABEL).left,
-                  GetControlRect(dialog, IDC_PASSWORD).right);
-        EXPECT_TRUE(GetWindowLongW(GetDlgItem(dialog, IDC_PASSWORD_LABEL), GWL_EXSTYLE) & WS_EX_RTLREADING);
-    });
-    UseLanguage(kGerman);
-    FixLanguage(0x040D);
-    EXPECT_LT(RectOf(IDC_PASSWORD_LABEL).left, RectOf(IDC_PASSWORD).left);
+// A fixed language that is not English or East Asian leaves the dialog in the host's own language.
+TEST_F(PasswordDialog, TheHostsOwnLanguageDecidesTheMirroredTemplate) {
+    constexpr LANGID kArabic = 0x0401;
+    constexpr LANGID kHebrew = 0x040D;
+    constexpr LANGID kFarsi = 0x0429;
+    const struct {
+        LANGID host, fixed;
+        bool mirrored;
+    } cases[] = {
+        {kArabic, 0, true}, {kGerman, kHebrew, false}, {kFarsi, kGerman, true}, {kFarsi, 0x0409, false}};
+    for (const auto& one : cases) {
+        UseLanguage(one.host);
+        driver.UI().UsesFixedLanguage().Set(one.fixed != 0);
+        driver.UI().FixedLanguage().Set(one.fixed);
+        Inspect([&](HWND dialog) {
+            if (one.host == kArabic) SaveScreenshot(standin::Picture::Of(dialog), L"password_arabic");
+            const bool labelRight =
+                GetControlRect(dialog, IDC_PASSWORD_LABEL).left > GetControlRect(dialog, IDC_PASSWORD).right;
+            const bool rtlReading =
+                GetWindowLongW(GetDlgItem(dialog, IDC_PASSWORD_LABEL), GWL_EXSTYLE) & WS_EX_RTLREADING;
+            EXPECT_EQ(labelRight, one.mirrored) << std::hex << one.host << ' ' << one.fixed;
+            EXPECT_EQ(rtlReading, one.mirrored) << std::hex << one.host << ' ' << one.fixed;
+        });
+    }
 }
 
 TEST_F(PasswordDialog, EastAsianFontsMakeTheLabelsTallerAndOnlyKoreanReachesTheEdit) {
@@ -139,6 +152,50 @@ TEST_F(PasswordDialog, EastAsianFontsMakeTheLabelsTallerAndOnlyKoreanReachesTheE
             EXPECT_EQ(FaceOf(dialog, IDC_PASSWORD), language == kKorean ? L"Gulim" : L"Segoe UI");
         });
     }
+}
+
+TEST_F(PasswordDialog, LabelsWhoseFontCannotBeMadeTakeTheSystemsInsteadOfTheTemplates) {
+    int attempts = 0;
+    const auto fails = FAKE(CreateFontW,
+                            [&](int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD,
+                                DWORD, LPCWSTR) -> HFONT {
+                                ++attempts;
+                                return nullptr;
+                            });
+    Inspect([](HWND dialog) {
+        for (const int id : {IDOK, IDCANCEL, IDC_PASSWORD_LABEL}) {
+            EXPECT_EQ(SendDlgItemMessageW(dialog, id, WM_GETFONT, 0, 0), 0) << id;
+        }
+    });
+    EXPECT_GE(attempts, 4) << "once for each label and the title";
+}
+
+TEST_F(PasswordDialog, ShowsItselfBeforeItsTextsAreSet) {
+    static std::vector<std::pair<HWND, int>> shown;
+    static bool hadTitle = false;
+    shown.clear();
+    const auto real = FindExport<decltype(ShowWindow)>(GetModuleHandleW(L"user32"), "ShowWindow");
+    const auto watch = FAKE(ShowWindow, [real](HWND window, int how) {
+        shown.emplace_back(window, how);
+        hadTitle = TextOf(window) == L"Unlock Password";
+        return real(window, how);
+    });
+    Inspect([](HWND dialog) { EXPECT_THAT(shown, ElementsAre(std::pair(dialog, SW_SHOW))); });
+    EXPECT_FALSE(hadTitle);
+}
+
+TEST_F(PasswordDialog, AsksTheCollectionForTheHostsObjectsEachTime) {
+    standin::Driver other{driver.name + L" again", folder.Directory()};
+    const int result = Run([&](HWND dialog) {
+        host.driver = &other;
+        PressF1(dialog);
+        Type(dialog, IDC_PASSWORD, L"secret");
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(result, BaseDlg::kAccepted);
+    EXPECT_THAT(other.helpShown, ElementsAre(EndsWith("::64879.html")));
+    EXPECT_THAT(driver.helpShown, testing::IsEmpty());
+    EXPECT_EQ(FieldText(other.UI().TypedPassword()), "secret");
 }
 
 TEST_F(PasswordDialog, OnAnAnsiHostWesternLabelsKeepTheTemplatesFont) {

@@ -1,11 +1,14 @@
 #include "base/files.h"
 #include "dialogs/pictures.h"
 #include "dialogs/watermark_dialog_fixture.h"
+#include "host/driver_files.h"
 #include "host/image_editor.h"
 
 #include <commdlg.h>
 
 namespace {
+
+using testing::ElementsAre;
 
 class WatermarkImages : public WatermarkDialog {
 protected:
@@ -157,12 +160,49 @@ TEST_F(WatermarkImages, TheTypeDecidesTheControlsAndOverprint) {
     EXPECT_TRUE(record.overprint);
 }
 
-TEST_F(WatermarkImages, TheCheckCanShowItsOwnMessage) {
+TEST_F(WatermarkImages, TheCheckShowsItsMessageOnlyForAFileThatItTriedToRead) {
     const auto strings = CResourceHandler::For(driver);
     const ImageCommands commands{owner.Get(), driver, strings.get(), {}, kEnglishUnitedStates};
-    EXPECT_EQ(commands.ValidateImageFile(image, true), 0u);
-    messages.Expect(L"Selected image file not found");
-    EXPECT_EQ(commands.ValidateImageFile(L"missing.qie", true), UINT{IDS_MSG_IMAGE_NOT_FOUND});
+    const Bytes good = ReadWholeFile(image, 1 << 24).value();
+    const std::tuple<std::wstring, UINT, const wchar_t*> kCases[] = {
+        {image, 0, nullptr},
+        {folder.Directory() + L"missing.qie", IDS_MSG_IMAGE_NOT_FOUND, L"Selected image file not found"},
+        {folder.Write(L"damaged.qie", AsBytes("no image")), IDS_MSG_IMAGE_INVALID,
+         L"Invalid image file format."},
+        {folder.Write(L"picture.bmp", good), IDS_MSG_IMAGE_INVALID, nullptr},
+        {folder.Write(L"no period", good), IDS_MSG_IMAGE_INVALID, nullptr},
+    };
+    for (const auto& [path, problem, box] : kCases) {
+        if (box) messages.Expect(box);
+        EXPECT_EQ(commands.ValidateImageFile(path, true), problem) << path;
+    }
+    folder.Remove(kImageEditorLibrary);
+    EXPECT_EQ(commands.ValidateImageFile(image, true), UINT{IDS_MSG_IMAGE_INVALID}) << "without an editor";
+}
+
+// The image is drawn, but its pixels are never read: the size of their data decides.
+TEST_F(WatermarkImages, TheCheckGoesByTheSizeOfTheDrawnImagesData) {
+    const auto strings = CResourceHandler::For(driver);
+    const ImageCommands commands{owner.Get(), driver, strings.get(), {}, kEnglishUnitedStates};
+    const auto real = FindExport<decltype(GetDIBits)>(GetModuleHandleW(L"gdi32"), "GetDIBits");
+    static DWORD reported;
+    std::vector<std::pair<UINT, void*>> asked;
+    const auto describe = FAKE(GetDIBits, [&](HDC context, HBITMAP bitmap, UINT start, UINT lines, void* bits,
+                                              BITMAPINFO* info, UINT usage) {
+        asked.emplace_back(lines, bits);
+        const int result = real(context, bitmap, start, lines, bits, info, usage);
+        reported = info->bmiHeader.biSizeImage;
+        return result;
+    });
+    EXPECT_EQ(commands.ValidateImageFile(image, false), 0u);
+    EXPECT_THAT(asked, ElementsAre(std::pair(0u, nullptr)));
+    EXPECT_GT(reported, 0u);
+
+    const auto nothing = FAKE(GetDIBits, [](HDC, HBITMAP, UINT, UINT, void*, BITMAPINFO* info, UINT) {
+        info->bmiHeader.biSizeImage = 0;
+        return 0;
+    });
+    EXPECT_EQ(commands.ValidateImageFile(image, false), UINT{IDS_MSG_IMAGE_INVALID});
 }
 
 }  // namespace

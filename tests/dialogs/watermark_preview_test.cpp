@@ -1,3 +1,4 @@
+#include "dialogs/custom_papers.h"
 #include "dialogs/preview_fixture.h"
 #include "dialogs/watermark_layout.h"
 #include "driver/spool_directory.h"
@@ -7,6 +8,7 @@
 
 using standin::Picture;
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::Key;
 
 namespace {
@@ -93,6 +95,31 @@ TEST(PreviewFont, IsTwoFifthsOfThePrintedSizeAndSmallerInFinnish) {
         EXPECT_EQ(PreviewFontHeight(points, 96, kEnglishUnitedStates), height) << points;
     }
     EXPECT_EQ(PreviewFontHeight(72, 96, kFinnish), -30);
+}
+
+TEST_F(WatermarkPreview, ReadsTheJobsPapersInTheFormOfTheUserInterface) {
+    const PrivateDevMode job = driver.Settings();
+    const auto papers = [&] { return CDrawPreview(Host(), nullptr, true).Papers(); };
+    job.DocumentPaper().Set(kFirstCustomPaper);
+    job.OutputPaper().Set(kFirstCustomPaper + 1);
+    StoreCustomPapers(driver.shared, 2, {{"Letter", 8500, 11000, false}, {"Long", 20500, 1005, false}});
+    EXPECT_THAT(papers().document, FieldsAre(2159, 2794));
+    EXPECT_THAT(papers().output, FieldsAre(5206, 255));
+
+    UseLanguage(0x042A);
+    const LongCustomPaperSize longer[] = {{"Card", 1005, 1500, true}, {"Letter", 8500, 11000, false}};
+    driver.shared.Set("ZtCPSData", BytesOf(longer));
+    EXPECT_THAT(papers().document, FieldsAre(1005, 1500));
+    EXPECT_THAT(papers().output, FieldsAre(2159, 2794));
+
+    job.OutputPaper().Set(2);
+    EXPECT_THAT(papers().output, FieldsAre(1480, 2100)) << "from the host's table";
+    driver.shared.SetDword("ZtCPSCount", 3);
+    job.DocumentPaper().Set(kFirstCustomPaper + 2);
+    EXPECT_THAT(papers().document, FieldsAre(0, 0)) << "counted, but not in the data";
+    EXPECT_THAT(papers().output, FieldsAre(1480, 2100));
+    job.DocumentPaper().Set(kFirstCustomPaper + 3);
+    EXPECT_THAT(papers().output, FieldsAre(0, 0)) << "not looked for after a document paper beyond the count";
 }
 
 TEST_F(WatermarkPreview, CoversItsControlAndNothingElse) {
