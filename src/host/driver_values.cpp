@@ -28,6 +28,11 @@ std::optional<DWORD> ReadDword(CApiDriverObject& driver, Store store, const char
     return value;
 }
 
+bool HasValue(CApiDriverObject& driver, Store store, const char* name) {
+    DWORD size = 0;
+    return Query(driver, store, name, nullptr, size) && size != 0;
+}
+
 bool IsSolidPatternOffered(CApiDriverObject& driver) {
     const Store store = driver.UsesUserValues() ? Store::User : Store::Shared;
     return ReadDword(driver, store, "Qz_SWMSolid").value_or(0) != 0;

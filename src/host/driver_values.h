@@ -13,6 +13,8 @@ enum class Store { Shared, User };
 // Empty when the value is missing. Never more than was asked for, even if the value grows meanwhile.
 Bytes ReadValue(CApiDriverObject& driver, Store store, const char* name);
 std::optional<DWORD> ReadDword(CApiDriverObject& driver, Store store, const char* name);
+// Whether the value holds something, even when it cannot be read just now.
+bool HasValue(CApiDriverObject& driver, Store store, const char* name);
 
 // Whether "Qz_SWMSolid" allows the solid pattern.
 bool IsSolidPatternOffered(CApiDriverObject& driver);

@@ -26,6 +26,9 @@ void TerminateTexts(IDTrackingRecord& record) {
 
 // Other versions of the module store longer or shorter records, which the count reveals. It is believed
 // only when the data is no array of our own records, and divides into pieces that hold at least a name.
+// Our own records under another count are what a save leaves that wrote the count but not the records:
+// cut at the count's stride, every record but the first would come apart, and the next save would keep
+// the pieces.
 template <class Record>
 size_t StoredStride(size_t size, size_t count) {
     constexpr size_t kShortestRecord = offsetof(Record, name) + sizeof(Record::name);
@@ -66,7 +69,9 @@ SharedRecords<Record> ReadSharedRecords(CApiDriverObject& driver, bool temporary
     constexpr ListNames names = StoredList<Record>::kNames;
     const DWORD count = ReadDword(driver, Store::Shared, names.count).value_or(0);
     const Bytes data = ReadValue(driver, Store::Shared, names.data);
-    return {ParseRecords<Record>(data, count), !data.empty(), false};
+    // Another sheet may store the list between the size and the read; what it stored is still a list.
+    const bool hasData = !data.empty() || HasValue(driver, Store::Shared, names.data);
+    return {ParseRecords<Record>(data, count), hasData, false};
 }
 
 template <class Record>

@@ -45,15 +45,8 @@ std::optional<Raster> EditorImage::Rasterize(HWND owner) const {
     const std::optional<RasterSize> size = QuerySize();
     if (!size) return std::nullopt;
     const WindowDC screen(owner);
-    const MemoryDC canvas(screen.Get());
-    // A new memory device context is monochrome, and so is a bitmap like it.
-    const UniqueBitmap bitmap(CreateCompatibleBitmap(canvas.Get(), size->width, size->height));
+    const UniqueBitmap bitmap = DrawOnWhite(screen.Get(), *size, owner);
     if (!bitmap) return std::nullopt;
-    {
-        const SelectedObject selection(canvas.Get(), bitmap.Get());
-        PatBlt(canvas.Get(), 0, 0, size->width, size->height, WHITENESS);
-        Draw(canvas.Get(), *size, owner);
-    }
 
     struct {
         BITMAPINFOHEADER header;
@@ -70,14 +63,8 @@ bool EditorImage::DrawsAnImage(HWND owner) const {
     const std::optional<RasterSize> size = QuerySize();
     if (!size) return false;
     const WindowDC screen(owner);
-    const MemoryDC canvas(screen.Get());
-    const UniqueBitmap bitmap(CreateCompatibleBitmap(canvas.Get(), size->width, size->height));
+    const UniqueBitmap bitmap = DrawOnWhite(screen.Get(), *size, owner);
     if (!bitmap) return false;
-    {
-        const SelectedObject selection(canvas.Get(), bitmap.Get());
-        PatBlt(canvas.Get(), 0, 0, size->width, size->height, WHITENESS);
-        Draw(canvas.Get(), *size, owner);
-    }
     // Without lines or bits, GetDIBits only describes the bitmap; a size of 0 says that it has none.
     struct {
         BITMAPINFOHEADER header;
@@ -86,6 +73,17 @@ bool EditorImage::DrawsAnImage(HWND owner) const {
     GetDIBits(screen.Get(), bitmap.Get(), 0, 0, nullptr, reinterpret_cast<BITMAPINFO*>(&info),
               DIB_RGB_COLORS);
     return info.header.biSizeImage != 0;
+}
+
+UniqueBitmap EditorImage::DrawOnWhite(HDC screen, RasterSize size, HWND owner) const {
+    const MemoryDC canvas(screen);
+    // A new memory device context is monochrome, and so is a bitmap like it.
+    UniqueBitmap bitmap(CreateCompatibleBitmap(canvas.Get(), size.width, size.height));
+    if (!bitmap) return bitmap;
+    const SelectedObject selection(canvas.Get(), bitmap.Get());
+    PatBlt(canvas.Get(), 0, 0, size.width, size.height, WHITENESS);
+    Draw(canvas.Get(), size, owner);
+    return bitmap;
 }
 
 IEProcessParam EditorImage::Request(IEProcessParam::Command command) const {

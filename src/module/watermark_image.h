@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/handles.h"
 #include "formats/raster.h"
 #include "host/driver_objects.h"
 #include "host/image_editor.h"
@@ -39,6 +40,8 @@ public:
     bool DrawsAnImage(HWND owner) const;
 
 private:
+    // In a monochrome bitmap of the image's size.
+    UniqueBitmap DrawOnWhite(HDC screen, RasterSize size, HWND owner) const;
     IEProcessParam Request(IEProcessParam::Command command) const;
 
     CQIEEditIF m_editor;

@@ -212,6 +212,24 @@ TEST_F(ListStore, ADamagedListLoadsItsWholeRecordsAndIsNotOverwritten) {
     }
 }
 
+TEST_F(ListStore, AListThatCannotBeReadJustNowIsNotOverwritten) {
+    const Watermarks stored = BuiltInAnd({Custom(L"Ours")});
+    Keep(driver.shared, stored);
+    {
+        const auto real =
+            FindExport<decltype(RegQueryValueExA)>(GetModuleHandleW(L"advapi32"), "RegQueryValueExA");
+        // As when another sheet stores a longer list between the size and the read.
+        const auto growing = FAKE(RegQueryValueExA,
+                                  [&](HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data,
+                                      DWORD* size) -> LSTATUS {
+                                      if (data && std::string_view(name) == kData) return ERROR_MORE_DATA;
+                                      return real(key, name, reserved, type, data, size);
+                                  });
+        Load();
+    }
+    EXPECT_EQ(driver.shared.Get(kData), Packed(stored));
+}
+
 TEST_F(ListStore, NoUserEntryTakesABuiltInPlaceOfAListThatWasCutShort) {
     Keep(driver.shared, {BuiltInAnd({}).front()});
     Keep(driver.user, {Custom(L"Mine")});
