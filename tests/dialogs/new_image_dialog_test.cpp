@@ -93,6 +93,11 @@ TEST_F(NewImageDialog, TheMirroredTwinTakesAnyKeysAndReadsTheLeadingNumber) {
     Inspect([](HWND dialog) {
         EXPECT_LT(GetControlRect(dialog, IDC_IMAGE_WIDTH).left,
                   GetControlRect(dialog, IDC_IMAGE_WIDTH_LABEL).left);
+        for (const int edit : {IDC_IMAGE_WIDTH, IDC_IMAGE_HEIGHT}) {
+            EXPECT_EQ(
+                GetWindowLongW(GetDlgItem(dialog, edit), GWL_STYLE) & (ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL),
+                ES_AUTOHSCROLL);
+        }
         SaveScreenshot(standin::Picture::Of(dialog), L"new_image_rtl");
         for (const auto& [typed, read] : {std::pair{L" +12px", L"12"},
                                           {L"", L"1"},
@@ -160,6 +165,10 @@ TEST_F(NewImageDialog, CustomSizesReadInTheUsersLanguageOnAnAnsiHostToo) {
     EXPECT_THAT(Sizes(),
                 ElementsAre(L"Grüße (210,0 x 297,0 mm)", std::wstring(31, L'x') + L" (5,50 x 8,05 in)",
                             testing::Ne(kUserSetting)));
+}
+
+TEST_F(NewImageDialog, ShowsItselfAsItOpens) {
+    EXPECT_TRUE(IsShownByItsInit([&] { image.DoModal(owner.Get(), driver.Settings(), host); }));
 }
 
 TEST_F(NewImageDialog, AJobPaperThatIsNotListedStartsAsUserSetting) {
