@@ -514,6 +514,9 @@
 // No template has this button, but the help file has a topic for it.
 #define IDC_PAGE_EDIT 1021
 
+// No template lists the ID-tracking entries: a stored choice of one reaches the page with the job.
+#define IDC_PAGE_ID_LIST 1048
+
 // ---- Password dialog ----
 
 #define IDD_PASSWORD 2717

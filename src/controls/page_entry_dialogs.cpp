@@ -35,28 +35,44 @@ bool ApiCtrlSetSecurityPkg::EditInDialog(typename Dialog::Mode mode, CSPKGSettin
     return !Dialog(*m_owner, Window(), mode, Job(), entry).DoModal() || FileEntry(entry, editedIndex);
 }
 
-// The last entry that has the block's name, or is the built-in one of its index, else the first. The block
-// is then made to name it, so that a job prints what the page shows.
+// The live page has no list of these entries, and every position of the missing control is 0: the refill
+// then chooses no entry, and the block and the stored entries stay as they are.
 void ApiCtrlSetSecurityPkg::FillIDList() {
-    const std::wstring_view chosen = FieldText(m_pluginData.entryName);
-    m_nListIndex = 0;
+    const Combo list = ComboBox(IDC_PAGE_ID_LIST);
+    list.Clear();
+    const std::string chosen = m_text.Narrow(FieldText(m_pluginData.entryName));
+    int choice = kNonePosition;
     for (size_t index = 0; index < m_idRecords->Count(); ++index) {
         SecPkgListNode& entry = *m_idRecords->GetAt(index);
         if (index < kBuiltInIDRecords)
             SetFieldText(entry.IDRecord().name, LoadString(kBuiltInIDNames[index]));
+        const int position = list.Append(entry.Name(), static_cast<LPARAM>(index));
+        if (position < 0) break;
         const bool isBuiltInOfIndex = index < kBuiltInIDRecords && index == m_pluginData.idTrackingIndex;
-        if (isBuiltInOfIndex || EqualsIgnoringCase(entry.Name(), chosen)) m_nListIndex = index;
+        if (isBuiltInOfIndex || m_text.Narrow(entry.Name()) == chosen) choice = position;
     }
-    SelectIDRecord();
+    list.Select(choice);
+    SelectIDListEntry(choice);
 }
 
-// The entry takes this machine's values. Only a host that draws the page image itself has the time to verify.
-void ApiCtrlSetSecurityPkg::SelectIDRecord() {
+// The chosen entry takes this machine's values. Only a host that draws the page image itself has the time
+// to verify.
+void ApiCtrlSetSecurityPkg::SelectIDListEntry(int position) {
+    m_pEditIDEntry = nullptr;
+    m_bOn = position > kNonePosition;
+    if (!m_bOn) return;
+
+    const std::wstring text = ComboBox(IDC_PAGE_ID_LIST).Text(position);
+    m_nListIndex = 0;
+    for (size_t index = 0; index < m_idRecords->Count(); ++index) {
+        if (EqualsIgnoringCase(m_idRecords->GetAt(index)->Name(), text)) m_nListIndex = index;
+    }
     SecPkgListNode* const entry = m_idRecords->GetAt(m_nListIndex);
     if (!entry) return;
     SetFieldText(m_pluginData.entryName, entry->Name());
     m_pluginData.idTrackingIndex = m_nListIndex;
     m_pluginData.option = MarkKind::IDTracking;
+    m_pEditIDEntry = entry;
 
     IDTrackingRecord& record = entry->IDRecord();
     if (record.mode == TrackingMode::Verify && !UI().RendersPageImage()) record.mode = TrackingMode::Fast;
@@ -67,6 +83,11 @@ void ApiCtrlSetSecurityPkg::SelectIDRecord() {
         if (IsMachineValue(kind))
             entry->SetIDField(CSPKGSettings::ItemField(item), LineValues().ValueOf(editor, kind));
     }
+}
+
+// Without a chosen entry, the one that a job of the block marks with.
+const IDTrackingRecord* ApiCtrlSetSecurityPkg::TrackingToShow() const {
+    return m_pEditIDEntry ? &m_pEditIDEntry->IDRecord() : m_idRecords->ChosenIDRecord(m_pluginData);
 }
 
 void ApiCtrlSetSecurityPkg::AddWatermark() {
@@ -115,11 +136,13 @@ void ApiCtrlSetSecurityPkg::ReviewNewIDRecord(CSPKGSettings& entry, std::optiona
 void ApiCtrlSetSecurityPkg::DeleteIDRecord() {
     if (!MayChangeIDRecord()) return;
     if (ShowMessage(IDS_MSG_ID_DELETE, IDS_ID_CAPTION, MB_YESNOCANCEL | MB_ICONEXCLAMATION) == IDYES) {
+        m_pEditIDEntry = nullptr;
         m_idRecords->RemoveAt(m_nListIndex);
         // The job stays marked. The page has no watermark chosen, and so leaves its pages alone.
         m_pluginData.on = true;
         SetFieldText(m_pluginData.entryName, L"");
         m_nListIndex = 0;
+        FillIDList();
         m_idRecords->SaveIDRecords();
         m_bChanged = true;
         RedrawPreview();
@@ -129,7 +152,7 @@ void ApiCtrlSetSecurityPkg::DeleteIDRecord() {
 
 bool ApiCtrlSetSecurityPkg::MayChangeIDRecord() const {
     if (!MayChangeLists() || m_nOption != MarkKind::IDTracking) return false;
-    const SecPkgListNode* const entry = m_idRecords->GetAt(m_nListIndex);
+    const SecPkgListNode* const entry = m_pEditIDEntry;
     return entry && !entry->IDRecord().locked && (!m_bUserValues || entry->userEntry);
 }
 
@@ -144,7 +167,7 @@ bool ApiCtrlSetSecurityPkg::FileEntry(const CSPKGSettings& entry, std::optional<
             return false;
         }
         if (ShowMessage(clash.replace, clash.caption, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return false;
-        m_pEditSettings = nullptr;
+        m_pEditSettings = m_pEditIDEntry = nullptr;
         list.RemoveAt(*other);
         if (editedIndex > other) --*editedIndex;
     }
@@ -166,11 +189,13 @@ bool ApiCtrlSetSecurityPkg::FileEntry(const CSPKGSettings& entry, std::optional<
     return true;
 }
 
-// The list has changed, and is written at once.
+// The list has changed, and is written at once. The index goes into the block too, since a job finds a
+// built-in entry by its index whatever the block's name.
 void ApiCtrlSetSecurityPkg::ChooseIDRecord(size_t index) {
     const SecPkgListNode* const entry = m_idRecords->GetAt(index);
     SetFieldText(m_pluginData.entryName, entry ? entry->Name() : L"");
     m_pluginData.idTrackingIndex = m_nListIndex = index;
+    FillIDList();
     m_idRecords->SaveIDRecords();
     m_bChanged = true;
     RedrawPreview();

@@ -5,7 +5,7 @@
 
 // An unsaved new entry goes with the list. What the user has edited is still asked about at Apply.
 void ApiCtrlSetSecurityPkg::LoadLists() {
-    m_pEditSettings = nullptr;
+    m_pEditSettings = m_pEditIDEntry = nullptr;
     m_bNewEntry = m_bListEdited = false;
     m_watermarks.emplace(Job(), &m_pluginData, Driver());
     m_watermarks->SetPerUserMode(m_bUserValues);

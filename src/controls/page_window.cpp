@@ -63,8 +63,7 @@ void ApiCtrlSetSecurityPkg::OnPaint() {
     if (m_nOption == MarkKind::Watermark) {
         CDrawPreview(host, m_pEditSettings, m_bOn).Draw(context, IDC_PAGE_PREVIEW);
     } else if (m_nOption == MarkKind::IDTracking) {
-        const SecPkgListNode* const entry = m_idRecords->GetAt(m_nListIndex);
-        CIDTPreview(host, entry ? &entry->IDRecord() : nullptr).Draw(context, IDC_PAGE_PREVIEW);
+        CIDTPreview(host, TrackingToShow()).Draw(context, IDC_PAGE_PREVIEW);
     }
 }
 

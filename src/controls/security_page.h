@@ -217,7 +217,8 @@ private:
 
     // page_entry_dialogs.cpp
     void FillIDList();
-    void SelectIDRecord();
+    void SelectIDListEntry(int position);
+    const IDTrackingRecord* TrackingToShow() const;
     bool MayChangeIDRecord() const;
     template <class Dialog>
     bool EditInDialog(typename Dialog::Mode mode, CSPKGSettings& entry, std::optional<size_t> editedIndex);
@@ -295,10 +296,13 @@ private:
     std::optional<ListStore> m_watermarks;
     std::optional<ListStore> m_idRecords;
     MarkKind m_nOption = MarkKind::None;
-    bool m_bOn = false;  // A watermark is chosen.
+    bool m_bOn = false;  // An entry is chosen in a list.
     // The chosen watermark's node, or the list's head node in place of a new entry whose name was refused.
     // Null while the option is not a watermark. Whatever frees a node resets this first.
     SecPkgListNode* m_pEditSettings = nullptr;
+    // The ID-tracking entry chosen in a list that shows them; no template has one, so it stays null on the
+    // page. Whatever frees a node resets this first.
+    SecPkgListNode* m_pEditIDEntry = nullptr;
     size_t m_nListIndex = 0;  // Of the chosen entry, in the list of the option.
 
     // What is offered

@@ -52,6 +52,7 @@ void CalibrationDlg::OnInitDialog() {
     ContrastCombo().SelectValue(m_contrast);
 
     LayoutForLanguage();
+    ShowWindow(m_window, SW_SHOW);
 }
 
 void CalibrationDlg::LayoutForLanguage() const {

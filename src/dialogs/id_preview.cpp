@@ -69,10 +69,13 @@ void DrawShiftArrows(HDC canvas, const SheetSettings& settings, const RECT& shee
     const auto drawSet = [&](LONG edge, LONG shiftedEdge, LONG first, LONG last, auto point) {
         const LONG tip = std::max(shiftedEdge, edge + 3);
         const LONG head = std::max<LONG>((tip - edge - 1) / 4, 2);
-        for (LONG at = first + 5; at < last; at += 12) {
+        // The first arrow shows even on a sheet too small for it.
+        LONG at = first + 5;
+        do {
             pen.Line({point(edge + 1, at), point(tip, at)});
             pen.Line({point(tip - head + 1, at - head + 1), point(tip, at), point(tip - head, at + head)});
-        }
+            at += 12;
+        } while (at < last);
     };
     drawSet(sheet.left, area.left, sheet.top, sheet.bottom, [](LONG x, LONG y) { return POINT{x, y}; });
     drawSet(sheet.top, area.top, sheet.left, sheet.right, [](LONG y, LONG x) { return POINT{x, y}; });

@@ -47,6 +47,7 @@ void CNewImageDlg::OnInitDialog() {
     FillSizes(offer);
     SelectInitialSize(offer, devMode ? devMode->dmPaperSize : 0);
     SizeList().SetComboDroppedWidth();
+    ShowWindow(m_window, SW_SHOW);
 }
 
 void CNewImageDlg::OnCommand(int id, int notification) {

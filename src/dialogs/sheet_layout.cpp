@@ -97,7 +97,7 @@ SheetSettings SheetSettings::Read(CApiDriverObject* driver, PrivateDevMode job, 
         .rows = portrait ? grid.rows : grid.columns,
         .pageOrder = job.PageOrder(),
         .framesPages = job.FramesPages(),
-        .zoomPercent = job.ZoomPercent() != 0 ? job.ZoomPercent() : kUnzoomed,
+        .zoomPercent = job.Exists() ? job.ZoomPercent() : kUnzoomed,
         .shift = {ShiftFraction(job.ShiftX(), sheet.width), ShiftFraction(job.ShiftY(), sheet.height)},
         .shiftKeepsSize = job.ShiftKeepsSize(),
     };

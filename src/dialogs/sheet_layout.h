@@ -13,7 +13,8 @@ struct Extent {
 };
 
 // The job's settings as the preview takes them. What the host has wrong is replaced: a paper without a size
-// by the other one or by A4, an unknown number of pages by one, a zoom of 0 or an endless shift by none.
+// by the other one or by A4, an unknown number of pages by one, an endless shift by none, and a missing
+// job by one that is not zoomed.
 struct SheetSettings {
     static constexpr int kUnzoomed = 100;
 

@@ -118,8 +118,8 @@ Steps FontSteps(LANGID language, bool ansi) {
 
 void CSecurityWmarkPropertiesDlg::LayoutForLanguage() const {
     const LANGID language = ShownLanguage();
-    // The mirrored template's heading is narrow as it is.
-    if (!IsMirrored()) WidenControl(m_window, IDC_WMARK_TEXT_HEADING, -120, 0);
+    // The Arabic and Hebrew headings keep the width of their template.
+    if (!IsArabicOrHebrew(language)) WidenControl(m_window, IDC_WMARK_TEXT_HEADING, -120, 0);
     ApplyLayout(m_window, FontSteps(language, m_text.ansi));
     ApplyLayout(m_window, LanguageSteps(language));
     for (const Headings& row : kHeadings) {

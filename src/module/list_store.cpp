@@ -221,6 +221,12 @@ IDTrackingRecord* CSecurityPkgLinkFromToReg::FindIDRecord(std::wstring_view name
     return node ? &node->IDRecord() : nullptr;
 }
 
+IDTrackingRecord* CSecurityPkgLinkFromToReg::ChosenIDRecord(const SecurityPkgPluginData& block) const {
+    if (block.idTrackingIndex >= kBuiltInIDRecords) return FindIDRecord(FieldText(block.entryName));
+    SecPkgListNode* const node = GetAt(block.idTrackingIndex);
+    return node ? &node->IDRecord() : nullptr;
+}
+
 SecPkgListNode* CSecurityPkgLinkFromToReg::AddWatermark(const SecurityWatermarkRecord& record,
                                                         bool userEntry) {
     SecPkgListNode* const node = AddNode(MarkKind::Watermark, userEntry);

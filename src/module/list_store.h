@@ -75,6 +75,9 @@ public:
     // These fall back to the first entry.
     SecurityWatermarkRecord* FindWatermark(std::wstring_view name, size_t likelyIndex = 0) const;
     IDTrackingRecord* FindIDRecord(std::wstring_view name) const;
+    // The entry that a job of the block marks with: a built-in one by its index, any other by its name.
+    // Null when the block's built-in entry is missing.
+    IDTrackingRecord* ChosenIDRecord(const SecurityPkgPluginData& block) const;
 
     // These append. Null until the list is loaded.
     SecPkgListNode* AddWatermark(const SecurityWatermarkRecord& record, bool userEntry);

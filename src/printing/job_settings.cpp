@@ -151,9 +151,7 @@ bool JobSettings::LoadTracking(CApiDriverObject& driver) {
 const IDTrackingRecord* JobSettings::FindTracking(CApiDriverObject& driver) {
     CSecurityPkgLinkFromToReg& list = List(driver);
     RequireWholeList(list.LoadIDRecords());
-    if (m_block.idTrackingIndex >= kBuiltInIDRecords) return list.FindIDRecord(FieldText(m_block.entryName));
-    SecPkgListNode* const node = list.GetAt(m_block.idTrackingIndex);
-    return node ? &node->IDRecord() : nullptr;
+    return list.ChosenIDRecord(m_block);
 }
 
 // Two built-in entries share one text, so a number tells them apart.

@@ -8,11 +8,11 @@ Combo Combo::WithCodePage(UINT codePage) const {
     return combo;
 }
 
-bool Combo::Add(std::wstring_view text, LPARAM data) const {
+int Combo::Append(std::wstring_view text, LPARAM data) const {
     const LRESULT index = m_mode.SendText(m_window, CB_ADDSTRING, 0, text);
-    if (index < 0) return false;
+    if (index < 0) return -1;
     Send(CB_SETITEMDATA, index, data);
-    return true;
+    return static_cast<int>(index);
 }
 
 namespace {

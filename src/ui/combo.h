@@ -15,7 +15,9 @@ public:
 
     void Clear() const { Send(CB_RESETCONTENT); }
     // False when the box refuses the text.
-    bool Add(std::wstring_view text, LPARAM data) const;
+    bool Add(std::wstring_view text, LPARAM data) const { return Append(text, data) >= 0; }
+    // The item's position, or -1 when the box refuses the text. A missing box answers 0.
+    int Append(std::wstring_view text, LPARAM data) const;
     enum class ItemData { Value, Index };
     // What a fill does with the rest of its items after the box refuses one.
     enum class Refused { Stop, Skip };

@@ -37,31 +37,70 @@ protected:
         };
     }
     static void Cancel(HWND dialog) { Click(dialog, IDCANCEL); }
+
+    // Gives the page the list of ID-tracking entries that no template has, and shows the job again.
+    void ShowIDList() {
+        CreateWindowExW(0, WC_COMBOBOXW, L"", WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 100, 100, page,
+                        reinterpret_cast<HMENU>(IDC_PAGE_ID_LIST), nullptr, nullptr);
+        sheet->Page().OnSetActive(0);
+    }
 };
 
-TEST_F(PageEntryDialogs, StoredTrackingChoiceIsPreviewedAndKept) {
+TEST_F(PageEntryDialogs, PreviewShowsTheTrackingEntryThatAJobMarksWith) {
     StoreID(L"Cyan dots", kCyan);
     const auto previewOf = [&](const wchar_t* name, uint32_t index) {
-        SetChoice(name, index, MarkKind::IDTracking).pageSelection = PageSelection::FirstOnly;
+        SetChoice(name, index, MarkKind::IDTracking);
         Open();
+        EXPECT_EQ(Picked(), L"");
         return Preview();
     };
-    const auto first = previewOf(L"Sample 1", 0);
-    EXPECT_EQ(previewOf(L"Gone", 5), first);
-    EXPECT_NE(previewOf(L"Cyan dots", 0), first);  // The name wins, and the block follows.
-    EXPECT_EQ(driver.Block()->idTrackingIndex, 0u);
-    EXPECT_TRUE(sheet->Apply());
-    EXPECT_EQ(driver.Block()->idTrackingIndex, 2u);
-    EXPECT_NE(previewOf(L"Cyan dots", 2), first);
-    EXPECT_EQ(Picked(), L"");
+    const auto builtIn = previewOf(L"Sample 1", 0);
+    const auto cyan = previewOf(L"Cyan dots", 2);
+    EXPECT_NE(cyan, builtIn);
     Screenshot(L"tracking");
 
-    const SecurityPkgPluginData stored = *driver.Block();
-    EXPECT_TRUE(sheet->Apply());
-    EXPECT_TRUE(std::ranges::equal(BytesOf(*driver.Block()), BytesOf(stored)));
+    const struct {
+        const wchar_t* name;
+        uint32_t index;
+        bool showsCyan;
+    } kCases[] = {
+        {L"Cyan dots", 0, false},  // A built-in entry is found by its index.
+        {L"CYAN DOTS", 3, true},   // Another by its name, in any case.
+        {L"Gone", 5, false},       // A name that is not stored gives the first entry.
+    };
+    for (const auto& [name, index, showsCyan] : kCases) {
+        EXPECT_EQ(previewOf(name, index), showsCyan ? cyan : builtIn) << name << " " << index;
+    }
     Pick(L"Copy");
     EXPECT_TRUE(sheet->Apply());
     EXPECT_EQ(driver.Block()->option, MarkKind::Watermark);
+}
+
+// The entry may have been made on another machine, or for a host that can verify: the page shows the
+// job's choice, and stores nothing of this machine into it.
+TEST_F(PageEntryDialogs, OpeningAndApplyingLeaveAStoredTrackingChoiceAsItWas) {
+    IDTrackingRecord record = MakeNewIDRecord(nullptr);
+    SetFieldText(record.name, L"Traveller");
+    record.mode = TrackingMode::Verify;
+    record.itemKinds[2] = InfoItemKind::ComputerName;
+    SetFieldText(record.itemTexts[2], L"ELSEWHERE");
+    auto list = StoredIDList();
+    list.AddIDRecord(record, false);
+    list.SaveIDRecords();
+    SetChoice(L"traveller", 7, MarkKind::IDTracking).pageSelection = PageSelection::FirstOnly;
+    const SecurityPkgPluginData block = *driver.Block();
+    const auto storedValues = [&] {
+        return std::pair(driver.shared.Get("ZtSecurityPkgIDTData"), driver.user.Get("ZtSecurityPkgIDTData"));
+    };
+    const auto stored = storedValues();
+
+    Open();
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_DELETE));
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_TRUE(std::ranges::equal(BytesOf(*driver.Block()), BytesOf(block)));
+    EXPECT_EQ(storedValues(), stored);
+    EXPECT_EQ(StoredIDList().FindIDRecord(L"Traveller")->mode, TrackingMode::Verify);
 }
 
 TEST_F(PageEntryDialogs, NewTrackingEntryComesBackUntilItsNameIsAccepted) {
@@ -96,8 +135,8 @@ TEST_F(PageEntryDialogs, KeysOnNewOpenTheTrackingDialogAsAClickDoes) {
     EXPECT_THAT(StoredCustomNames(), testing::IsEmpty());
 }
 
-// A stored entry may have been made on another machine, or for a host that can verify.
-TEST_F(PageEntryDialogs, ChosenTrackingEntryTakesThisMachinesValues) {
+// Only a list that shows the entries chooses one; the chosen entry then takes this machine's values.
+TEST_F(PageEntryDialogs, EntryChosenInATrackingListTakesThisMachinesValues) {
     for (const bool canVerify : {false, true}) {
         const std::wstring name = canVerify ? L"Verifier" : L"Traveller";
         IDTrackingRecord record = MakeNewIDRecord(nullptr);
@@ -111,9 +150,11 @@ TEST_F(PageEntryDialogs, ChosenTrackingEntryTakesThisMachinesValues) {
         list.AddIDRecord(record, false);
         list.SaveIDRecords();
         driver.UI().RendersPageImage().Set(canVerify);
-        SetChoice(canVerify ? L"VERIFIER" : L"traveller", 7, MarkKind::IDTracking);
+        SetChoice(name, 7, MarkKind::IDTracking);
 
         Open();
+        ShowIDList();
+        EXPECT_EQ(TextOf(page, IDC_PAGE_ID_LIST), name);
         EXPECT_TRUE(sheet->Apply());
         const IDTrackingRecord stored = *StoredIDList().FindIDRecord(name);
         EXPECT_EQ(stored.mode, canVerify ? TrackingMode::Verify : TrackingMode::Fast);
@@ -124,22 +165,31 @@ TEST_F(PageEntryDialogs, ChosenTrackingEntryTakesThisMachinesValues) {
     }
 }
 
-TEST_F(PageEntryDialogs, OnlyACustomTrackingEntryIsEditedOrDeleted) {
+TEST_F(PageEntryDialogs, OnlyACustomTrackingEntryChosenInAListIsEditedOrDeleted) {
     StoreID(L"A");
     StoreID(L"B");
     SetChoice(L"A", 2, MarkKind::IDTracking);
     Open();
+    Commands().EditIDEntry();  // The page chooses no entry, so neither opens a dialog nor asks.
+    Commands().DeleteIDRecord();
+    EXPECT_THAT(StoredIDNames(), ElementsAre(L"A", L"B"));
+
+    ShowIDList();
     WithDialog([&] { Commands().EditIDEntry(); }, Rename(L"A", L"Renamed"));
     EXPECT_THAT(StoredIDNames(), ElementsAre(L"Renamed", L"B"));
-
     messages.Expect(L"Are you sure", IDYES);
     Commands().DeleteIDRecord();
-    Commands().DeleteIDRecord();  // The first built-in entry is shown now.
+    Commands().DeleteIDRecord();  // No entry is chosen now.
     EXPECT_THAT(StoredIDNames(), ElementsAre(L"B"));
-    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PRINT_ONTO));
     EXPECT_TRUE(sheet->Apply());
-    EXPECT_EQ(AppliedName(), L"");  // A job takes the first entry too.
+    EXPECT_EQ(AppliedName(), L"");  // A job takes the first entry.
     EXPECT_TRUE(driver.Block()->on);
+
+    SetChoice(L"Sample 1", 0, MarkKind::IDTracking);
+    Open();
+    ShowIDList();
+    Commands().DeleteIDRecord();  // A built-in entry is locked.
+    EXPECT_THAT(StoredIDNames(), ElementsAre(L"B"));
 }
 
 TEST_F(PageEntryDialogs, WatermarkDialogAddsAndEdits) {

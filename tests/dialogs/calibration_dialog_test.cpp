@@ -225,6 +225,11 @@ TEST_F(CalibrationDialog, ATemplateThatCannotBeLoadedLeavesTheValuesAlone) {
     EXPECT_EQ(contrast, 4u);
 }
 
+TEST_F(CalibrationDialog, ShowsItselfAsItOpens) {
+    CalibrationDlg dialog(shading, contrast, watermark);
+    EXPECT_TRUE(IsShownByItsInit([&] { dialog.DoModal(owner.Get(), driver.Settings(), host); }));
+}
+
 TEST_F(CalibrationDialog, EveryLanguagesTextsFit) {
     for (const LANGID language : kMeasurableLanguages) {
         UseLanguage(language);

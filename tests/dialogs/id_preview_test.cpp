@@ -235,6 +235,11 @@ TEST_F(IDPreview, ShiftArrowsShowOverTheMarkOnlyOnAZoomedPage) {
     const Picture plain = Shown();
     EXPECT_EQ(plain.At(kSheet.left + 1, kSheet.top + 17), kShiftArrow);
     EXPECT_NE(plain.At(kSheet.left + 20, kSheet.top + 17), kShiftArrow);
+
+    // A sheet only 5 pixels high still gets the first arrow of each set.
+    job.ZoomPercent().Set(80);
+    PlaceControl({0, 0}, {size.cx, 55});
+    EXPECT_TRUE(ColorsOf(ShownWithoutMark()).contains(kShiftArrow));
 }
 
 // What reaches past the sheet's left or top edge stays on the desk.
@@ -274,10 +279,16 @@ TEST_F(IDPreview, MeaninglessSettingsAndAMissingHostShowThePlainPage) {
     const Picture plain = Shown();
     EXPECT_TRUE(LookAlike(Paint(CIDTPreview({owner.Get()}, &entry)), plain));
     SetShift(NAN, INFINITY);
-    job.ZoomPercent().Set(0);
     job.PagesPerSheet().Set(7);
     driver.tables[DeviceTable::Paper].clear();
     EXPECT_TRUE(LookAlike(Shown(), plain));
+    // Zoomed to nothing, the page vanishes and leaves the sheet with its mark.
+    const Picture withoutPages = Shown(false);
+    job.ZoomPercent().Set(0);
+    const Picture vanished = Shown();
+    EXPECT_FALSE(ColorsOf(vanished).contains(kText));
+    EXPECT_TRUE(LookAlike(vanished, withoutPages));
+    job.ZoomPercent().Set(100);
 
     job.PagesPerSheet().Set(25);
     PlaceControl({0, 0}, {44, 53});

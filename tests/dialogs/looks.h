@@ -1,6 +1,8 @@
 // What a dialog looks like: the items of its owner-drawn lists, and whether its texts have room.
 #pragma once
 
+#include <functional>
+
 #include "driver/picture.h"
 #include "support/text_fit.h"
 
@@ -9,6 +11,9 @@ standin::Picture DrawnItem(HWND dialog, int combo, int index);
 
 // The control as the screen shows it once waiting messages are handled. Nothing is painted anew for this.
 standin::Picture OnScreen(HWND dialog, int id);
+
+// Whether the dialog that `open` runs is on screen once it has answered WM_INITDIALOG. It is then cancelled.
+bool IsShownByItsInit(const std::function<void()>& open);
 
 // The languages that Wine's own fonts can write, and so measure. scripts/languages measures all.
 inline constexpr LANGID kMeasurableLanguages[] = {0x0401, 0x0403, 0x0405, 0x0406, 0x0407, 0x0409, 0x040A,

@@ -162,6 +162,10 @@ TEST_F(NewImageDialog, CustomSizesReadInTheUsersLanguageOnAnAnsiHostToo) {
                             testing::Ne(kUserSetting)));
 }
 
+TEST_F(NewImageDialog, ShowsItselfAsItOpens) {
+    EXPECT_TRUE(IsShownByItsInit([&] { image.DoModal(owner.Get(), driver.Settings(), host); }));
+}
+
 TEST_F(NewImageDialog, AJobPaperThatIsNotListedStartsAsUserSetting) {
     media.PaperMask().Set(0b110);
     EXPECT_EQ(AtFirst(), L"User setting: 794 x 1123");

@@ -388,7 +388,8 @@ TEST_F(WatermarkDialog, TheHeadingsWidthFollowsTheLanguageAndItsRegion) {
         return heading.right - heading.left;
     };
     EXPECT_EQ(width(kFrenchFrance), width(kFrenchCanada) + 40);
-    EXPECT_EQ(width(0x0429), width(0x0401)) << "Farsi, like Arabic";
+    EXPECT_EQ(width(0x0429), width(0x0401) - 120) << "Farsi, unlike Arabic and Hebrew";
+    EXPECT_EQ(width(0x040D), width(0x0401));
 }
 
 TEST_F(WatermarkDialog, EveryLanguagesTextsFit) {
