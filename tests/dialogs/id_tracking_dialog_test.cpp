@@ -153,8 +153,8 @@ TEST_F(IDTrackingDialog, OnlyOkHandsBackWhatWasChosenOnEitherHost) {
             SaveScreenshot(standin::Picture::Of(dialog), ansi ? L"id_tracking_ansi" : L"id_tracking");
         }));
         EXPECT_EQ(record.name, L" Caf\u00E9" + std::wstring(34, L'x'));
-        EXPECT_EQ(record.color.value, kMagenta.value);
-        EXPECT_EQ(record.color.nameId, kMagenta.nameId);
+        EXPECT_EQ(record.color.value, COLORREF{0xFF00FF});
+        EXPECT_EQ(record.color.nameId, 1877u);
         EXPECT_STREQ(record.color.name, L"Magenta");
         EXPECT_EQ(record.dotSize, DotSize::Coarse);
         EXPECT_EQ(record.mode, TrackingMode::Presentation);
@@ -236,7 +236,7 @@ TEST_F(IDTrackingDialog, BuiltInEntryChangesOnlyItsLook) {
         Choose(dialog, IDC_ID_COLOR, L"Cyan");
         SaveScreenshot(standin::Picture::Of(dialog), L"id_tracking_built_in");
     });
-    EXPECT_EQ(record.color.value, kCyan.value);
+    EXPECT_EQ(record.color.value, COLORREF{0xFFFF00});
     EXPECT_EQ(record.itemKinds[kJobItem], InfoItemKind::JobName);
 }
 

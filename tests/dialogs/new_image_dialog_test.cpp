@@ -93,6 +93,11 @@ TEST_F(NewImageDialog, TheMirroredTwinTakesAnyKeysAndReadsTheLeadingNumber) {
     Inspect([](HWND dialog) {
         EXPECT_LT(GetControlRect(dialog, IDC_IMAGE_WIDTH).left,
                   GetControlRect(dialog, IDC_IMAGE_WIDTH_LABEL).left);
+        for (const int edit : {IDC_IMAGE_WIDTH, IDC_IMAGE_HEIGHT}) {
+            EXPECT_EQ(
+                GetWindowLongW(GetDlgItem(dialog, edit), GWL_STYLE) & (ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL),
+                ES_AUTOHSCROLL);
+        }
         SaveScreenshot(standin::Picture::Of(dialog), L"new_image_rtl");
         for (const auto& [typed, read] : {std::pair{L" +12px", L"12"},
                                           {L"", L"1"},

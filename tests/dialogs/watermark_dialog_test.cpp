@@ -61,8 +61,8 @@ TEST_F(WatermarkDialog, OkHandsBackEveryChoiceAndTheDialogShowsThemAgain) {
     EXPECT_TRUE(record.footer);
     EXPECT_EQ(record.footerAlignment, Alignment::Right);
     EXPECT_EQ(record.pattern, Pattern::Lattice);
-    EXPECT_EQ(record.color.value, kMagenta.value);
-    EXPECT_EQ(record.color.nameId, kMagenta.nameId);
+    EXPECT_EQ(record.color.value, COLORREF{0xFF00FF});
+    EXPECT_EQ(record.color.nameId, 1877u);
     EXPECT_TRUE(record.overprint && record.chosenOverprint);
     EXPECT_EQ(record.shading, Shading::Dark);
     EXPECT_EQ(record.contrast, 1u);
@@ -286,7 +286,7 @@ TEST_F(WatermarkDialog, ANewColourRepaintsThePreviewAndThePattern) {
         EXPECT_GT(ColorsOf(preview)[PreviewTintsOf(kCyan).ink], 0);
         EXPECT_EQ(ColorsOf(preview)[PreviewTintsOf(kBlack).ink], 0);
         EXPECT_EQ(ColorsOf(preview)[PreviewTintsOf(kBlack).fill], 0);
-        EXPECT_GT(ColorsOf(OnScreen(dialog, IDC_WMARK_PATTERN))[kCyan.value], 0);
+        EXPECT_GT(ColorsOf(OnScreen(dialog, IDC_WMARK_PATTERN))[COLORREF{0xFFFF00}], 0);
         EXPECT_GT(ColorsOf(DrawnItem(dialog, IDC_WMARK_COLOR, 2))[kMagenta.value], 0);
     });
 }
