@@ -86,7 +86,7 @@ void DrawTextLines(HDC canvas, const SheetSettings& settings, const PageCell& ce
     const RECT& page = cell.page;
     const LONG right = page.right > sheet.right ? sheet.right - 2 : page.right;
     const LONG bottom = std::min(page.bottom, sheet.bottom);
-    for (LONG y = page.top; page.left < right && y <= bottom; y += cell.lineSpacing) {
+    for (LONG y = page.top; y <= bottom; y += cell.lineSpacing) {
         pen.Line({{page.left, y}, {right, y}});
     }
     if (settings.framesPages && settings.Pages() > 1) pen.Outline(cell.frame);

@@ -81,6 +81,13 @@ std::string DefaultFace(CApiDriverObject& driver, CResourceHandler* strings, con
     return Narrow(LoadText(strings, font->localFaceId), GetACP(), "CSPKGSettings");
 }
 
+BYTE DefaultFaceCharset(CApiDriverObject& driver) {
+    const LANGID language = UiLanguage(driver);
+    if (PrimaryLanguage(language) == Language::Thai) return THAI_CHARSET;
+    const EastAsianFont* const font = FindEastAsianFont(language);
+    return font ? font->charset : DEFAULT_CHARSET;
+}
+
 SecurityWatermarkRecord MakeNewWatermark(CApiDriverObject& driver, CResourceHandler* strings) {
     SecurityWatermarkRecord record = BlankWatermark(driver, strings);
     const std::wstring undefined = LoadText(strings, IDS_UNDEFINED_WATERMARK);

@@ -14,6 +14,8 @@ inline constexpr size_t kBuiltInIDRecords = 2;
 
 // The face of watermark texts in the printer's language.
 std::string DefaultFace(CApiDriverObject& driver, CResourceHandler* strings, const char* western = "Arial");
+// The character set in which that language looks for faces.
+BYTE DefaultFaceCharset(CApiDriverObject& driver);
 
 SecurityWatermarkRecord MakeNewWatermark(CApiDriverObject& driver, CResourceHandler* strings);
 IDTrackingRecord MakeNewIDRecord(CResourceHandler* strings);

@@ -94,10 +94,14 @@ bool ReconcileImages(Watermarks& shared, Watermarks& user, CApiDriverObject& dri
     return changed && !listed.empty();
 }
 
-std::set<std::string, std::less<>> InstalledFaces() {
+// A face counts when the screen offers it in the language's character set or in the ANSI one.
+std::set<std::string, std::less<>> InstalledFaces(BYTE charset) {
+    const WindowDC screen;
     std::set<std::string, std::less<>> faces;
-    for (const LOGFONTA& font : TrueTypeFonts(WindowDC().Get(), DEFAULT_CHARSET)) {
-        faces.emplace(FieldText(font.lfFaceName));
+    for (const BYTE asked : {charset, BYTE{ANSI_CHARSET}}) {
+        for (const LOGFONTA& font : TrueTypeFonts(screen.Get(), asked)) {
+            faces.emplace(FieldText(font.lfFaceName));
+        }
     }
     return faces;
 }
@@ -351,7 +355,7 @@ bool CSecurityPkgLinkFromToReg::Save() const try {
 
 // Shared entries may come from a machine with other fonts.
 void CSecurityPkgLinkFromToReg::RepairFonts() {
-    if (!m_installedFaces) m_installedFaces = InstalledFaces();
+    if (!m_installedFaces) m_installedFaces = InstalledFaces(DefaultFaceCharset(m_driver));
     const std::string defaultFace = DefaultFace(m_driver, m_strings.get());
     for (const auto& node : m_nodes) {
         if (node->userEntry) continue;

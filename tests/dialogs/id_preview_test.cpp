@@ -273,6 +273,10 @@ TEST_F(IDPreview, TheDeskCoversWhatReachesPastTheSheetsRightAndBottomEdges) {
     job.ZoomPercent().Set(100);
     job.PagesPerSheet().Set(1);
     EXPECT_LT(BoundsOf(ShownWithoutMark(), kText).left, kSheet.left);
+    // A page beyond the right edge still draws its lines back to 2 pixels inside it.
+    SetShift(20, 0);
+    job.ShiftKeepsSize().Set(true);
+    EXPECT_EQ(BoundsOf(ShownWithoutMark(), kText).left, kSheet.right - 1);
 }
 
 TEST_F(IDPreview, MeaninglessSettingsAndAMissingHostShowThePlainPage) {

@@ -296,25 +296,42 @@ TEST_F(ListStore, StoredImagesAreKeptInLineWithTheEditorsList) {
 }
 
 TEST_F(ListStore, OnlyAMissingFaceOfASharedEntryIsReplacedAndFontsAreEnumeratedOnce) {
-    int enumerations = 0;
+    std::vector<BYTE> asked;
+    // As the screen answers: every character set of a face for DEFAULT_CHARSET, else only the one asked.
     const auto fonts =
-        FAKE(EnumFontFamiliesExA, [&](HDC, LOGFONTA*, FONTENUMPROCA found, LPARAM data, DWORD) {
-            for (int i = 0; i < 3000; ++i) {
-                LOGFONTA font{};
-                SetFieldText(font.lfFaceName, "Face " + std::to_string(i));
-                found(&font, nullptr, i == 0 ? RASTER_FONTTYPE : TRUETYPE_FONTTYPE, data);
-            }
-            return ++enumerations;
+        FAKE(EnumFontFamiliesExA, [&](HDC, LOGFONTA* wanted, FONTENUMPROCA found, LPARAM data, DWORD) {
+            asked.push_back(wanted->lfCharSet);
+            const auto offer = [&](const std::string& face, BYTE charset, DWORD type) {
+                if (wanted->lfCharSet != DEFAULT_CHARSET && wanted->lfCharSet != charset) return;
+                LOGFONTA font{.lfCharSet = charset};
+                SetFieldText(font.lfFaceName, face);
+                found(&font, nullptr, type, data);
+            };
+            offer("Face 0", ANSI_CHARSET, RASTER_FONTTYPE);
+            for (int i = 1; i < 3000; ++i)
+                offer("Face " + std::to_string(i), ANSI_CHARSET, TRUETYPE_FONTTYPE);
+            offer("Greek Only", GREEK_CHARSET, TRUETYPE_FONTTYPE);
+            return 1;
         });
-    Keep(driver.shared,
-         BuiltInAnd({Custom(L"Last", kBlack, "Face 2999"), Custom(L"Raster", kBlack, "Face 0")}));
+    Keep(driver.shared, BuiltInAnd({Custom(L"Last", kBlack, "Face 2999"), Custom(L"Raster", kBlack, "Face 0"),
+                                    Custom(L"Greek", kBlack, "Greek Only")}));
     Keep(driver.user, {Custom(L"Mine", kBlack, "Missing")});
     Load();
     Load();
     EXPECT_STREQ(Record(L"Last").face, "Face 2999");
     EXPECT_STREQ(Record(L"Raster").face, "Arial");
+    EXPECT_STREQ(Record(L"Greek").face, "Greek Only");
     EXPECT_STREQ(Record(L"Mine").face, "Missing");
-    EXPECT_EQ(enumerations, 1);
+    EXPECT_THAT(asked, ElementsAre(DEFAULT_CHARSET, ANSI_CHARSET));
+
+    // A Japanese page looks for faces in its own character set and the ANSI one.
+    UseLanguage(0x0411);
+    asked.clear();
+    CSecurityPkgLinkFromToReg japanese{driver.Settings(), &block, driver};
+    ASSERT_TRUE(japanese.LoadWatermarks());
+    EXPECT_STREQ(japanese.FindWatermark(L"Greek")->face, "MS PGothic");
+    EXPECT_STREQ(japanese.FindWatermark(L"Last")->face, "Face 2999");
+    EXPECT_THAT(asked, ElementsAre(SHIFTJIS_CHARSET, ANSI_CHARSET));
 }
 
 // One job or one machine may show an entry otherwise; every other one gets it as it was stored.
