@@ -48,9 +48,8 @@ StoredPapers ReadStoredPapers(CApiDriverObject& driver, PrivateDevMode job, bool
 
 }  // namespace
 
-std::vector<CustomPaperSize> ReadCustomPapers(CApiDriverObject& driver, PrivateDevMode job,
-                                              bool longEntries) {
-    return ReadStoredPapers(driver, job, longEntries).papers;
+std::vector<CustomPaperSize> ReadCustomPapers(CApiDriverObject& driver, PrivateDevMode job) {
+    return ReadStoredPapers(driver, job, false).papers;
 }
 
 JobPapers LoadPaperInfo(CApiDriverObject& driver, PrivateDevMode job, bool longEntries) {

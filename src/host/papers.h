@@ -35,10 +35,8 @@ static_assert(sizeof(LongCustomPaperSize) == 80);
 
 inline PaperSize SizeOf(PaperEntry paper) { return {paper.Width(), paper.Height()}; }
 
-// As many as both the count and the data hold, with their names terminated (and cut to the short
-// entry's length).
-std::vector<CustomPaperSize> ReadCustomPapers(CApiDriverObject& driver, PrivateDevMode job,
-                                              bool longEntries = false);
+// As many as both the count and the data hold, with their names terminated.
+std::vector<CustomPaperSize> ReadCustomPapers(CApiDriverObject& driver, PrivateDevMode job);
 
 // The job's two papers. The custom papers follow the table's last entry. A paper that is not found has
 // no size; when that is the document's, the output paper is not looked for either.
