@@ -95,8 +95,6 @@ bool CCtrlSetColnSecurityPkg::MakeStrings(CApiDriverObject& driver, std::optiona
     if (!ui->Exists()) return true;
     // Asked where the host expects it, though the tables' texts come back in UTF-16 on every platform.
     driver.GetPlatform();
-    std::optional<LANGID> fixedLanguage;
-    if (ui->FixedLanguageSwitch() == 1) fixedLanguage = ui->FixedLanguage().Get();
-    m_strings = std::make_unique<CResourceHandler>(std::move(*library), fixedLanguage);
+    m_strings = std::make_unique<CResourceHandler>(std::move(*library), *ui);
     return true;
 }

@@ -89,13 +89,15 @@ LANGID CResourceManager::DetectUILanguage() {
 CResourceHandler::CResourceHandler(std::wstring moduleFile, std::optional<LANGID> fixedLanguage)
     : m_moduleFile(std::move(moduleFile)), m_fixedLanguage(fixedLanguage) {}
 
+CResourceHandler::CResourceHandler(std::wstring moduleFile, const UIRecord& ui)
+    : CResourceHandler(std::move(moduleFile), ui.FixedLanguageSwitch() == 1
+                                                  ? std::optional(ui.FixedLanguage().Get())
+                                                  : std::nullopt) {}
+
 std::unique_ptr<CResourceHandler> CResourceHandler::For(CApiDriverObject& driver) {
     std::optional<std::wstring> path = ResourceModulePath(driver);
     if (!path) return nullptr;
-    const UIRecord ui = UIRecord::Of(driver);
-    std::optional<LANGID> fixedLanguage;
-    if (ui.FixedLanguageSwitch() == 1) fixedLanguage = ui.FixedLanguage().Get();
-    return std::make_unique<CResourceHandler>(std::move(*path), fixedLanguage);
+    return std::make_unique<CResourceHandler>(std::move(*path), UIRecord::Of(driver));
 }
 
 int CResourceHandler::LoadString(UINT id, std::span<wchar_t> buffer, bool* isUnicode, bool forceEnglish) {

@@ -8,6 +8,8 @@
 #include "formats/string_table.h"
 #include "host/driver_objects.h"
 
+class UIRecord;
+
 // The tables of one language and of English, as views of a module's "Strings" resources.
 class CResourceManager {
 public:
@@ -29,6 +31,8 @@ public:
     // The tables are those of the loaded module `moduleFile`, or of the program when that is empty.
     // Without a fixed language, the user's is taken. Both are looked up once, for the first text.
     CResourceHandler(std::wstring moduleFile, std::optional<LANGID> fixedLanguage);
+    // With the language that the printer's UI record fixes, when its switch says exactly 1.
+    CResourceHandler(std::wstring moduleFile, const UIRecord& ui);
 
     // The handler for a printer. Null when the host gives no installer to name the module's file.
     static std::unique_ptr<CResourceHandler> For(CApiDriverObject& driver);
