@@ -64,9 +64,9 @@ std::string_view FontList::Face(int index) const {
     return font ? FaceOf(*font) : std::string_view();
 }
 
-int FontList::Find(std::string_view face, std::wstring_view localName) const {
+int FontList::Find(std::string_view face, std::wstring_view localName, Case localCase) const {
     const int index = IndexOf(CutText(face, LF_FACESIZE - 1));
-    return index >= 0 ? index : IndexOf(Narrow(localName, GetACP()));
+    return index >= 0 ? index : IndexOf(Narrow(localName, GetACP()), localCase);
 }
 
 bool FontList::Fill(const Combo& combo) const {
@@ -84,9 +84,7 @@ bool FontList::Fill(const Combo& combo) const {
 
 void FontList::SelectFontByName(const Combo& combo, std::string_view face,
                                 std::wstring_view localName) const {
-    int index = IndexOf(CutText(face, LF_FACESIZE - 1));
-    if (index < 0 && !localName.empty()) index = IndexOf(Narrow(localName, GetACP()), Case::Kept);
-    combo.Select(std::max(index, 0));
+    combo.Select(std::max(Find(face, localName, Case::Kept), 0));
 }
 
 void FontList::Sync(const Combo& combo, CSPKGSettings* watermark, std::wstring_view localName) const {

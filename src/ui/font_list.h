@@ -23,9 +23,10 @@ public:
     int Count() const { return m_fonts.Count(); }
     // Empty outside the list.
     std::string_view Face(int index) const;
-    // The face in any case, or else its local name, if it has one, in any case as well. -1 when neither is
-    // listed.
-    int Find(std::string_view face, std::wstring_view localName = {}) const;
+    enum class Case { Ignored, Kept };
+    // The face in any case, or else its local name, if it has one, in any case or as it is written. -1 when
+    // neither is listed.
+    int Find(std::string_view face, std::wstring_view localName = {}, Case localCase = Case::Ignored) const;
 
     // The item data is the index. False at the first face that the box refuses.
     bool Fill(const Combo& combo) const;
@@ -35,7 +36,6 @@ public:
     void Sync(const Combo& combo, CSPKGSettings* watermark, std::wstring_view localName = {}) const;
 
 private:
-    enum class Case { Ignored, Kept };
     int IndexOf(std::string_view face, Case letters = Case::Ignored) const;
 
     CPtrIntArray<LOGFONTA> m_fonts;
