@@ -8,9 +8,11 @@
 
 namespace {
 
+UINT PlainTemplate() { return IsWin2000OrLater() ? IDD_PAGE_PLAIN : IDD_PAGE_CLASSIC; }
+
 // None for the languages that share the Latin templates.
 std::optional<PageTemplate> TemplateOfItsOwn(LANGID language) {
-    const UINT plain = IsWin2000OrLater() ? IDD_PAGE_PLAIN : IDD_PAGE_CLASSIC;
+    const UINT plain = PlainTemplate();
     switch (PrimaryLanguage(language)) {
         case Language::Arabic:
         case Language::Farsi: return PageTemplate{IDD_PAGE_RIGHT_TO_LEFT, 1256};
@@ -33,8 +35,7 @@ std::optional<PageTemplate> TemplateOfItsOwn(LANGID language) {
 PageTemplate ChooseTemplate(LANGID language, LANGID hostLanguage) {
     if (const auto own = TemplateOfItsOwn(language)) return *own;
     const bool segoe = IsVistaOrLater() && IsWesternLanguage(hostLanguage);
-    const UINT plain = IsWin2000OrLater() ? IDD_PAGE_PLAIN : IDD_PAGE_CLASSIC;
-    return {segoe ? UINT{IDD_PAGE_SEGOE} : plain, 1252};
+    return {segoe ? UINT{IDD_PAGE_SEGOE} : PlainTemplate(), 1252};
 }
 
 AccessKeys AccessKeysFor(LANGID language) {
