@@ -271,12 +271,11 @@ void CSecurityPkgLinkFromToReg::RefreshColorNames() {
     const bool colorAllowed = IsColorAllowed(m_driver, m_job);
     const RecordColor black = MakeRecordColor(kBlack, LoadString(kBlack.nameId));
     for (const auto& node : m_nodes) {
-        SecurityWatermarkRecord& record = node->Watermark();
-        // Each refresh starts again from the entry's own colour, which this job may allow.
-        node->look.TakeChanges(record);
-        record.color = node->look.Color();
-        RepairColorName(record.color, colorAllowed, black);
-        node->look.Repaired(record);
+        node->look.Repair(node->Watermark(), [&](SecurityWatermarkRecord& record) {
+            // Each refresh starts again from the entry's own colour, which this job may allow.
+            record.color = node->look.Color();
+            RepairColorName(record.color, colorAllowed, black);
+        });
     }
 }
 
@@ -303,12 +302,11 @@ void CSecurityPkgLinkFromToReg::ResetColorsForMono() {
     const bool colorAllowed = IsColorAllowed(m_driver, m_job);
     const RecordColor black = MakeRecordColor(kBlack, LoadString(kBlack.nameId));
     for (const auto& node : m_nodes) {
-        SecurityWatermarkRecord& record = node->Watermark();
-        node->look.TakeChanges(record);
-        RecordColor& color = record.color;
-        const bool isMarkColor = std::ranges::count(kMarkColors, color.nameId, &MarkColor::nameId) != 0;
-        if (colorAllowed ? color.nameId == kBlack.nameId : isMarkColor) color = black;
-        node->look.Repaired(record);
+        node->look.Repair(node->Watermark(), [&](SecurityWatermarkRecord& record) {
+            RecordColor& color = record.color;
+            const bool isMarkColor = std::ranges::count(kMarkColors, color.nameId, &MarkColor::nameId) != 0;
+            if (colorAllowed ? color.nameId == kBlack.nameId : isMarkColor) color = black;
+        });
     }
 }
 
@@ -359,10 +357,9 @@ void CSecurityPkgLinkFromToReg::RepairFonts() {
     const std::string defaultFace = DefaultFace(m_driver, m_strings.get());
     for (const auto& node : m_nodes) {
         if (node->userEntry) continue;
-        SecurityWatermarkRecord& record = node->Watermark();
-        node->look.TakeChanges(record);
-        DebugPrint("Fontname is [%s]\n", record.face);
-        if (!m_installedFaces->contains(FieldText(record.face))) SetFieldText(record.face, defaultFace);
-        node->look.Repaired(record);
+        node->look.Repair(node->Watermark(), [&](SecurityWatermarkRecord& record) {
+            DebugPrint("Fontname is [%s]\n", record.face);
+            if (!m_installedFaces->contains(FieldText(record.face))) SetFieldText(record.face, defaultFace);
+        });
     }
 }

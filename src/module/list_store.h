@@ -18,16 +18,22 @@ class KeptLook {
 public:
     // From now on the record's colour and face are the entry's own.
     void Keep(const SecurityWatermarkRecord& record);
-    // Before a repair: what the user has changed since the last one becomes the entry's own.
-    void TakeChanges(const SecurityWatermarkRecord& record);
-    // After a repair, which is what the record now shows.
-    void Repaired(const SecurityWatermarkRecord& record);
+    // What the user has changed since the last repair becomes the entry's own; then `repair` changes the
+    // record, which is what the session shows from then on.
+    void Repair(SecurityWatermarkRecord& record, const auto& repair) {
+        TakeChanges(record);
+        repair(record);
+        Repaired(record);
+    }
 
     const RecordColor& Color() const { return m_color; }
     // The record as it is to be stored.
     SecurityWatermarkRecord Stored(const SecurityWatermarkRecord& record) const;
 
 private:
+    void TakeChanges(const SecurityWatermarkRecord& record);
+    void Repaired(const SecurityWatermarkRecord& record);
+
     RecordColor m_color{};
     RecordColor m_shownColor{};
     char m_face[sizeof SecurityWatermarkRecord::face]{};
