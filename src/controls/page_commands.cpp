@@ -153,10 +153,10 @@ void ApiCtrlSetSecurityPkg::OnDelete() {
     EnableControl(Window(), IDC_PAGE_SAVE, MayEditEntry() && m_bNewEntry);
 }
 
-// False when the user has something to mend, and the focus is there.
-bool ApiCtrlSetSecurityPkg::OnSave() {
+// Input that the user has to mend is not saved, and the focus is there.
+void ApiCtrlSetSecurityPkg::OnSave() {
     m_bRefocusName = false;
-    return CheckWatermarkInput() && IsSaved(SaveWatermark());
+    if (CheckWatermarkInput()) SaveWatermark();
 }
 
 void ApiCtrlSetSecurityPkg::OnWatermarkChosen() {

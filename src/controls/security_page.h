@@ -259,7 +259,7 @@ private:
     void OnNotify(const NMHDR& header);
     void OnNew();
     void OnDelete();
-    bool OnSave();
+    void OnSave();
     void OnWatermarkChosen();
     bool LeaveNewEntry();
     void WidenWatermarkList() const;
