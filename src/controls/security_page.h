@@ -101,8 +101,8 @@ private:
     };
 
     static constexpr size_t kMaxWatermarks = 26;
-    // The embedded items and the optional ones; the last two hold nothing.
-    static constexpr size_t kRefreshedIDItems = 7;
+    // The embedded items and the optional ones, which end with the address; the slots after it hold nothing.
+    static constexpr size_t kRefreshedIDItems = IDTrackingRecord::kIpAddressItem + 1;
     static constexpr uint32_t kMaxAngle = 360;
     // The list shows "[None]" and then the entries, last first.
     static constexpr int kNonePosition = 0;
