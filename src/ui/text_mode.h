@@ -6,7 +6,6 @@
 
 #include "base/code_page.h"
 #include "host/driver_objects.h"
-#include "host/language.h"
 
 inline bool IsAnsiHost(CApiSystemObject* system) {
     return system && system->GetStringMode() == Platform::Ansi;
