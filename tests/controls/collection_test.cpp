@@ -279,6 +279,22 @@ TEST_F(Collection, ConversionCopiesTheBodyUnderTheDestinationsHeader) {
     }
 }
 
+TEST_F(Collection, AnOldEntryIsResetAsFarAsTheHostGivesTheStrings) {
+    Add(source, Versioned(kChosen, 290));
+    const Block& to = Add(destination, kDefault);
+    Block withoutIndex = kChosen;
+    withoutIndex.watermarkIndex = 0;
+
+    // Without an installer nothing is reset; without a UI record the entry's name stays.
+    driver.hasInstaller = false;
+    Convert();
+    EXPECT_THAT(BytesOf(to).subspan(16), ElementsAreArray(BytesOf(kChosen).subspan(16)));
+    driver.hasInstaller = true;
+    driver.uiRecord.clear();
+    Convert();
+    EXPECT_THAT(BytesOf(to).subspan(16), ElementsAreArray(BytesOf(withoutIndex).subspan(16)));
+}
+
 TEST_F(Collection, ConversionStopsAtTheEndOfEitherBlockAndEitherDevMode) {
     constexpr uint32_t kShort = offsetof(Block, pageRange);
     const struct {
