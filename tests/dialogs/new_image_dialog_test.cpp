@@ -112,6 +112,34 @@ TEST_F(NewImageDialog, TheMirroredTwinTakesAnyKeysAndReadsTheLeadingNumber) {
     });
 }
 
+TEST_F(NewImageDialog, BothTwinsHaveTheTemplatesOwnStyles) {
+    // Visible child controls; labels start a group, edits have a border, and the keys reach all but labels.
+    constexpr LONG kLabel = 0x50020000 | SS_LEFT;
+    constexpr LONG kField = 0x50810000 | ES_AUTOHSCROLL;
+    constexpr LONG kEditableList = 0x50010000 | CBS_DROPDOWN;
+    for (const bool mirrored : {false, true}) {
+        const LONG digits = mirrored ? 0 : ES_NUMBER;
+        std::vector<std::pair<int, LONG>> found;
+        for (const auto& control :
+             TemplateControls(plugin.Module(), mirrored ? IDD_NEW_IMAGE_RTL : IDD_NEW_IMAGE)) {
+            EXPECT_EQ(control.extendedStyle, 0) << mirrored << ' ' << control.id;
+            found.emplace_back(control.id, control.style);
+        }
+        EXPECT_THAT(
+            found, ElementsAre(
+                       std::pair(IDC_IMAGE_SIZE_LABEL, kLabel),
+                       std::pair(IDC_IMAGE_SIZE, kEditableList | WS_VSCROLL),
+                       std::pair(IDC_IMAGE_WIDTH_LABEL, kLabel), std::pair(IDC_IMAGE_WIDTH, kField | digits),
+                       std::pair(IDC_IMAGE_WIDTH_UNIT, kLabel), std::pair(IDC_IMAGE_HEIGHT_LABEL, kLabel),
+                       std::pair(IDC_IMAGE_HEIGHT, kField | digits), std::pair(IDC_IMAGE_HEIGHT_UNIT, kLabel),
+                       std::pair(IDC_IMAGE_RESOLUTION_LABEL, kLabel & ~WS_VISIBLE),
+                       std::pair(IDC_IMAGE_RESOLUTION, kEditableList & ~WS_VISIBLE),
+                       std::pair(IDOK, 0x50030000 | BS_DEFPUSHBUTTON),
+                       std::pair(IDCANCEL, 0x50010000 | BS_PUSHBUTTON)))
+            << mirrored;
+    }
+}
+
 TEST_F(NewImageDialog, ListsWhatThePaperSourceTakes) {
     StoreCustomPapers(driver.shared, 1, {kCard});
     media.PaperMask().Set(0b101);
