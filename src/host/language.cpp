@@ -36,6 +36,12 @@ const EastAsianFont* FindEastAsianFont(LANGID language) {
     return nullptr;
 }
 
+BYTE FaceCharset(LANGID language) {
+    if (PrimaryLanguage(language) == Language::Thai) return THAI_CHARSET;
+    const EastAsianFont* const font = FindEastAsianFont(language);
+    return font ? font->charset : DEFAULT_CHARSET;
+}
+
 std::wstring CaptionFromLabel(std::wstring text, LANGID language) {
     const auto eraseFirst = [&](const wchar_t* start, size_t length) {
         const size_t place = text.find(start);

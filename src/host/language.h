@@ -80,3 +80,5 @@ struct EastAsianFont {
 
 // Null for every other language.
 const EastAsianFont* FindEastAsianFont(LANGID language);
+// The character set of the language's faces: Thai's, an East Asian font's, or DEFAULT_CHARSET for any.
+BYTE FaceCharset(LANGID language);

@@ -81,12 +81,7 @@ std::string DefaultFace(CApiDriverObject& driver, CResourceHandler* strings, con
     return Narrow(LoadText(strings, font->localFaceId), GetACP(), "CSPKGSettings");
 }
 
-BYTE DefaultFaceCharset(CApiDriverObject& driver) {
-    const LANGID language = UiLanguage(driver);
-    if (PrimaryLanguage(language) == Language::Thai) return THAI_CHARSET;
-    const EastAsianFont* const font = FindEastAsianFont(language);
-    return font ? font->charset : DEFAULT_CHARSET;
-}
+BYTE DefaultFaceCharset(CApiDriverObject& driver) { return FaceCharset(UiLanguage(driver)); }
 
 SecurityWatermarkRecord MakeNewWatermark(CApiDriverObject& driver, CResourceHandler* strings) {
     SecurityWatermarkRecord record = BlankWatermark(driver, strings);

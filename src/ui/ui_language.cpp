@@ -97,9 +97,7 @@ UiFont DialogFont(LANGID language, LANGID hostLanguage, Platform stringMode, CRe
         return {stringMode == Platform::Ansi ? LoadText(strings, font->localFaceId) : font->dialogFace,
                 font->charset, kEastAsianPoints};
     }
-    UiFont font{DialogFace(PrimaryLanguage(language), hostLanguage, stringMode)};
-    if (PrimaryLanguage(language) == Language::Thai) font.charset = THAI_CHARSET;
-    return font;
+    return {DialogFace(PrimaryLanguage(language), hostLanguage, stringMode), FaceCharset(language)};
 }
 
 LANGID LanguageAfterFont(LANGID language, LANGID hostLanguage) {
