@@ -164,11 +164,12 @@ void CDrawPreview::DrawTextWatermark(HDC canvas, SIZE page) const {
 }
 
 // The image is tinted after it is repeated, so that the work is bound by the page and not by the image.
+// What the tint turns white, as red under cyan ink, is background like the paper around the image.
 void CDrawPreview::DrawImageWatermark(HDC canvas, SIZE page) const {
     if (!RepeatImage(canvas, page)) return;
-    const UniqueBitmap background = MakeMask(canvas, page);
     const PreviewTints tints = Tints();
     PaintWith(canvas, page, UniqueBrush(CreateSolidBrush(tints.ink)));
+    const UniqueBitmap background = MakeMask(canvas, page);
     SetMaskColors(canvas, tints.fill, kPaperWhite);
     DrawPicture(canvas, AreaOf(page), background.Get(), SRCAND);
     TilePatternMask(canvas, page);
