@@ -178,6 +178,7 @@ void CDrawPreview::DrawImageWatermark(HDC canvas, SIZE page) const {
 // False when the image needs the editor and there is none. An image that does not load is just blank.
 bool CDrawPreview::RepeatImage(HDC canvas, SIZE page) const {
     const std::wstring path = WatermarkImagePath(Watermark());
+    // In any case of its letters, as the job reads it: the preview shows the image that prints.
     if (HasExtension(path, kBitmapExtension)) {
         RepeatBitmapFile(canvas, page, path);
         return true;
