@@ -1,5 +1,7 @@
 #include "dialogs/watermark_preview.h"
 
+#include <algorithm>
+
 #include "base/code_page.h"
 #include "base/files.h"
 #include "dialogs/watermark_layout.h"
@@ -13,6 +15,10 @@ namespace {
 
 constexpr int kEditorImageReduction = 15;
 constexpr UINT kThaiCodePage = 874;
+// Some ten times the page, for a damaged size. GDI's work grows with the square of the letters: at 8192
+// pixels a paint takes a second, and letters 53,333 pixels tall (100,000 points) at an angle bring the host's
+// process down.
+constexpr LONG kTallestLetters = 2048;
 constexpr DWORD kPaintWithBrush = 0x00FA0089;  // Destination OR brush.
 
 // One line of the watermark, in the host's kind of text.
@@ -207,7 +213,8 @@ LOGFONTA CDrawPreview::TextFont(HDC canvas) const {
     const LANGID language = m_host.driver ? UiLanguage(*m_host.driver) : kEnglishUnitedStates;
     const LONG tenthsOfDegrees = static_cast<LONG>(watermark.angle % 360 * 10);
     LOGFONTA font{
-        .lfHeight = PreviewFontHeight(watermark.size, GetDeviceCaps(canvas, LOGPIXELSY), language),
+        .lfHeight = std::max<LONG>(
+            PreviewFontHeight(watermark.size, GetDeviceCaps(canvas, LOGPIXELSY), language), -kTallestLetters),
         .lfEscapement = tenthsOfDegrees,
         .lfOrientation = tenthsOfDegrees,
         .lfWeight = HasStyle(watermark.style, FontStyle::Bold) ? FW_BOLD : FW_NORMAL,

@@ -91,7 +91,9 @@ TEST(TextBlock, EmptyLinesTakeNoRoom) {
 
 TEST(PreviewFont, IsTwoFifthsOfThePrintedSizeAndSmallerInFinnish) {
     constexpr LANGID kFinnish = 0x040B;
-    for (const auto& [points, height] : {std::pair{36, -19}, {48, -25}, {72, -37}, {0, -3}, {4, -3}}) {
+    const std::pair<uint32_t, int> kSizes[] = {
+        {36, -19}, {48, -25}, {72, -37}, {0, -3}, {4, -3}, {1'000'000, -533'333}, {5, -3}, {0xFFFFFFFF, 1}};
+    for (const auto& [points, height] : kSizes) {
         EXPECT_EQ(PreviewFontHeight(points, 96, kEnglishUnitedStates), height) << points;
     }
     EXPECT_EQ(PreviewFontHeight(72, 96, kFinnish), -30);
@@ -340,6 +342,26 @@ TEST_F(WatermarkPreview, AnUnreadableImageLeavesThePatternAndAMissingEditorAWhit
     }
     folder.Remove(L"XRIEDIT.DLL");
     EXPECT_THAT(ColorsOf(Shown()), ElementsAre(Key(kPaperWhite)));
+}
+
+TEST_F(WatermarkPreview, LettersStopAtSomeTenTimesThePage) {
+    SetLines(L"CONFIDENTIAL");
+    std::vector<LONG> heights;
+    const auto real =
+        FindExport<decltype(CreateFontIndirectA)>(GetModuleHandleW(L"gdi32"), "CreateFontIndirectA");
+    // What is asked for is noted; what is drawn stays small, so that a mistake cannot take the test down.
+    const auto font = FAKE(CreateFontIndirectA, [&](const LOGFONTA* description) {
+        heights.push_back(description->lfHeight);
+        LOGFONTA small = *description;
+        small.lfHeight = std::max(small.lfHeight, -40L);
+        return real(&small);
+    });
+    for (const uint32_t points : {72u, 3840u, 5000u, 100'000u, 0xFFFFFFFFu}) {
+        watermark.size = points;
+        watermark.angle = 45;
+        Shown();
+    }
+    EXPECT_THAT(heights, ElementsAre(-37, -2048, -2048, -2048, 1));
 }
 
 TEST_F(WatermarkPreview, DrawsADamagedRecordWithoutAHost) {
