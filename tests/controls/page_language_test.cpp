@@ -2,9 +2,11 @@
 
 #include <commctrl.h>
 
+#include <map>
 #include <set>
 
 #include "resource.h"
+#include "support/dialog_template.h"
 #include "support/printer_test.h"
 #include "support/user.h"
 #include "ui/controls.h"
@@ -85,6 +87,47 @@ TEST_F(PageLayout, EveryTemplateHoldsTheSameControlsWithinItsEdges) {
             const RECT bounds = GetControlRect(page.Get(), control);
             EXPECT_TRUE(PtInRect(&client, {bounds.right, bounds.bottom})) << id << ' ' << control;
         }
+    }
+}
+
+// The mirrored template moves the controls and turns the spin's arrows to the other side. No template
+// changes how a control's text reads or where it stands in its box.
+TEST_F(PageLayout, EveryTemplateGivesItsControlsTheSameStyles) {
+    const std::map<int, LONG> plain = {
+        {IDC_PAGE_WATERMARKS_LABEL, 0x50020000}, {IDC_PAGE_WATERMARKS, 0x50210003},
+        {IDC_PAGE_NEW, 0x50010000},              {IDC_PAGE_DELETE, 0x50010000},
+        {IDC_PAGE_LINES_LABEL, 0x50020000},      {IDC_PAGE_LINE_KIND_1, 0x50210003},
+        {IDC_PAGE_LINE_TEXT_1, 0x50810080},      {IDC_PAGE_LINE_KIND_2, 0x50210003},
+        {IDC_PAGE_LINE_TEXT_2, 0x50810080},      {IDC_PAGE_LINE_KIND_3, 0x50210003},
+        {IDC_PAGE_LINE_TEXT_3, 0x50810080},      {IDC_PAGE_FONT_LABEL, 0x50020000},
+        {IDC_PAGE_FONT, 0x50310003},             {IDC_PAGE_FONT_SIZE, 0x50310003},
+        {IDC_PAGE_STYLE_TOOLBAR, 0x5001184C},    {IDC_PAGE_ANGLE_LABEL, 0x50020000},
+        {IDC_PAGE_ANGLE_ICON, 0x5000030B},       {IDC_PAGE_ANGLE, 0x50810000},
+        {IDC_PAGE_ANGLE_SPIN, 0x50000035},       {IDC_PAGE_PATTERN_RULE, 0x50001007},
+        {IDC_PAGE_GUARD, 0x50010003},            {IDC_PAGE_PATTERN_LABEL, 0x50020000},
+        {IDC_PAGE_PATTERN_ICON, 0x5000030B},     {IDC_PAGE_PATTERN, 0x50210003},
+        {IDC_PAGE_COLOR_LABEL, 0x50020000},      {IDC_PAGE_COLOR, 0x50210003},
+        {IDC_PAGE_DENSITY_LABEL, 0x50020000},    {IDC_PAGE_DENSITY_ICON, 0x5000030B},
+        {IDC_PAGE_DENSITY, 0x50210003},          {IDC_PAGE_CONTRAST_LABEL, 0x50020000},
+        {IDC_PAGE_CONTRAST_ICON, 0x5000030B},    {IDC_PAGE_CONTRAST, 0x50210003},
+        {IDC_PAGE_PRINT_SAMPLE, 0x50010000},     {IDC_PAGE_PREVIEW, 0x50000007},
+        {IDC_PAGE_NAME_LABEL, 0x50020000},       {IDC_PAGE_NAME, 0x50810080},
+        {IDC_PAGE_SAVE, 0x50010000},             {IDC_PAGE_PRINT_ONTO_RULE, 0x50001007},
+        {IDC_PAGE_PRINT_ONTO_LABEL, 0x50020000}, {IDC_PAGE_PRINT_ONTO, 0x50310003},
+        {IDC_PAGE_RANGE, 0x50810080},            {IDC_PAGE_RANGE_HINT, 0x50020000},
+        {IDC_PAGE_FRONT_COVER, 0x50012403},      {IDC_PAGE_FOOTER, 0x50012403},
+        {IDC_PAGE_ALIGN_TOOLBAR, 0x5001184C},    {IDC_PAGE_OVERPRINT, 0x50012403},
+        {IDC_PAGE_BOTTOM_RULE, 0x50001007}};
+    ASSERT_EQ(plain.size(), 47U);
+    std::map<int, LONG> mirrored = plain;
+    mirrored[IDC_PAGE_ANGLE_SPIN] = 0x50000039;
+    for (UINT id = IDD_PAGE_CLASSIC; id <= IDD_PAGE_PLAIN; ++id) {
+        std::map<int, LONG> found;
+        for (const TemplateControl& control : TemplateControls(plugin.Module(), id)) {
+            EXPECT_EQ(control.extendedStyle, 0) << id << ' ' << control.id;
+            found[control.id] = control.style;
+        }
+        EXPECT_EQ(found, id == IDD_PAGE_RIGHT_TO_LEFT ? mirrored : plain) << id;
     }
 }
 
