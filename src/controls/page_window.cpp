@@ -101,5 +101,6 @@ int ApiCtrlSetSecurityPkg::AskToSave(UINT buttons) const {
     const std::wstring format = HostString(Driver(), kHostSaveQuestion, MAX_PATH);
     wchar_t question[1025] = {};  // The most that wsprintfW writes.
     wsprintfW(question, format.c_str(), HostString(Driver(), kHostSaveSubject).c_str());
-    return ShowMessage(question, caption, buttons | MB_ICONEXCLAMATION | ReadingFlags(IsRightToLeft(m_language)));
+    return ShowMessage(question, caption,
+                       buttons | MB_ICONEXCLAMATION | ReadingFlags(IsRightToLeft(m_language)));
 }

@@ -163,8 +163,8 @@ TEST_F(PasswordDialog, BothTwinsHaveTheTemplatesOwnStylesAndPlaces) {
                             control(IDOK, kOk, 69, 29, 50, 14), control(IDCANCEL, kCancel, 123, 29, 50, 14)));
     EXPECT_THAT(controlsOf(IDD_PASSWORD_RTL),
                 ElementsAre(control(IDC_PASSWORD_LABEL, kLabel, 97, 7, 76, 8),
-                            control(IDC_PASSWORD, kPassword, 7, 7, 83, 14), control(IDOK, kOk, 60, 29, 50, 14),
-                            control(IDCANCEL, kCancel, 7, 29, 50, 14)));
+                            control(IDC_PASSWORD, kPassword, 7, 7, 83, 14),
+                            control(IDOK, kOk, 60, 29, 50, 14), control(IDCANCEL, kCancel, 7, 29, 50, 14)));
 }
 
 TEST_F(PasswordDialog, EastAsianFontsMakeTheLabelsTallerAndOnlyKoreanReachesTheEdit) {
