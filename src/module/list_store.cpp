@@ -15,6 +15,10 @@ namespace {
 using Watermarks = std::vector<SecurityWatermarkRecord>;
 
 template <class Record>
+constexpr MarkKind KindOf =
+    std::is_same_v<Record, IDTrackingRecord> ? MarkKind::IDTracking : MarkKind::Watermark;
+
+template <class Record>
 Record& RecordOf(SecPkgListNode& node) {
     if constexpr (std::is_same_v<Record, IDTrackingRecord>) {
         return node.IDRecord();
@@ -136,14 +140,16 @@ CSecurityPkgLinkFromToReg::CSecurityPkgLinkFromToReg(PrivateDevMode job, const S
     : m_job(job), m_block(block), m_driver(driver), m_strings(CResourceHandler::For(driver)) {}
 
 bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
-    auto [shared, hasData, isCopy] =
-        ReadSharedRecords<SecurityWatermarkRecord>(m_driver, WantsTemporaryLists());
-    Watermarks user = ReadUserRecords<SecurityWatermarkRecord>(m_driver);
+    auto stored = ReadSharedRecords<SecurityWatermarkRecord>(m_driver, WantsTemporaryLists());
+    auto storedUser = ReadUserRecords<SecurityWatermarkRecord>(m_driver);
+    NoteUnreadable(stored, storedUser);
+    Watermarks& shared = stored.records;
+    Watermarks& user = storedUser.records;
     const auto builtIn = MakeDefaultWatermarks(m_driver, m_strings.get());
 
     const bool isNew = shared.empty();
     CompleteBuiltIn(shared, builtIn);
-    bool save = !hasData && !m_perUserMode;
+    bool save = !stored.hasData && !m_perUserMode;
     if (isNew) {
         AddImageWatermarks(shared, ReadImageList(m_driver), m_driver, m_strings.get());
     } else {
@@ -156,7 +162,7 @@ bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
 
     Fill(shared, user);
     // The host writes back a copy that it works on, or drops it.
-    if (save && !isCopy) SaveWatermarks();
+    if (save && !stored.isTemporary) SaveWatermarks();
     if (shared.front().type == WatermarkType::Text) RepairFonts();
     RefreshColorNames();
     ResetColorsForMono();
@@ -166,7 +172,10 @@ bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
 }
 
 bool CSecurityPkgLinkFromToReg::LoadIDRecords() try {
-    auto [shared, hasData, isCopy] = ReadSharedRecords<IDTrackingRecord>(m_driver, WantsTemporaryLists());
+    auto stored = ReadSharedRecords<IDTrackingRecord>(m_driver, WantsTemporaryLists());
+    const auto user = ReadUserRecords<IDTrackingRecord>(m_driver);
+    NoteUnreadable(stored, user);
+    std::vector<IDTrackingRecord>& shared = stored.records;
     if (shared.size() < kBuiltInIDRecords) {
         if (m_builtInIDRecords.empty()) {
             const auto builtIn = MakeDefaultIDRecords(m_strings.get());
@@ -174,8 +183,8 @@ bool CSecurityPkgLinkFromToReg::LoadIDRecords() try {
         }
         CompleteBuiltIn(shared, m_builtInIDRecords);
     }
-    Fill(shared, ReadUserRecords<IDTrackingRecord>(m_driver));
-    if (!hasData && !m_perUserMode) SaveIDRecords();
+    Fill(shared, user.records);
+    if (!stored.hasData && !m_perUserMode) SaveIDRecords();
     return true;
 } catch (const std::bad_alloc&) {
     return false;
@@ -229,15 +238,11 @@ IDTrackingRecord* CSecurityPkgLinkFromToReg::ChosenIDRecord(const SecurityPkgPlu
 
 SecPkgListNode* CSecurityPkgLinkFromToReg::AddWatermark(const SecurityWatermarkRecord& record,
                                                         bool userEntry) {
-    SecPkgListNode* const node = AddNode(MarkKind::Watermark, userEntry);
-    if (node) Place(*node, record);
-    return node;
+    return Add(record, userEntry);
 }
 
 SecPkgListNode* CSecurityPkgLinkFromToReg::AddIDRecord(const IDTrackingRecord& record, bool userEntry) {
-    SecPkgListNode* const node = AddNode(MarkKind::IDTracking, userEntry);
-    if (node) node->IDRecord() = record;
-    return node;
+    return Add(record, userEntry);
 }
 
 SecPkgListNode* CSecurityPkgLinkFromToReg::ReplaceWatermark(std::wstring_view name,
@@ -310,6 +315,16 @@ void CSecurityPkgLinkFromToReg::ResetColorsForMono() {
     }
 }
 
+// The page adds from its window procedure, which an exception must not leave.
+template <class Record>
+SecPkgListNode* CSecurityPkgLinkFromToReg::Add(const Record& record, bool userEntry) try {
+    SecPkgListNode* const node = AddNode(KindOf<Record>, userEntry);
+    if (node) Place(*node, record);
+    return node;
+} catch (const std::bad_alloc&) {
+    return nullptr;
+}
+
 SecPkgListNode* CSecurityPkgLinkFromToReg::AddNode(MarkKind kind, bool userEntry) {
     if (!m_head) return nullptr;
     SecPkgListNode& node = *m_nodes.emplace_back(std::make_unique<SecPkgListNode>(kind));
@@ -324,9 +339,15 @@ SecPkgListNode* CSecurityPkgLinkFromToReg::FindByNameOrFirst(std::wstring_view n
 }
 
 template <class Record>
+void CSecurityPkgLinkFromToReg::NoteUnreadable(const StoredRecords<Record>& shared,
+                                               const StoredRecords<Record>& user) {
+    m_unreadable.shared |= shared.isUnreadable;
+    m_unreadable.user |= user.isUnreadable;
+}
+
+template <class Record>
 void CSecurityPkgLinkFromToReg::Fill(const std::vector<Record>& shared, const std::vector<Record>& user) {
-    constexpr MarkKind kKind =
-        std::is_same_v<Record, IDTrackingRecord> ? MarkKind::IDTracking : MarkKind::Watermark;
+    constexpr MarkKind kKind = KindOf<Record>;
     Clear();
     m_head = std::make_unique<SecPkgListNode>(kKind);
     for (const Record& record : shared) Place(*AddNode(kKind, false), record);
@@ -345,8 +366,7 @@ bool CSecurityPkgLinkFromToReg::Save() const try {
     std::vector<Record> user;
     for (const auto& node : m_nodes) (node->userEntry ? user : shared).push_back(StoredRecord<Record>(*node));
     for (const auto& node : m_unlisted) user.push_back(StoredRecord<Record>(*node));
-    WriteRecords(m_driver, shared, user);
-    return true;
+    return WriteRecords(m_driver, shared, user, m_unreadable);
 } catch (const std::bad_alloc&) {
     return false;
 }

@@ -10,6 +10,7 @@
 #include "base/ptr_int_array.h"
 #include "host/records.h"
 #include "module/settings.h"
+#include "module/stored_lists.h"
 
 // A watermark's colour and face are repaired for this machine and this job when the list is loaded and when
 // the page is refreshed. The session shows and prints the repair; the list stores each as it was stored, or
@@ -64,9 +65,15 @@ public:
     // Loading replaces the list. These fail only when memory runs out.
     bool LoadWatermarks();
     bool LoadIDRecords();
+    // A stored list that this store could not read once is never written by it, even after a load that
+    // read it: nothing says the user has seen all of it. Saving fails when memory runs out or such a list
+    // is left as it was.
     bool SaveWatermarks();
     bool SaveIDRecords();
     void Clear();
+    bool Borrows(const SecurityPkgPluginData* block, const CApiDriverObject& driver) const {
+        return m_block == block && &m_driver == &driver;
+    }
 
     size_t Count() const { return m_nodes.size(); }
     // Null past the end.
@@ -85,7 +92,7 @@ public:
     // Null when the block's built-in entry is missing.
     IDTrackingRecord* ChosenIDRecord(const SecurityPkgPluginData& block) const;
 
-    // These append. Null until the list is loaded.
+    // These append. Null until the list is loaded, or when memory runs out.
     SecPkgListNode* AddWatermark(const SecurityWatermarkRecord& record, bool userEntry);
     SecPkgListNode* AddIDRecord(const IDTrackingRecord& record, bool userEntry);
     // Null when no entry has the name.
@@ -106,7 +113,11 @@ public:
     std::wstring LoadString(UINT id) const { return LoadText(m_strings.get(), id); }
 
 private:
+    template <class Record>
+    SecPkgListNode* Add(const Record& record, bool userEntry);
     SecPkgListNode* AddNode(MarkKind kind, bool userEntry);
+    template <class Record>
+    void NoteUnreadable(const StoredRecords<Record>& shared, const StoredRecords<Record>& user);
     SecPkgListNode* FindByNameOrFirst(std::wstring_view name, size_t likelyIndex = 0) const;
     template <class Record>
     void Fill(const std::vector<Record>& shared, const std::vector<Record>& user);
@@ -121,6 +132,7 @@ private:
     CApiDriverObject& m_driver;
     std::unique_ptr<CResourceHandler> m_strings;
     bool m_perUserMode = true;
+    UnreadableLists m_unreadable;
     std::unique_ptr<SecPkgListNode> m_head;
     std::vector<std::unique_ptr<SecPkgListNode>> m_nodes;
     // The user's entries whose names the list already has. They are not shown, but saved as they were.
