@@ -66,11 +66,12 @@ TEST_F(PageEditing, BuiltInEntriesKeepTheirNameAndContent) {
     const standin::SpoolDirectory images(Modules(), folder.Directory());
     Open(L"Copy");
     // The toolbars stay, with their buttons disabled where they cannot be used.
-    EXPECT_THAT(UsableControls(),
-                ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_FONT, IDC_PAGE_FONT_SIZE,
-                            IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_ANGLE, IDC_PAGE_GUARD, IDC_PAGE_PATTERN,
-                            IDC_PAGE_COLOR, IDC_PAGE_DENSITY, IDC_PAGE_CONTRAST, IDC_PAGE_PRINT_SAMPLE,
-                            IDC_PAGE_PRINT_ONTO, IDC_PAGE_FOOTER, IDC_PAGE_ALIGN_TOOLBAR, IDC_PAGE_OVERPRINT));
+    EXPECT_THAT(
+        UsableControls(),
+        ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_FONT, IDC_PAGE_FONT_SIZE,
+                    IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_ANGLE, IDC_PAGE_GUARD, IDC_PAGE_PATTERN, IDC_PAGE_COLOR,
+                    IDC_PAGE_DENSITY, IDC_PAGE_CONTRAST, IDC_PAGE_PRINT_SAMPLE, IDC_PAGE_PRINT_ONTO,
+                    IDC_PAGE_FOOTER, IDC_PAGE_ALIGN_TOOLBAR, IDC_PAGE_OVERPRINT));
     EXPECT_EQ(ToolState(IDC_PAGE_ALIGN_TOOLBAR, IDC_PAGE_ALIGN_LEFT), 0);
     Pick(L"Confidential [image]");
     EXPECT_THAT(UsableControls(),

@@ -28,8 +28,8 @@ TEST_F(PageList, NewPrinterOffersTheBuiltInWatermarksWithNoneChosen) {
                             L"Confidential 2", L"Confidential 1"));
     EXPECT_EQ(Picked(), L"[None]");
     // And the toolbars, whose buttons are disabled.
-    EXPECT_THAT(UsableControls(),
-                ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_ALIGN_TOOLBAR));
+    EXPECT_THAT(UsableControls(), ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_STYLE_TOOLBAR,
+                                              IDC_PAGE_ALIGN_TOOLBAR));
     EXPECT_EQ(Focused(), IDC_PAGE_WATERMARKS);
     Screenshot(L"off");
 

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 class PageLock : public PageTest {
 protected:
     PageLock() {
