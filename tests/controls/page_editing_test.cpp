@@ -384,6 +384,17 @@ TEST_F(PageEditing, EnterOnSaveComplainsOnceAndLeavesOkWorking) {
     EXPECT_EQ(Focused(), IDC_PAGE_FONT_SIZE);
 }
 
+// A host that runs no dialog manager hands Enter to Save as a key-down, and no Apply follows from it: the
+// user's next OK applies.
+TEST_F(PageEditing, SaveByAKeyDownLeavesTheNextOkWorking) {
+    OpenOwnEntry();
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"By key");
+    SendDlgItemMessageW(page, IDC_PAGE_SAVE, WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_SAVE));
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"By key");
+}
+
 TEST_F(PageEditing, KeyboardReachesEveryControlAndTogglesAStyle) {
     OpenOwnEntry([](SecurityWatermarkRecord& record) { record.style = FontStyle::BoldItalic; });
     for (const int id : UsableControls()) {
