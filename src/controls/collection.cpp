@@ -22,13 +22,14 @@ CApiControlSet* CCtrlSetColnSecurityPkg::GetControlSet(uint32_t index, uint32_t 
 }
 
 // The host's block stays where it is until a current one can take its place: an old one is converted in a
-// copy of the DEVMODE first, and anything else is replaced by a default block. An exception of ours would
-// end the host's process, since its own handlers cannot catch it: it stops here, losing nothing that the
-// DEVMODE holds. The host's own exceptions are its to handle.
+// copy of the DEVMODE first, and anything else is replaced by a default block. An old one that cannot be
+// converted now is left for a later validation, since one marked as today's would never have its entry
+// reset. An exception of ours would end the host's process, since its own handlers cannot catch it: it
+// stops here, losing nothing that the DEVMODE holds. The host's own exceptions are its to handle.
 void CCtrlSetColnSecurityPkg::ValidatePrivateData(CApiDriverObject* driver) try {
     if (!driver) return;
     m_block = driver->FindPluginData(SecurityPkgPluginData::kId, 0);
-    if (StateOfPluginBlock(m_block) == BlockState::Old) ReplaceWithConverted(*driver);
+    if (StateOfPluginBlock(m_block) == BlockState::Old && !ReplaceWithConverted(*driver)) return;
     const BlockState state = StateOfPluginBlock(m_block);
     if (state != BlockState::Current && state != BlockState::Missing) DeleteBlock(*driver);
     if (!m_block) AddDefaultBlock(*driver);
@@ -37,13 +38,8 @@ void CCtrlSetColnSecurityPkg::ValidatePrivateData(CApiDriverObject* driver) try 
 }
 
 void CCtrlSetColnSecurityPkg::ConvertPrivateData(CApiDriverObject* driver, DEVMODEW* source,
-                                                 DEVMODEW* destination) try {
-    if (!driver || !source || !destination) return;
-    ConvertPluginBlock(*driver, *source, *destination, [this, driver] {
-        return MakeStrings(*driver) ? std::optional(m_strings.get()) : std::nullopt;
-    });
-} catch (...) {
-    DebugPrint(" *** CControlSetColnSecurityPkg::ConvertPrivateData() Caught any exception! \n");
+                                                 DEVMODEW* destination) {
+    if (driver && source && destination) ConvertBlock(*driver, *source, *destination);
 }
 
 void CCtrlSetColnSecurityPkg::AttachHostData(CApiDriverObject* driver) {
@@ -56,16 +52,30 @@ void CCtrlSetColnSecurityPkg::RefreshPrivateData() {
     m_block = m_driver && !m_deleting ? m_driver->FindPluginData(SecurityPkgPluginData::kId, 0) : nullptr;
 }
 
-// The converted block keeps its old size field, so one of another size is then replaced after all.
-void CCtrlSetColnSecurityPkg::ReplaceWithConverted(CApiDriverObject& driver) {
+bool CCtrlSetColnSecurityPkg::ConvertBlock(CApiDriverObject& driver, DEVMODEW& source,
+                                           DEVMODEW& destination) noexcept try {
+    return ConvertPluginBlock(driver, source, destination, [this, &driver] {
+        return MakeStrings(driver) ? std::optional(m_strings.get()) : std::nullopt;
+    });
+} catch (...) {
+    DebugPrint(" *** CControlSetColnSecurityPkg::ConvertPrivateData() Caught any exception! \n");
+    return false;
+}
+
+// The copy is both source and destination: the host's DEVMODE may claim more than its buffer holds, and the
+// copy holds no more of it than the host's size. The converted block keeps its old size field, so one of
+// another size is then replaced after all.
+bool CCtrlSetColnSecurityPkg::ReplaceWithConverted(CApiDriverObject& driver) {
     DEVMODEW* const devMode = driver.GetDevMode();
-    if (!devMode) return;
-    Bytes copy = CopyDevMode(*devMode, driver.GetDevModeSize());
-    ConvertPrivateData(&driver, devMode, reinterpret_cast<DEVMODEW*>(copy.data()));
+    if (!devMode) return false;
+    Bytes copy = CopyDevMode(*devMode, driver.GetDevModeSize(), m_block);
+    DEVMODEW& scratch = *reinterpret_cast<DEVMODEW*>(copy.data());
+    if (!ConvertBlock(driver, scratch, scratch)) return false;
     const std::span<const uint8_t> converted = UpToDateBlockIn(driver, copy);
     DeleteBlock(driver);
     if (!converted.empty()) driver.AddPluginData(converted.data());
     m_block = driver.FindPluginData(SecurityPkgPluginData::kId, 0);
+    return true;
 }
 
 void CCtrlSetColnSecurityPkg::DeleteBlock(CApiDriverObject& driver) {

@@ -39,7 +39,11 @@ public:
     uint32_t GetExtraCount() override { return 0; }
 
 private:
-    void ReplaceWithConverted(CApiDriverObject& driver);
+    // False, with the host's block left as it is, when the host gives no DEVMODE or the conversion cannot
+    // finish: a later validation may.
+    bool ReplaceWithConverted(CApiDriverObject& driver);
+    // What ConvertPrivateData does, and whether the block came up to date. Exceptions stop here.
+    bool ConvertBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& destination) noexcept;
     void DeleteBlock(CApiDriverObject& driver);
     void AddDefaultBlock(CApiDriverObject& driver);
     // Made on first need, from the language library that the installer names, with the UI record's

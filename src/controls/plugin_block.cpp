@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "base/debug.h"
@@ -61,13 +62,14 @@ bool IsOld(const PluginDataHeader& header) {
            VersionOf(header) < Block::kVersion;
 }
 
-// Without an installer there is nothing to reset; without a UI record only the name stays.
-void BringUpToDate(Block& block, uint16_t version, const StringsOnDemand& strings) {
-    if (version > kLastVersionWithOldList) return;
+// Without an installer there is nothing to reset, and false; without a UI record only the name stays.
+bool BringUpToDate(Block& block, uint16_t version, const StringsOnDemand& strings) {
+    if (version > kLastVersionWithOldList) return true;
     const std::optional<CResourceHandler*> handler = strings();
-    if (!handler) return;
+    if (!handler) return false;
     if (*handler) SetFieldText(block.entryName, (*handler)->LoadString(IDS_CONFIDENTIAL));
     block.watermarkIndex = 0;
+    return true;
 }
 
 }  // namespace
@@ -82,9 +84,18 @@ BlockState StateOfPluginBlock(const void* found) {
     return current ? BlockState::Current : BlockState::Foreign;
 }
 
-Bytes CopyDevMode(const DEVMODEW& devMode, size_t size) {
-    Bytes copy(std::max({size, sizeof devMode, size_t{devMode.dmSize} + devMode.dmDriverExtra}));
+Bytes CopyDevMode(const DEVMODEW& devMode, size_t size, const void* block) {
+    const size_t claimed = size_t{devMode.dmSize} + devMode.dmDriverExtra;
+    const size_t offset = reinterpret_cast<uintptr_t>(block) - reinterpret_cast<uintptr_t>(&devMode);
+    const bool inside = block && offset <= size && size - offset >= kHeaderSize;
+    const size_t blockEnd = inside ? offset + sizeof(Block) : 0;
+
+    Bytes copy(std::max({size, sizeof devMode, claimed, blockEnd}));
     std::memcpy(copy.data(), &devMode, size);
+    DEVMODEW& copied = *reinterpret_cast<DEVMODEW*>(copy.data());
+    if (blockEnd > claimed && blockEnd - copied.dmSize <= UINT16_MAX) {
+        copied.dmDriverExtra = static_cast<WORD>(blockEnd - copied.dmSize);
+    }
     return copy;
 }
 
@@ -104,12 +115,12 @@ Block MakeDefaultPluginBlock(CApiDriverObject& driver, const UIRecord& ui, CReso
     return block;
 }
 
-void ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& destination,
+bool ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& destination,
                         const StringsOnDemand& strings) {
     const BlockBytes sourceRoom = FindRoomIn(driver, source);
     const BlockBytes destinationRoom = FindRoomIn(driver, destination);
     const PluginDataHeader old = Read(sourceRoom).header;
-    if (sourceRoom.empty() || destinationRoom.empty() || VersionOf(old) < kOldestVersion) return;
+    if (sourceRoom.empty() || destinationRoom.empty() || VersionOf(old) < kOldestVersion) return false;
 
     // A destination that gives no size is taken to be a block of today's.
     const uint32_t size = Read(destinationRoom).header.size;
@@ -117,8 +128,9 @@ void ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& de
     CopyBody(target, Cut(sourceRoom, old.size));
 
     Block block = Read(target);
-    BringUpToDate(block, VersionOf(old), strings);
+    const bool upToDate = BringUpToDate(block, VersionOf(old), strings);
     WriteBody(target, block);
+    return upToDate;
 }
 
 uint32_t DescribePluginBlock(uint32_t id, void* buffer, uint32_t count) {

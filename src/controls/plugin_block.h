@@ -15,9 +15,11 @@
 enum class BlockState { Missing, Current, Old, Foreign };
 BlockState StateOfPluginBlock(const void* block);
 
-// A copy of the host's DEVMODE to convert the block in. It has room for all that the DEVMODE's own sizes
-// claim, so nothing that walks its blocks leaves it.
-Bytes CopyDevMode(const DEVMODEW& devMode, size_t size);
+// A copy of the host's DEVMODE, `size` bytes as the host has them, to convert the block at `block` in. It
+// has room for all that the DEVMODE's own sizes claim, so nothing that walks its blocks leaves it; what the
+// host's buffer lacks of that is zeros. Where those sizes end inside a block of today's, the copy claims
+// the whole block, so that a block cut short is converted with the missing tail zeroed.
+Bytes CopyDevMode(const DEVMODEW& devMode, size_t size, const void* block);
 
 // The block in such a copy, marked with today's version. Empty where its size field passes the copy's end,
 // since the host copies as much as that field says.
@@ -32,8 +34,9 @@ SecurityPkgPluginData MakeDefaultPluginBlock(CApiDriverObject& driver, const UIR
 using StringsOnDemand = std::function<std::optional<CResourceHandler*>()>;
 
 // Copies what follows the header from one DEVMODE's block into the other's, and brings it up to date. The
-// strings are asked for only once the body is copied.
-void ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& destination,
+// strings are asked for only once the body is copied. False when there was nothing to copy, or when an entry
+// of the old list could not be reset for want of the strings.
+bool ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& destination,
                         const StringsOnDemand& strings);
 
 // What the page's GetPluginData slot answers: the block's size, and for a count of 1 an empty block.

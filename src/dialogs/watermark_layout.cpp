@@ -12,8 +12,7 @@ namespace {
 constexpr int kBrickGap = 20;
 constexpr int kLineLead = 15;
 constexpr int kSmallestFont = 3;
-// Far beyond the sizes on offer; a damaged record must not have GDI draw letters the size of a wall.
-constexpr uint32_t kLargestPoints = 1000;
+constexpr double kPreviewScale = 0.4;
 
 // How many steps back from the centre it takes for a block to reach the edge.
 int StepsToEdge(int centre, int step) { return std::max(centre - step / 2 + step - 1, 0) / step; }
@@ -40,9 +39,11 @@ std::vector<POINT> BrickGrid(POINT centre, SIZE block) {
 }
 
 int PreviewFontHeight(uint32_t points, int pixelsPerInch, LANGID language) {
-    const int scaled = static_cast<int>(std::min(points, kLargestPoints)) * 2 / 5;
-    const int height = std::max(MulDiv(scaled, pixelsPerInch, 72), kSmallestFont);
-    return -(PrimaryLanguage(language) == Language::Finnish ? height * 5 / 6 : height);
+    // MulDiv answers -1 when the height overflows, which leaves a positive height of 1.
+    int height = -MulDiv(static_cast<int>(points * kPreviewScale), pixelsPerInch, 72);
+    if (height == 0) height = -1;
+    if (height == -1 || height == -2) height = -kSmallestFont;
+    return PrimaryLanguage(language) == Language::Finnish ? height * 5 / 6 : height;
 }
 
 TextBlock::TextBlock(const Extents& extents, unsigned degrees) {

@@ -1,5 +1,7 @@
 #include "dialogs/watermark_preview.h"
 
+#include <algorithm>
+
 #include "base/code_page.h"
 #include "base/files.h"
 #include "dialogs/watermark_layout.h"
@@ -13,6 +15,10 @@ namespace {
 
 constexpr int kEditorImageReduction = 15;
 constexpr UINT kThaiCodePage = 874;
+// Some ten times the page, for a damaged size. GDI's work grows with the square of the letters: at 8192
+// pixels a paint takes a second, and letters 53,333 pixels tall (100,000 points) at an angle bring the host's
+// process down.
+constexpr LONG kTallestLetters = 2048;
 constexpr DWORD kPaintWithBrush = 0x00FA0089;  // Destination OR brush.
 
 // One line of the watermark, in the host's kind of text.
@@ -164,11 +170,12 @@ void CDrawPreview::DrawTextWatermark(HDC canvas, SIZE page) const {
 }
 
 // The image is tinted after it is repeated, so that the work is bound by the page and not by the image.
+// What the tint turns white, as red under cyan ink, is background like the paper around the image.
 void CDrawPreview::DrawImageWatermark(HDC canvas, SIZE page) const {
     if (!RepeatImage(canvas, page)) return;
-    const UniqueBitmap background = MakeMask(canvas, page);
     const PreviewTints tints = Tints();
     PaintWith(canvas, page, UniqueBrush(CreateSolidBrush(tints.ink)));
+    const UniqueBitmap background = MakeMask(canvas, page);
     SetMaskColors(canvas, tints.fill, kPaperWhite);
     DrawPicture(canvas, AreaOf(page), background.Get(), SRCAND);
     TilePatternMask(canvas, page);
@@ -177,6 +184,7 @@ void CDrawPreview::DrawImageWatermark(HDC canvas, SIZE page) const {
 // False when the image needs the editor and there is none. An image that does not load is just blank.
 bool CDrawPreview::RepeatImage(HDC canvas, SIZE page) const {
     const std::wstring path = WatermarkImagePath(Watermark());
+    // In any case of its letters, as the job reads it: the preview shows the image that prints.
     if (HasExtension(path, kBitmapExtension)) {
         RepeatBitmapFile(canvas, page, path);
         return true;
@@ -205,7 +213,8 @@ LOGFONTA CDrawPreview::TextFont(HDC canvas) const {
     const LANGID language = m_host.driver ? UiLanguage(*m_host.driver) : kEnglishUnitedStates;
     const LONG tenthsOfDegrees = static_cast<LONG>(watermark.angle % 360 * 10);
     LOGFONTA font{
-        .lfHeight = PreviewFontHeight(watermark.size, GetDeviceCaps(canvas, LOGPIXELSY), language),
+        .lfHeight = std::max<LONG>(
+            PreviewFontHeight(watermark.size, GetDeviceCaps(canvas, LOGPIXELSY), language), -kTallestLetters),
         .lfEscapement = tenthsOfDegrees,
         .lfOrientation = tenthsOfDegrees,
         .lfWeight = HasStyle(watermark.style, FontStyle::Bold) ? FW_BOLD : FW_NORMAL,

@@ -1,3 +1,7 @@
+#include <cstring>
+#include <utility>
+
+#include "driver/property_sheet.h"
 #include "formats/text.h"
 #include "support/printer_test.h"
 
@@ -24,6 +28,12 @@ Block Versioned(Block block, uint32_t version) {
 Block WithFirstWatermark(Block block) {
     SetFieldText(block.entryName, L"Confidential");
     block.watermarkIndex = 0;
+    return block;
+}
+
+// The block as far as its first `kept` bytes, and zeros after them.
+Block CutAt(Block block, size_t kept) {
+    std::memset(reinterpret_cast<uint8_t*>(&block) + kept, 0, sizeof block - kept);
     return block;
 }
 
@@ -109,6 +119,42 @@ struct RecordingDriver : standin::Driver {
 struct FailingInstallerDriver : standin::Driver {
     explicit FailingInstallerDriver(const standin::Driver& like) : Driver(like.name, like.directory) {}
     CApiModuleInstaller* GetInstaller() override { throw std::bad_alloc(); }
+};
+
+// A host whose DEVMODE ends where the memory that it may read ends, whatever the DEVMODE's fields claim, so
+// that a read past its end faults. Once the module deletes its block the host makes its DEVMODE anew, an
+// ordinary one without the block.
+class GuardedDriver : public standin::Driver {
+public:
+    GuardedDriver(const standin::Driver& like, ByteView given) : Driver(like.name, like.directory) {
+        const size_t pages = given.size() / kPage + 2;
+        m_memory = static_cast<uint8_t*>(
+            VirtualAlloc(nullptr, pages * kPage, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        uint8_t* const unreadable = m_memory + (pages - 1) * kPage;
+        DWORD was = 0;
+        VirtualProtect(unreadable, kPage, PAGE_NOACCESS, &was);
+        m_devMode = reinterpret_cast<DEVMODEW*>(unreadable - given.size());
+        std::ranges::copy(given, reinterpret_cast<uint8_t*>(m_devMode));
+        m_size = given.size();
+    }
+    GuardedDriver(const GuardedDriver&) = delete;
+    GuardedDriver& operator=(const GuardedDriver&) = delete;
+    ~GuardedDriver() { VirtualFree(m_memory, 0, MEM_RELEASE); }
+
+    DEVMODEW* GetDevMode() override { return m_devMode ? m_devMode : Driver::GetDevMode(); }
+    uint32_t GetDevModeSize() override { return m_devMode ? m_size : Driver::GetDevModeSize(); }
+    void* FindPluginData(uint16_t id, int which) override {
+        return m_devMode ? standin::FindBlock(*m_devMode, id) : Driver::FindPluginData(id, which);
+    }
+    void DeletePluginData(uint16_t id, int which) override {
+        if (!std::exchange(m_devMode, nullptr)) Driver::DeletePluginData(id, which);
+    }
+
+private:
+    static constexpr size_t kPage = 4096;
+    uint8_t* m_memory = nullptr;
+    DEVMODEW* m_devMode = nullptr;
+    uint32_t m_size = 0;
 };
 
 class Collection : public PrinterTest {
@@ -205,6 +251,60 @@ TEST_F(Collection, DamagedBlocksAreReplaced) {
     EXPECT_EQ(FieldText(driver.Block()->entryName), L"Mine");
 }
 
+// Read past the host's buffer, such a DEVMODE would end the host's process.
+TEST_F(Collection, AnOldBlockIsReadAsFarAsTheHostsBufferGoesAndConvertedWithWhatItLacksZeroed) {
+    constexpr uint32_t kIntoTheName = 60;
+    constexpr uint32_t kIntoTheRange = 120;
+    const struct {
+        uint16_t version;
+        uint32_t size;
+        uint32_t inBuffer, claimed;  // Of the block's bytes, as far as the host's buffer and the fields go.
+        Block expected;
+    } cases[] = {
+        // The DEVMODE's fields claim more than the host's buffer holds.
+        {300, 204, kIntoTheRange, 204, CutAt(kChosen, kIntoTheRange)},
+        {290, 204, kIntoTheName, 204, WithFirstWatermark(CutAt(kChosen, kIntoTheName))},
+        {300, UINT32_MAX, kIntoTheRange, 204, kDefault},
+        // The DEVMODE ends inside the block.
+        {300, 204, kIntoTheRange, kIntoTheRange, CutAt(kChosen, kIntoTheRange)},
+        {290, 204, kIntoTheName, kIntoTheName, WithFirstWatermark(CutAt(kChosen, kIntoTheName))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << c.version << ", size " << c.size << ", "
+                                        << c.inBuffer << " of it given, " << c.claimed << " claimed");
+        standin::DevMode stored = driver.openedDevMode;
+        const Block& block = Add(stored, Versioned(kChosen, c.version), c.size);
+        stored.Public().dmDriverExtra -= sizeof(Block) - c.claimed;
+        const auto* const start = reinterpret_cast<const uint8_t*>(&stored.Public());
+        GuardedDriver host(driver, {start, reinterpret_cast<const uint8_t*>(&block) + c.inBuffer});
+
+        const standin::PropertySheet sheet(host, plugin);
+        ASSERT_TRUE(host.Block());
+        EXPECT_THAT(BytesOf(*host.Block()), ElementsAreArray(BytesOf(c.expected)));
+        EXPECT_EQ(host.GetDevModeSize(), host.openedDevMode.AsStored().size() + sizeof(Block));
+    }
+}
+
+TEST_F(Collection, AnOldBlockThatCannotBeConvertedNowIsLeftForALaterValidation) {
+    struct WithoutDevMode : standin::Driver {
+        using Driver::Driver;
+        DEVMODEW* GetDevMode() override { return nullptr; }
+    } withoutDevMode(driver.name, driver.directory);
+    withoutDevMode.SetBlock(Versioned(kChosen, 290));
+    collection->ValidatePrivateData(&withoutDevMode);
+    ASSERT_TRUE(withoutDevMode.Block());
+    EXPECT_THAT(BytesOf(*withoutDevMode.Block()), ElementsAreArray(BytesOf(Versioned(kChosen, 290))));
+
+    // Without an installer the entry that it names in the old list cannot be reset.
+    driver.SetBlock(Versioned(kChosen, 290));
+    driver.hasInstaller = false;
+    collection->ValidatePrivateData(&driver);
+    ASSERT_TRUE(driver.Block());
+    EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(Versioned(kChosen, 290))));
+    driver.hasInstaller = true;
+    ExpectValidated(WithFirstWatermark(kChosen));
+}
+
 TEST_F(Collection, TheHostsBlockStaysUntilItsReplacementIsReady) {
     // The strings are made once, for the first block that needs them.
     const struct {
@@ -251,7 +351,7 @@ TEST_F(Collection, AHostThatFailsWhileTheStringsAreMadeLosesNoBlock) {
     failing.SetBlock(Versioned(kChosen, 290));
     EXPECT_NO_THROW(collection->ValidatePrivateData(&failing));
     ASSERT_TRUE(failing.Block());
-    EXPECT_THAT(BytesOf(*failing.Block()), ElementsAreArray(BytesOf(kChosen)));
+    EXPECT_THAT(BytesOf(*failing.Block()), ElementsAreArray(BytesOf(Versioned(kChosen, 290))));
 
     // Without a block, nothing is added, and the exception stays with the module.
     failing.devMode = failing.openedDevMode;

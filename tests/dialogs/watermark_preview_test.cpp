@@ -91,7 +91,9 @@ TEST(TextBlock, EmptyLinesTakeNoRoom) {
 
 TEST(PreviewFont, IsTwoFifthsOfThePrintedSizeAndSmallerInFinnish) {
     constexpr LANGID kFinnish = 0x040B;
-    for (const auto& [points, height] : {std::pair{36, -19}, {48, -25}, {72, -37}, {0, -3}, {4, -3}}) {
+    const std::pair<uint32_t, int> kSizes[] = {
+        {36, -19}, {48, -25}, {72, -37}, {0, -3}, {4, -3}, {1'000'000, -533'333}, {5, -3}, {0xFFFFFFFF, 1}};
+    for (const auto& [points, height] : kSizes) {
         EXPECT_EQ(PreviewFontHeight(points, 96, kEnglishUnitedStates), height) << points;
     }
     EXPECT_EQ(PreviewFontHeight(72, 96, kFinnish), -30);
@@ -266,6 +268,39 @@ TEST_F(WatermarkPreview, BitmapFilesKeepTheirSizeAndEditorImagesAreReduced) {
     }
 }
 
+// A 24-bit BMP file in three bands from left to right: red, black and white.
+Bytes RedBlackWhiteBmp(int width, int height) {
+    constexpr DWORD kPixels = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    const size_t stride = (width * 3 + 3) / 4 * 4;
+    Bytes file;
+    const auto append = [&](ByteView part) { file.insert(file.end(), part.begin(), part.end()); };
+    append(BytesOf(BITMAPFILEHEADER{0x4D42, static_cast<DWORD>(kPixels + stride * height), 0, 0, kPixels}));
+    append(BytesOf(BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, height, 1, 24}));
+    Bytes row(stride, 0);
+    for (int x = 0; x < width; ++x) {
+        const int band = x * 3 / width;
+        const uint8_t blue = band == 2 ? 0xFF : 0, red = band == 1 ? 0 : 0xFF;
+        row[x * 3] = row[x * 3 + 1] = blue;
+        row[x * 3 + 2] = red;
+    }
+    for (int y = 0; y < height; ++y) append(row);
+    return file;
+}
+
+// Red under cyan ink is tinted white, so it shows as background; black takes the ink.
+TEST_F(WatermarkPreview, WhatTheTintWhitensOfAColorImageIsBackground) {
+    constexpr COLORREF kCyanFill = RGB(138, 255, 255);
+    constexpr COLORREF kCyanInk = RGB(236, 255, 255);
+    PlaceControl({0, 0}, {100, 50});
+    watermark.color.nameId = IDS_COLOR_CYAN;
+    SetImage(folder.Write(L"colors.bmp", RedBlackWhiteBmp(24, 10)));
+    const Picture page = Shown();
+    EXPECT_THAT(ColorsOf(page), ElementsAre(Key(kCyanFill), Key(kCyanInk)));
+    EXPECT_THAT(BoundsOf(page, kCyanInk), IsRect(2, 20, 98, 30)) << "the black bands of one row of tiles";
+    EXPECT_EQ(page.At(48, 25), kCyanInk);
+    EXPECT_EQ(page.At(40, 25), kCyanFill) << "red";
+}
+
 TEST_F(WatermarkPreview, ImagesAreLaidLikeBricks) {
     PlaceControl({0, 0}, {240, 160});
     SetImage(folder.Write(L"half.bmp", HalfBlackBmp(96, 40)));
@@ -307,6 +342,26 @@ TEST_F(WatermarkPreview, AnUnreadableImageLeavesThePatternAndAMissingEditorAWhit
     }
     folder.Remove(L"XRIEDIT.DLL");
     EXPECT_THAT(ColorsOf(Shown()), ElementsAre(Key(kPaperWhite)));
+}
+
+TEST_F(WatermarkPreview, LettersStopAtSomeTenTimesThePage) {
+    SetLines(L"CONFIDENTIAL");
+    std::vector<LONG> heights;
+    const auto real =
+        FindExport<decltype(CreateFontIndirectA)>(GetModuleHandleW(L"gdi32"), "CreateFontIndirectA");
+    // What is asked for is noted; what is drawn stays small, so that a mistake cannot take the test down.
+    const auto font = FAKE(CreateFontIndirectA, [&](const LOGFONTA* description) {
+        heights.push_back(description->lfHeight);
+        LOGFONTA small = *description;
+        small.lfHeight = std::max(small.lfHeight, -40L);
+        return real(&small);
+    });
+    for (const uint32_t points : {72u, 3840u, 5000u, 100'000u, 0xFFFFFFFFu}) {
+        watermark.size = points;
+        watermark.angle = 45;
+        Shown();
+    }
+    EXPECT_THAT(heights, ElementsAre(-37, -2048, -2048, -2048, 1));
 }
 
 TEST_F(WatermarkPreview, DrawsADamagedRecordWithoutAHost) {
