@@ -25,9 +25,11 @@ void ApiCtrlSetSecurityPkg::UpdatePageSelection() {
     if (sharesSheets || !hasMark) m_pluginData.pageSelection = PageSelection::All;
     RefreshPageSelection();
 
-    EnableControls(Window(), {IDC_PAGE_PRINT_ONTO_LABEL, IDC_PAGE_PRINT_ONTO}, m_bOn && !sharesSheets);
+    const bool choosesPages = m_bOn && !sharesSheets;
+    EnableControls(Window(), {IDC_PAGE_PRINT_ONTO_LABEL, IDC_PAGE_PRINT_ONTO}, choosesPages);
+    // Only "Print onto" leads away from the range, so the range is open only while it is.
     EnableControls(Window(), {IDC_PAGE_RANGE, IDC_PAGE_RANGE_HINT},
-                   m_pluginData.pageSelection == PageSelection::Specified);
+                   choosesPages && m_pluginData.pageSelection == PageSelection::Specified);
     UpdateCoverOption();
 }
 

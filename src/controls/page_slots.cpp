@@ -81,7 +81,8 @@ bool ApiCtrlSetSecurityPkg::OnApply() {
         if (!HostDriver()) return false;
         if (AskToSave(MB_YESNO) != IDYES) return true;
         // A refused name leaves the entry in the list under the name it had. Where the user kept the other
-        // entry of that name, the sheet stays open for another.
+        // entry of that name, the sheet stays open for another: after a refused name the edits are outside
+        // the list until a save puts them there, and going on would drop them.
         if (SaveWatermark() == SaveResult::Cancelled) return false;
         if (std::exchange(m_bRefocusName, false)) FocusControl(Window(), IDC_PAGE_NAME);
     }

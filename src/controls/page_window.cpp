@@ -85,11 +85,12 @@ void ApiCtrlSetSecurityPkg::SetControlTooltip(UINT textId, HWND control) {
                       StripEllipsis(StripMnemonic(LoadString(textId), m_language), m_language));
 }
 
-// Wide on every host.
+// Wide on every host, and with the flags as they are given.
 int ApiCtrlSetSecurityPkg::ShowMessage(std::wstring_view text, std::wstring_view caption, UINT flags) const {
-    return TextMode().ShowMessage(Window(), text, caption, flags | ReadingFlags(IsRightToLeft(m_language)));
+    return TextMode().ShowMessage(Window(), text, caption, flags);
 }
 
+// The page's own message service reads right to left in those languages.
 int ApiCtrlSetSecurityPkg::ShowMessage(UINT textId, UINT captionId, UINT flags) const {
     return m_text.ShowMessage(Window(), LoadString(textId), LoadString(captionId),
                               flags | ReadingFlags(IsRightToLeft(m_language)));
@@ -100,5 +101,6 @@ int ApiCtrlSetSecurityPkg::AskToSave(UINT buttons) const {
     const std::wstring format = HostString(Driver(), kHostSaveQuestion, MAX_PATH);
     wchar_t question[1025] = {};  // The most that wsprintfW writes.
     wsprintfW(question, format.c_str(), HostString(Driver(), kHostSaveSubject).c_str());
-    return ShowMessage(question, caption, buttons | MB_ICONEXCLAMATION);
+    return ShowMessage(question, caption,
+                       buttons | MB_ICONEXCLAMATION | ReadingFlags(IsRightToLeft(m_language)));
 }

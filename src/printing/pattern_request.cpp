@@ -104,10 +104,10 @@ std::optional<Raster> LoadWatermarkImage(CApiDriverObject& driver, const std::ws
         return std::nullopt;
     };
     if (path.empty()) return fail(IDS_MSG_IMAGE_NAME_BLANK);
-    const std::optional<uint64_t> fileSize = ReadableFileSize(path);
-    if (!fileSize) return fail(IDS_MSG_IMAGE_NOT_FOUND_ABORT);
+    if (!CanReadFile(path)) return fail(IDS_MSG_IMAGE_NOT_FOUND_ABORT);
 
-    if (*fileSize > 0 && HasExtension(path, kEditorImageExtension)) {
+    // The editor alone knows its format: even an empty file is its to judge.
+    if (HasExtension(path, kEditorImageExtension)) {
         const EditorImage file(driver, path);
         if (!file.HasEditor()) return std::nullopt;
         std::optional<Raster> image = file.Rasterize(GetActiveWindow());

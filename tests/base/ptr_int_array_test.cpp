@@ -2,7 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+
+namespace {
+
+constinit bool g_memoryIsExhausted = false;
+
+// Every allocation fails while one of these lives, as in a process that has no memory left.
+struct NoMemory {
+    NoMemory() { g_memoryIsExhausted = true; }
+    ~NoMemory() { g_memoryIsExhausted = false; }
+    NoMemory(const NoMemory&) = delete;
+    NoMemory& operator=(const NoMemory&) = delete;
+};
+
+}  // namespace
+
+void* operator new(size_t size) {
+    void* const block = g_memoryIsExhausted ? nullptr : std::malloc(std::max<size_t>(size, 1));
+    if (!block) throw std::bad_alloc();
+    return block;
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -37,6 +60,19 @@ TEST(PtrIntArray, GrowsByFourAndShrinksWhenMoreThanEightStandEmpty) {
     EXPECT_EQ(array.Capacity(), 20);
     array.RemoveAt(0);
     EXPECT_EQ(array.Capacity(), 12);
+}
+
+TEST(PtrIntArray, AFullBlockThatCannotGrowKeepsWhatItHolds) {
+    CPtrIntArray<const char> array;
+    for (const char* letter : {"a", "b", "c", "d"}) array.InsertAt(letter);
+    const auto insertWithoutMemory = [&] {
+        const NoMemory none;
+        return array.InsertAt("x", 1, 0);
+    };
+    EXPECT_EQ(insertWithoutMemory(), 0);
+    EXPECT_EQ(Letters(array), "abcd");
+    EXPECT_EQ(array.Capacity(), 4);
+    EXPECT_EQ(array.InsertAt("e"), 5);
 }
 
 struct Counted {

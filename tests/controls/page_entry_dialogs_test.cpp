@@ -87,7 +87,9 @@ TEST_F(PageEntryDialogs, OpeningAndApplyingLeaveAStoredTrackingChoiceAsItWas) {
     auto list = StoredIDList();
     list.AddIDRecord(record, false);
     list.SaveIDRecords();
-    SetChoice(L"traveller", 7, MarkKind::IDTracking).pageSelection = PageSelection::FirstOnly;
+    SecurityPkgPluginData& chosen = SetChoice(L"traveller", 7, MarkKind::IDTracking);
+    chosen.pageSelection = PageSelection::Specified;
+    SetFieldText(chosen.pageRange, "2-3");
     const SecurityPkgPluginData block = *driver.Block();
     const auto storedValues = [&] {
         return std::pair(driver.shared.Get("ZtSecurityPkgIDTData"), driver.user.Get("ZtSecurityPkgIDTData"));
@@ -96,6 +98,11 @@ TEST_F(PageEntryDialogs, OpeningAndApplyingLeaveAStoredTrackingChoiceAsItWas) {
 
     Open();
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_DELETE));
+    // The pages are shown, and can no more be changed than "Print onto" can.
+    EXPECT_EQ(TextOf(page, IDC_PAGE_RANGE), L"2-3");
+    for (const int id : {IDC_PAGE_PRINT_ONTO, IDC_PAGE_RANGE, IDC_PAGE_RANGE_HINT}) {
+        EXPECT_FALSE(IsEnabled(page, id)) << id;
+    }
     EXPECT_TRUE(sheet->Apply());
     EXPECT_TRUE(sheet->Ok());
     EXPECT_TRUE(std::ranges::equal(BytesOf(*driver.Block()), BytesOf(block)));

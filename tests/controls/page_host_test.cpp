@@ -1,5 +1,6 @@
 #include "controls/page_test.h"
 #include "controls/security_page.h"
+#include "driver/spooler.h"
 #include "host/quality_records.h"
 #include "ui/controls.h"
 
@@ -244,9 +245,19 @@ TEST_F(PageHost, RightToLeftPageIsMirroredAndSoAreItsMessages) {
     Screenshot(L"right_to_left");
     EXPECT_LT(GetControlRect(page, IDC_PAGE_PREVIEW).left, GetControlRect(page, IDC_PAGE_WATERMARKS).left);
     EXPECT_EQ(TextOf(page, IDC_PAGE_PRINT_ONTO).find_first_of(L"(&)"), std::wstring::npos);
-    messages.Expect(L"", IDNO);
-    Click(page, IDC_PAGE_DELETE);
-    EXPECT_EQ(messages.shown.at(0).flags, MB_YESNO | MB_ICONEXCLAMATION | MB_RIGHT | MB_RTLREADING);
+    // The boxes that the page's own message service shows read right to left; the checks of a save and the
+    // sample's notice do not.
+    standin::Spooler spooler(Modules());
+    for (const int id : {IDC_PAGE_NEW, IDC_PAGE_DELETE, IDC_PAGE_SAVE, IDC_PAGE_PRINT_SAMPLE}) {
+        if (id == IDC_PAGE_SAVE) Type(page, IDC_PAGE_NAME, L" ");
+        messages.Expect(L"", id == IDC_PAGE_PRINT_SAMPLE ? IDOK : IDCANCEL);
+        Click(page, id);
+    }
+    ASSERT_EQ(messages.shown.size(), 4U);
+    EXPECT_EQ(messages.shown[0].flags, MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_RIGHT | MB_RTLREADING);
+    EXPECT_EQ(messages.shown[1].flags, MB_YESNO | MB_ICONEXCLAMATION | MB_RIGHT | MB_RTLREADING);
+    EXPECT_EQ(messages.shown[2].flags, UINT{MB_ICONEXCLAMATION});
+    EXPECT_EQ(messages.shown[3].flags, UINT{MB_OK});
 
     wchar_t wide[MAX_PATH];
     char bytes[MAX_PATH];

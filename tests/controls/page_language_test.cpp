@@ -2,9 +2,11 @@
 
 #include <commctrl.h>
 
+#include <map>
 #include <set>
 
 #include "resource.h"
+#include "support/dialog_template.h"
 #include "support/printer_test.h"
 #include "support/user.h"
 #include "ui/controls.h"
@@ -85,6 +87,48 @@ TEST_F(PageLayout, EveryTemplateHoldsTheSameControlsWithinItsEdges) {
             const RECT bounds = GetControlRect(page.Get(), control);
             EXPECT_TRUE(PtInRect(&client, {bounds.right, bounds.bottom})) << id << ' ' << control;
         }
+    }
+}
+
+// The mirrored template moves the controls and turns the spin's arrows to the other side. No template
+// changes how a control's text reads or where it stands in its box.
+TEST_F(PageLayout, EveryTemplateGivesItsControlsTheSameStyles) {
+    const std::pair<LONG, std::vector<int>> kStyles[] = {
+        {0x50020000,  // labels
+         {IDC_PAGE_WATERMARKS_LABEL, IDC_PAGE_LINES_LABEL, IDC_PAGE_FONT_LABEL, IDC_PAGE_ANGLE_LABEL,
+          IDC_PAGE_PATTERN_LABEL, IDC_PAGE_COLOR_LABEL, IDC_PAGE_DENSITY_LABEL, IDC_PAGE_CONTRAST_LABEL,
+          IDC_PAGE_NAME_LABEL, IDC_PAGE_PRINT_ONTO_LABEL, IDC_PAGE_RANGE_HINT}},
+        {0x50210003,
+         {IDC_PAGE_WATERMARKS, IDC_PAGE_LINE_KIND_1, IDC_PAGE_LINE_KIND_2, IDC_PAGE_LINE_KIND_3,
+          IDC_PAGE_PATTERN, IDC_PAGE_COLOR, IDC_PAGE_DENSITY, IDC_PAGE_CONTRAST}},
+        {0x50310003, {IDC_PAGE_FONT, IDC_PAGE_FONT_SIZE, IDC_PAGE_PRINT_ONTO}},
+        {0x50010000, {IDC_PAGE_NEW, IDC_PAGE_DELETE, IDC_PAGE_PRINT_SAMPLE, IDC_PAGE_SAVE}},
+        {0x50810080,
+         {IDC_PAGE_LINE_TEXT_1, IDC_PAGE_LINE_TEXT_2, IDC_PAGE_LINE_TEXT_3, IDC_PAGE_NAME, IDC_PAGE_RANGE}},
+        {0x50810000, {IDC_PAGE_ANGLE}},
+        {0x50000035, {IDC_PAGE_ANGLE_SPIN}},
+        {0x50010003, {IDC_PAGE_GUARD}},
+        {0x50012403, {IDC_PAGE_FRONT_COVER, IDC_PAGE_FOOTER, IDC_PAGE_OVERPRINT}},
+        {0x5001184C, {IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_ALIGN_TOOLBAR}},
+        {0x50001007, {IDC_PAGE_PATTERN_RULE, IDC_PAGE_PRINT_ONTO_RULE, IDC_PAGE_BOTTOM_RULE}},
+        {0x5000030B,
+         {IDC_PAGE_ANGLE_ICON, IDC_PAGE_PATTERN_ICON, IDC_PAGE_DENSITY_ICON, IDC_PAGE_CONTRAST_ICON}},
+        {0x50000007, {IDC_PAGE_PREVIEW}},
+    };
+    std::map<int, LONG> plain;
+    for (const auto& [style, ids] : kStyles) {
+        for (const int id : ids) plain[id] = style;
+    }
+    ASSERT_EQ(plain.size(), 47U);
+    std::map<int, LONG> mirrored = plain;
+    mirrored[IDC_PAGE_ANGLE_SPIN] = 0x50000039;
+    for (UINT id = IDD_PAGE_CLASSIC; id <= IDD_PAGE_PLAIN; ++id) {
+        std::map<int, LONG> found;
+        for (const TemplateControl& control : TemplateControls(plugin.Module(), id)) {
+            EXPECT_EQ(control.extendedStyle, 0) << id << ' ' << control.id;
+            found[control.id] = control.style;
+        }
+        EXPECT_EQ(found, id == IDD_PAGE_RIGHT_TO_LEFT ? mirrored : plain) << id;
     }
 }
 

@@ -206,7 +206,7 @@ TEST_F(PageList, ApplyWritesUnsavedEditsOnlyOnYes) {
 }
 
 // A refused name leaves the new entry under the name that New gave it, and Apply goes on. Keeping the other
-// entry of the typed name keeps the sheet open.
+// entry of the typed name keeps the sheet open: what was typed after the refusal is in no entry yet.
 TEST_F(PageList, ApplyStopsOnlyWhenTheUserKeepsTheOtherEntryOfTheName) {
     Store(L"Taken");
     Open();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "driver/picture.h"
+#include "support/dialog_template.h"
 #include "support/text_fit.h"
 
 // The item as the dialog draws it into a list.
@@ -20,13 +21,3 @@ bool IsShownByItsInit(const std::function<void()>& open);
 inline constexpr LANGID kMeasurableLanguages[] = {0x0401, 0x0403, 0x0405, 0x0406, 0x0407, 0x0409, 0x040A,
                                                   0x040B, 0x040C, 0x0C0C, 0x040E, 0x0410, 0x0413, 0x0414,
                                                   0x0415, 0x0416, 0x0816, 0x0418, 0x0419, 0x041D, 0x041F};
-
-// A control as its dialog template gives it, before the dialog changes anything.
-struct TemplateControl {
-    int id;
-    LONG style, extendedStyle;
-    RECT place;  // left, top, width and height in dialog units
-};
-
-// The controls of an extended dialog template in the module, in template order.
-std::vector<TemplateControl> TemplateControls(HMODULE module, UINT id);

@@ -1,6 +1,7 @@
 #include "dialogs/password_dialog.h"
 
 #include "dialogs/dialog_test.h"
+#include "dialogs/looks.h"
 #include "formats/text.h"
 #include "resource.h"
 
@@ -133,12 +134,37 @@ TEST_F(PasswordDialog, TheHostsOwnLanguageDecidesTheMirroredTemplate) {
             if (one.host == kArabic) SaveScreenshot(standin::Picture::Of(dialog), L"password_arabic");
             const bool labelRight =
                 GetControlRect(dialog, IDC_PASSWORD_LABEL).left > GetControlRect(dialog, IDC_PASSWORD).right;
-            const bool rtlReading =
-                GetWindowLongW(GetDlgItem(dialog, IDC_PASSWORD_LABEL), GWL_EXSTYLE) & WS_EX_RTLREADING;
             EXPECT_EQ(labelRight, one.mirrored) << std::hex << one.host << ' ' << one.fixed;
-            EXPECT_EQ(rtlReading, one.mirrored) << std::hex << one.host << ' ' << one.fixed;
         });
     }
+}
+
+// The mirrored twin only moves the controls; neither template changes how their texts read.
+TEST_F(PasswordDialog, BothTwinsHaveTheTemplatesOwnStylesAndPlaces) {
+    constexpr LONG kLabel = 0x50020000;
+    constexpr LONG kPassword = 0x508100A0;
+    constexpr LONG kOk = 0x50030001;
+    constexpr LONG kCancel = 0x50010000;
+    const auto control = [](int id, LONG style, LONG x, LONG y, LONG width, LONG height) {
+        return std::tuple(id, style, LONG{0}, std::array{x, y, width, height});
+    };
+    const auto controlsOf = [&](UINT id) {
+        std::vector<std::tuple<int, LONG, LONG, std::array<LONG, 4>>> found;
+        for (const auto& one : TemplateControls(plugin.Module(), id)) {
+            const RECT& at = one.place;
+            found.emplace_back(one.id, one.style, one.extendedStyle,
+                               std::array{at.left, at.top, at.right, at.bottom});
+        }
+        return found;
+    };
+    EXPECT_THAT(controlsOf(IDD_PASSWORD),
+                ElementsAre(control(IDC_PASSWORD_LABEL, kLabel, 7, 10, 76, 8),
+                            control(IDC_PASSWORD, kPassword, 90, 7, 83, 14),
+                            control(IDOK, kOk, 69, 29, 50, 14), control(IDCANCEL, kCancel, 123, 29, 50, 14)));
+    EXPECT_THAT(controlsOf(IDD_PASSWORD_RTL),
+                ElementsAre(control(IDC_PASSWORD_LABEL, kLabel, 97, 7, 76, 8),
+                            control(IDC_PASSWORD, kPassword, 7, 7, 83, 14),
+                            control(IDOK, kOk, 60, 29, 50, 14), control(IDCANCEL, kCancel, 7, 29, 50, 14)));
 }
 
 TEST_F(PasswordDialog, EastAsianFontsMakeTheLabelsTallerAndOnlyKoreanReachesTheEdit) {

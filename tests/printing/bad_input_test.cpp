@@ -10,9 +10,12 @@
 #include "printing/job_test.h"
 #include "printing/security_pkg.h"
 #include "printing/user_values.h"
+#include "support/pclxl_job.h"
 #include "support/random_input.h"
 
 namespace {
+
+using testing::IsEmpty;
 
 constexpr int kRounds = 120;
 
@@ -146,18 +149,35 @@ TEST_F(BadInput, StoredListsLoseNoEntry) {
 TEST_F(BadInput, LibraryAnswersAreCheckedBeforeUse) {
     // The fonts that a new request removes first.
     constexpr size_t kFontRemovals = 63;
+    constexpr RasterSize kPage{4800, 6600};
+    UseRoundPage();
     for (int round = 0; round < kRounds; ++round) {
         pageDescription = OneIn(3) ? kRasterPage : kPclXlPage;
         driver.UI().RendersPageImage().Set(OneIn(2));
         AnswerAnyhow(library, *this);
         const auto option = static_cast<MarkKind>(1 + Below(2));
         Choose(option);
-        // A page that carries the library's bytes carries no more than it gave, whatever size it claims
-        // afterwards.
+        // A page carries no more of the library's bytes than it gave, whatever size it claims afterwards.
         const bool isStreamed = option == MarkKind::Watermark && !driver.UI().RendersPageImage();
         for (const standin::JobOutput& page : PrintJob().pages) {
-            const size_t most = isStreamed ? kFontRemovals + library.stream.size() : SIZE_MAX;
-            EXPECT_LE(page.Stream().size(), most) << round;
+            if (isStreamed) {
+                EXPECT_LE(page.Stream().size(), kFontRemovals + library.stream.size()) << round;
+                continue;
+            }
+            // A picture goes to the printer as patterns of its rows, in order, or to the host as a mask
+            // of the page, whole.
+            const PclXlJob painted = PclXlJob::ReadFragment(page.Stream());
+            EXPECT_THAT(painted.faults, IsEmpty()) << round;
+            Bytes rows;
+            for (const Raster& pattern : painted.pages.at(0).patterns)
+                rows.insert(rows.end(), pattern.bits.begin(), pattern.bits.end());
+            const ByteView given = library.raster.bits;
+            EXPECT_TRUE(rows.size() <= given.size() && std::ranges::equal(rows, given.first(rows.size())))
+                << round;
+            for (const standin::DrawnMask& mask : page.masks) {
+                EXPECT_EQ((RasterSize{mask.width, mask.height}), kPage) << round;
+                EXPECT_EQ(mask.bits.size(), kPage.ByteCount()) << round;
+            }
         }
     }
 }

@@ -108,6 +108,19 @@ TEST_F(PageSelecting, AChangeOfTheSharedStateReloadsAndRestartsTheCount) {
     EXPECT_EQ(PassMarked({1}), 'a');
 }
 
+// The host's own feature set counts the pages of each of its states itself.
+TEST_F(PageSelecting, UnderTheSharedStateANewChoiceKeepsTheCount) {
+    for (const uint8_t state : {0, 1}) {
+        job.sharedState.state = state;
+        block.pageSelection = PageSelection::FirstOnly;
+        StartJob(MarkKind::Watermark);
+        EXPECT_THAT(MarkedPages(1, 3), ElementsAre(1));
+        Choose(MarkKind::IDTracking);
+        Reload();
+        EXPECT_EQ(MarkedPages(4, 6), state ? PageList{} : PageList{4}) << int{state};
+    }
+}
+
 TEST_F(PageSelecting, ASheetGetsOneMarkUnderItsFirstPageOrOverItsLast) {
     Settings().PagesPerSheet().Set(4);
     const struct {

@@ -126,10 +126,39 @@ TEST_F(PatternRequest, LiveLinesShowTheMachineAndTheJob) {
     EXPECT_EQ(Line(InfoItemKind::MacAddress), CSPKGSettings::GetMACAddress());
     EXPECT_EQ(Line(InfoItemKind::IpAddress), CSPKGSettings(&driver, MarkKind::Watermark).GetIPAddress());
     EXPECT_EQ(Line(InfoItemKind::JobId), L"42");
-    EXPECT_EQ(Line(static_cast<InfoItemKind>(11)), L"");
     const auto user =
         FAKE(GetUserNameW, [](wchar_t* name, DWORD*) { return std::fill_n(name, 70, L'u') != nullptr; });
     EXPECT_EQ(Line(InfoItemKind::UserName), std::wstring(63, L'u'));
+}
+
+// A kind of a later version leaves what the last request had in the line.
+TEST_F(PatternRequest, AnUnknownKindLeavesItsLineAsItWas) {
+    StartJob(MarkKind::Watermark);
+    Print();
+    watermark.lineKinds[0] = static_cast<InfoItemKind>(11);
+    SetFieldText(watermark.lineTexts[0], L"Not shown");
+    SetFieldText(watermark.lineTexts[1], L"Asked anew");
+    Choose(MarkKind::Watermark);
+    package->ResetJob();
+    Print(2);
+    const PatternForm& form = library.calls.back().record.pattern;
+    EXPECT_STREQ(form.lines[1], L"Asked anew");
+    EXPECT_STREQ(form.lines[0], L"Secret");
+}
+
+TEST_F(PatternRequest, TheFooterRepeatsTheFirstLineThatHasAText) {
+    const struct {
+        std::array<const wchar_t*, kWatermarkLines> lines;
+        bool footer;
+        const wchar_t* shown;
+    } kCases[] = {{{L"One", L"Two", L"Three"}, true, L"One"},
+                  {{L"", L"", L"Three"}, true, L"Three"},
+                  {{L"One", L"Two", L"Three"}, false, L""}};
+    for (const auto& [lines, footer, shown] : kCases) {
+        for (size_t i = 0; i < kWatermarkLines; ++i) SetFieldText(watermark.lineTexts[i], lines[i]);
+        watermark.footer = footer;
+        EXPECT_STREQ(Request().pattern.footer, shown) << lines[0] << ", " << footer;
+    }
 }
 
 TEST_F(PatternRequest, ADateOrTimeThatFailsLeavesNoBlankBehind) {
@@ -261,7 +290,7 @@ TEST_F(ImageRequest, AnImageThatCannotBeLoadedCancelsTheJob) {
         {folder.Write(L"deep.bmp", BmpFile(image, {.bitCount = 24})), IDS_MSG_IMAGE_INVALID},
         {folder.Write(L"short.bmp", shortened), IDS_MSG_IMAGE_INVALID},
         {folder.Write(L"empty.bmp", {}), IDS_MSG_IMAGE_INVALID},
-        {folder.Write(L"empty.qie", {}), IDS_MSG_IMAGE_INVALID},
+        {folder.Write(L"empty.qie", {}), IDS_MSG_IMAGE_INVALID_ABORT},
         {folder.Write(L"other.png", BmpFile(image)), IDS_MSG_IMAGE_INVALID},
         {folder.Write(L"junk.qie", Bytes(100, 1)), IDS_MSG_IMAGE_INVALID_ABORT},
     };
@@ -285,10 +314,12 @@ TEST_F(ImageRequest, AnImageThatCannotBeLoadedCancelsTheJob) {
 
 TEST_F(ImageRequest, AMissingEditorCancelsTheJobWithoutAMessage) {
     folder.Remove(L"XRIEDIT.DLL");
-    UseFile(L"a.qie", BmpFile(image));
-    StartJob(MarkKind::Watermark);
-    EXPECT_FALSE(HasMark(Print()));
-    EXPECT_TRUE(package->IsCancelled());
+    for (const Bytes& content : {BmpFile(image), Bytes()}) {
+        UseFile(L"a.qie", content);
+        StartJob(MarkKind::Watermark);
+        EXPECT_FALSE(HasMark(Print()));
+        EXPECT_TRUE(package->IsCancelled());
+    }
 }
 
 TEST(MessageCaption, LosesItsAccessKeyAsItsLanguageWritesIt) {

@@ -237,6 +237,23 @@ TEST_F(Reduction, OnlySelectedPagesOfPresentationModeAreReduced) {
     EXPECT_THAT(rectangle, FieldsAre(1, 2, 300, 400));
 }
 
+// The first page is the document's own, wherever the marks count from; a range counts as they do.
+TEST_F(Reduction, OnlyARangeCountsFromThePageWhereTheSettingsChanged) {
+    block.pageSelection = PageSelection::FirstOnly;
+    StartJob(MarkKind::Watermark);
+    MarkedPages(1, 3);
+    Choose(MarkKind::IDTracking);
+    SetPlaceInRun(true, true);
+    EXPECT_FALSE(IsReduced({4}));
+    EXPECT_TRUE(IsReduced({1}));
+    EXPECT_THAT(MarkedPages(4, 5), ElementsAre(4));
+
+    driver.Block()->pageSelection = PageSelection::Specified;
+    SetFieldText(driver.Block()->pageRange, "2");
+    EXPECT_FALSE(IsReduced({2}));
+    EXPECT_TRUE(IsReduced({5}));
+}
+
 TEST_F(Reduction, SettingsThatArriveInTheMiddleOfASheetGoOverIt) {
     for (const MarkKind option : {MarkKind::Watermark, MarkKind::IDTracking}) {
         StartJob(MarkKind::None);
