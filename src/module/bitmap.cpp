@@ -110,10 +110,9 @@ bool CObjBitmap::RealizePalette(HDC context) {
     if (!GetPalette()) return !MayHavePalette();
     if (!context) return true;
 
-    if (context != m_context) Deselect();
     m_previousPalette = SelectPalette(context, m_palette.Get(), FALSE);
     ::RealizePalette(context);
-    if (m_previousPalette) m_context = context;
+    if (m_previousPalette) m_paletteContext = context;
     return m_previousPalette != nullptr;
 }
 
@@ -123,7 +122,7 @@ HBITMAP CObjBitmap::SelectInto(HDC context) {
     Deselect();
     if (context) {
         m_previousBitmap = SelectObject(context, m_section.Get());
-        m_context = context;
+        m_bitmapContext = context;
         RealizePalette(context);
     }
     return m_section.Get();
@@ -170,13 +169,14 @@ bool CObjBitmap::CopyIn(const void* data, uint32_t length, uint32_t offset) {
 }
 
 void CObjBitmap::RestorePalette() {
-    if (m_previousPalette) SelectPalette(m_context, std::exchange(m_previousPalette, nullptr), FALSE);
+    if (m_previousPalette) SelectPalette(m_paletteContext, std::exchange(m_previousPalette, nullptr), FALSE);
+    m_paletteContext = nullptr;
 }
 
 void CObjBitmap::Deselect() {
-    if (m_previousBitmap) SelectObject(m_context, std::exchange(m_previousBitmap, nullptr));
+    if (m_previousBitmap) SelectObject(m_bitmapContext, std::exchange(m_previousBitmap, nullptr));
+    m_bitmapContext = nullptr;
     RestorePalette();
-    m_context = nullptr;
 }
 
 // GDI does not delete a bitmap that is still selected.

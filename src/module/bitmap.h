@@ -69,8 +69,11 @@ private:
     UniqueGlobal m_plainMemory;
     UniquePalette m_palette;
 
-    // Where our objects are selected, and what they replaced there.
-    HDC m_context = nullptr;
+    // Where our bitmap is selected, and what it replaced there.
+    HDC m_bitmapContext = nullptr;
     HGDIOBJ m_previousBitmap = nullptr;
+    // Where our palette is selected, and what it replaced there. A host may realise it in the context that
+    // it draws in, while the bitmap stays in its own.
+    HDC m_paletteContext = nullptr;
     HPALETTE m_previousPalette = nullptr;
 };

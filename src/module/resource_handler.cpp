@@ -78,7 +78,9 @@ LANGID CheckLanguageFont(LANGID language) {
 }  // namespace
 
 CResourceManager::CResourceManager(HMODULE module, LANGID language)
-    : m_language(LoadTable(module, language)), m_english(LoadTable(module, kEnglish)) {}
+    : m_languageId(language),
+      m_language(LoadTable(module, language)),
+      m_english(LoadTable(module, kEnglish)) {}
 
 LANGID CResourceManager::DetectUILanguage() {
     const std::optional<LANGID> language = UserLanguage(LOCALE_IDEFAULTLANGUAGE);

@@ -20,8 +20,10 @@ public:
 
     const StringTable& LanguageTable() const { return m_language; }
     const StringTable& EnglishTable() const { return m_english; }
+    LANGID Language() const { return m_languageId; }
 
 private:
+    LANGID m_languageId;
     StringTable m_language;
     StringTable m_english;
 };
@@ -43,6 +45,10 @@ public:
 
     // Empty when the id has no text.
     std::wstring LoadString(UINT id);
+
+    // The language that the texts are in, where its table has them: the fixed one, or the user's in
+    // Windows. It need not be the host's.
+    LANGID Language() { return Manager().Language(); }
 
 private:
     const CResourceManager& Manager();

@@ -67,9 +67,10 @@ UINT ColorNameId(CApiDriverObject& driver, COLORREF color) {
     return known == std::end(kMarkColors) ? kYellow.nameId : known->nameId;
 }
 
-std::wstring Face(CApiDriverObject& driver, CResourceHandler& strings) {
+// One that has the glyphs of the texts, whichever language the host shows.
+std::wstring Face(CResourceHandler& strings) {
     const WindowsVersion windows = GetWindowsVersion();
-    const EastAsianFont* const font = FindEastAsianFont(UiLanguage(driver));
+    const EastAsianFont* const font = FindEastAsianFont(strings.Language());
     if (font && font->language == Language::Japanese) {
         return windows.isNT ? font->dialogFace : strings.LoadString(font->localFaceId);
     }
@@ -183,7 +184,7 @@ std::unique_ptr<CalibrationTexts> BuildCalibrationTexts(CApiDriverObject& driver
     layout.Settings(y, ColorNameId(driver, watermark.color.value), NameId(watermark.pattern),
                     NameId(ShownShading(watermark)));
 
-    sheet->face = Narrow(Face(driver, *strings), ScriptCodePage(), "ApiControlSetPrologEpilog");
+    sheet->face = Narrow(Face(*strings), ScriptCodePage(), "ApiControlSetPrologEpilog");
     sheet->block.face = sheet->face.c_str();
     sheet->block.one = 1;
     return sheet;

@@ -97,6 +97,40 @@ TEST_F(PrinterTest, BitmapLendsItsObjectsToAContextAndReleasesThemWithItsFormat)
     EXPECT_FALSE(bitmap.RealizePalette(context.Get()));
 }
 
+// A host may select the mask into a memory context, realise its palette where it draws, and then copy it.
+TEST_F(PrinterTest, BitmapStaysInItsContextWhileItsPaletteIsRealisedInAnother) {
+    standin::Job job(driver);
+    CObjBitmap bitmap;
+    bitmap.SetTarget(&job);
+    bitmap.SetFormat(32, 2, 1, 1);
+    bitmap.GetColorTable()[1] = {255, 255, 255};
+    const Bytes inkThenWhite{0x00, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0xFF};
+    ASSERT_TRUE(bitmap.SetBits(inkThenWhite.data(), inkThenWhite.size(), 0));
+
+    const MemoryDC mask;
+    const MemoryDC page;
+    const UniqueBitmap pageBits(CreateBitmap(32, 2, 1, 32, nullptr));
+    const HGDIOBJ pagesOwnBits = SelectObject(page.Get(), pageBits.Get());
+    const HGDIOBJ masksOwnBits = GetCurrentObject(mask.Get(), OBJ_BITMAP);
+    const HGDIOBJ masksOwnPalette = GetCurrentObject(mask.Get(), OBJ_PAL);
+    const HGDIOBJ pagesOwnPalette = GetCurrentObject(page.Get(), OBJ_PAL);
+
+    const HBITMAP section = bitmap.SelectInto(mask.Get());
+    ASSERT_TRUE(bitmap.RealizePalette(page.Get()));
+    EXPECT_EQ(GetCurrentObject(mask.Get(), OBJ_BITMAP), section);
+    EXPECT_EQ(GetCurrentObject(mask.Get(), OBJ_PAL), masksOwnPalette);
+    EXPECT_EQ(GetCurrentObject(page.Get(), OBJ_PAL), bitmap.GetPalette());
+    BitBlt(page.Get(), 0, 0, 32, 2, mask.Get(), 0, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(page.Get(), 7, 1), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(page.Get(), 8, 1), RGB(255, 255, 255));
+
+    // Each context gets back what it had.
+    bitmap.SelectInto(nullptr);
+    EXPECT_EQ(GetCurrentObject(mask.Get(), OBJ_BITMAP), masksOwnBits);
+    EXPECT_EQ(GetCurrentObject(page.Get(), OBJ_PAL), pagesOwnPalette);
+    SelectObject(page.Get(), pagesOwnBits);
+}
+
 TEST_F(PrinterTest, BitmapInAFileMappingKeepsItsBitsThereAndFreesNoneOfIt) {
     const UniqueKernelHandle mapping(
         CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096, nullptr));

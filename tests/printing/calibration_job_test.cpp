@@ -2,6 +2,7 @@
 
 #include <winspool.h>
 
+#include "base/code_page.h"
 #include "driver/spooler.h"
 #include "formats/text.h"
 #include "host/job_control_records.h"
@@ -151,6 +152,45 @@ TEST_F(CalibrationJob, TheLibraryIsAskedForTheChosenSettings) {
     EXPECT_EQ(Request().pattern.shading, 3);
     EXPECT_EQ(std::tie(frame.left, frame.right, frame.top, frame.bottom),
               std::tie(lastSquare.left, lastSquare.right, lastSquare.top, lastSquare.bottom));
+}
+
+// The texts are in the fixed language only when the UI record's switch says exactly 1, else in the user's
+// language in Windows, which need not be the host's. The face goes with the texts.
+TEST_F(CalibrationJob, TheSamplesFaceHasTheGlyphsOfItsTexts) {
+    constexpr LANGID kJapanese = 0x0411;
+    const auto japaneseFonts =
+        FAKE(EnumFontFamiliesExW, [](HDC, LOGFONTW* wanted, FONTENUMPROCW found, LPARAM data, DWORD) {
+            return wanted->lfCharSet == SHIFTJIS_CHARSET ? found(wanted, nullptr, 0, data) : 1;
+        });
+    std::wstring title;
+    std::string face;
+    library.afterAnswer = [&](const SecurityPackageRecord& asked) {
+        title = asked.pattern.calibrationTexts->title.text;
+        face = asked.pattern.calibrationTexts->face;
+    };
+    const struct {
+        uint8_t fixedSwitch;
+        LANGID fixed, host, windows;
+        bool japanese;
+    } cases[] = {
+        {2, kEnglishUnitedStates, kEnglishUnitedStates, kJapanese, true},
+        {0, 0, kEnglishUnitedStates, kJapanese, true},
+        {0, 0, kJapanese, kEnglishUnitedStates, false},
+        {1, kJapanese, kEnglishUnitedStates, kEnglishUnitedStates, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "switch " << int{c.fixedSwitch} << ", fixed " << c.fixed
+                                        << ", host " << c.host << ", Windows " << c.windows);
+        UseLanguage(c.windows);
+        driver.language = c.host;
+        driver.UI().FixedLanguageSwitch().Set(c.fixedSwitch);
+        driver.UI().FixedLanguage().Set(c.fixed);
+        ASSERT_TRUE(Print());
+        ASSERT_FALSE(title.empty());
+        EXPECT_EQ(std::ranges::all_of(title, [](wchar_t letter) { return letter > 0x3000; }), c.japanese)
+            << Narrow(title, CP_UTF8);
+        EXPECT_EQ(face, c.japanese ? "Ms UI Gothic" : "Arial");
+    }
 }
 
 TEST_F(CalibrationJob, NeitherTheImageNorTheCustomTileIsLoaded) {

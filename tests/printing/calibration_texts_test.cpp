@@ -106,15 +106,19 @@ TEST_F(SampleTexts, TheFaceSuitsTheLanguageAndTheWindows) {
         {0x0412, VER_PLATFORM_WIN32_NT, 5, "Microsoft Sans Serif"},
         {0x0409, VER_PLATFORM_WIN32_WINDOWS, 5, "Arial"},
         {0x0411, VER_PLATFORM_WIN32_NT, 10, "Ms UI Gothic"},
-        {0x0411, VER_PLATFORM_WIN32_WINDOWS, 4, "MS PGothic"},
+        // The face's own name, in the code page of a Japanese Windows.
+        {0x0411, VER_PLATFORM_WIN32_WINDOWS, 4, "\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E"},
     };
     OSVERSIONINFOA answer{};
     const auto windows = FAKE(GetVersionExA, [&](OSVERSIONINFOA* version) {
         *version = answer;
         return TRUE;
     });
+    const auto fonts = FAKE(EnumFontFamiliesExW, [](HDC, LOGFONTW* wanted, FONTENUMPROCW found, LPARAM data,
+                                                    DWORD) { return found(wanted, nullptr, 0, data); });
+    const auto shiftJis = FAKE(GetACP, [] { return 932; });
     for (const auto& [language, platform, major, face] : cases) {
-        driver.language = language;
+        UseLanguage(language);
         answer = {.dwMajorVersion = major, .dwPlatformId = platform};
         EXPECT_STREQ(Build().face, face);
     }
