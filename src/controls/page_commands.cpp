@@ -218,9 +218,7 @@ void ApiCtrlSetSecurityPkg::OnColorChange() {
     if (!color) return MarkModified();
     const bool changed = color->nameId != Watermark().color.nameId;
     if (changed) Watermark().color = *color;
-    for (const FieldId field : {FieldId::Color, FieldId::ColorName, FieldId::ColorNameId}) {
-        m_pEditSettings->Take(field);
-    }
+    m_pEditSettings->Take(kColorFields);
     changed ? MarkChanged() : MarkModified();
 }
 

@@ -72,6 +72,8 @@ constexpr IDFieldId ItemKindField(size_t item) {
     return static_cast<IDFieldId>(static_cast<size_t>(IDFieldId::FirstItemKind) + item);
 }
 
+inline constexpr FieldId kColorFields[] = {FieldId::Color, FieldId::ColorName, FieldId::ColorNameId};
+
 enum class FieldContent : uint8_t { Number, WideText, NarrowText, Unused };
 
 struct RecordField {

@@ -145,7 +145,7 @@ void CSPKGSettings::Take(FieldId id) { TakeField(FindField(kWatermarkFields, sta
 void CSPKGSettings::Take(IDFieldId id) { TakeField(FindField(kIDRecordFields, static_cast<uint32_t>(id))); }
 
 void CSPKGSettings::TakeField(const RecordField* field) {
-    if (field) m_kept.Take(RecordBytes(), *field);
+    if (field && !m_repairing) m_kept.Take(RecordBytes(), *field);
 }
 
 void CSPKGSettings::Keep(const SecurityWatermarkRecord& record) {

@@ -54,13 +54,20 @@ public:
     void Repair(FieldId id, std::string_view text);
     void Repair(IDFieldId id, uint32_t value);
     // A repair of several fields at once, made by `change` on the record.
+    // A repair within a repair, and a write through the field access within one, are part of it.
     void Repair(const auto& change) {
+        if (m_repairing) return change();
+        m_repairing = true;
         m_kept.TakeChanges(RecordBytes(), Fields());
         change();
         m_kept.Repaired(RecordBytes());
+        m_repairing = false;
     }
     // The user has picked the value that the field holds, whatever a repair showed.
     void Take(FieldId id);
+    void Take(std::span<const FieldId> ids) {
+        for (const FieldId id : ids) Take(id);
+    }
     void Take(IDFieldId id);
     // From now on the record is the entry as stored.
     void Keep(const SecurityWatermarkRecord& record);
@@ -105,6 +112,7 @@ private:
         IDTrackingRecord m_idRecord;
     };
     KeptRecord m_kept;
+    bool m_repairing = false;
     CApiDriverObject* m_driver = nullptr;
     std::shared_ptr<CResourceHandler> m_strings;
 };
