@@ -3,16 +3,20 @@
 #include "controls/security_page.h"
 #include "ui/controls.h"
 
+// A store that could not read a list never writes it, so the page keeps its stores while the driver stays.
+ApiCtrlSetSecurityPkg::ListStore& ApiCtrlSetSecurityPkg::KeptStore(std::optional<ListStore>& store) {
+    if (!store || !store->Borrows(&m_pluginData, Driver())) store.emplace(Job(), &m_pluginData, Driver());
+    store->SetJob(Job());
+    store->SetPerUserMode(m_bUserValues);
+    return *store;
+}
+
 // An unsaved new entry goes with the list. What the user has edited is still asked about at Apply.
 void ApiCtrlSetSecurityPkg::LoadLists() {
     m_pEditSettings = m_pEditIDEntry = nullptr;
     m_bNewEntry = m_bListEdited = false;
-    m_watermarks.emplace(Job(), &m_pluginData, Driver());
-    m_watermarks->SetPerUserMode(m_bUserValues);
-    m_watermarks->LoadWatermarks();
-    m_idRecords.emplace(Job(), &m_pluginData, Driver());
-    m_idRecords->SetPerUserMode(m_bUserValues);
-    m_idRecords->LoadIDRecords();
+    KeptStore(m_watermarks).LoadWatermarks();
+    KeptStore(m_idRecords).LoadIDRecords();
 }
 
 void ApiCtrlSetSecurityPkg::resetMenuParam(bool reload) {

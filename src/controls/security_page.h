@@ -168,6 +168,7 @@ private:
 
     // page_states.cpp
     void LoadLists();
+    ListStore& KeptStore(std::optional<ListStore>& store);
     void resetMenuParam(bool reload);
     void ShowChoice();
     bool MayEdit() const { return m_bEditable && !m_bLocked; }

@@ -12,13 +12,17 @@ bool Query(CApiDriverObject& driver, Store store, const char* name, void* buffer
 
 }  // namespace
 
-Bytes ReadValue(CApiDriverObject& driver, Store store, const char* name) {
+StoredValue QueryValue(CApiDriverObject& driver, Store store, const char* name) {
     DWORD size = 0;
     if (!Query(driver, store, name, nullptr, size) || size == 0) return {};
     Bytes value(size);
-    if (!Query(driver, store, name, value.data(), size)) return {};
+    if (!Query(driver, store, name, value.data(), size)) return {.bytes = {}, .isUnreadable = true};
     if (size < value.size()) value.resize(size);
-    return value;
+    return {.bytes = std::move(value), .isUnreadable = false};
+}
+
+Bytes ReadValue(CApiDriverObject& driver, Store store, const char* name) {
+    return QueryValue(driver, store, name).bytes;
 }
 
 std::optional<DWORD> ReadDword(CApiDriverObject& driver, Store store, const char* name) {
@@ -26,11 +30,6 @@ std::optional<DWORD> ReadDword(CApiDriverObject& driver, Store store, const char
     DWORD size = sizeof value;
     if (!Query(driver, store, name, &value, size) || size == 0) return std::nullopt;
     return value;
-}
-
-bool HasValue(CApiDriverObject& driver, Store store, const char* name) {
-    DWORD size = 0;
-    return Query(driver, store, name, nullptr, size) && size != 0;
 }
 
 bool IsSolidPatternOffered(CApiDriverObject& driver) {

@@ -10,11 +10,16 @@
 
 enum class Store { Shared, User };
 
-// Empty when the value is missing. Never more than was asked for, even if the value grows meanwhile.
+struct StoredValue {
+    Bytes bytes;        // Empty when the value is missing or cannot be read.
+    bool isUnreadable;  // It holds something, but the read failed: it grew after its size was asked, say.
+};
+
+// Never more than was asked for, even if the value grows meanwhile.
+StoredValue QueryValue(CApiDriverObject& driver, Store store, const char* name);
+// Empty when the value is missing or cannot be read.
 Bytes ReadValue(CApiDriverObject& driver, Store store, const char* name);
 std::optional<DWORD> ReadDword(CApiDriverObject& driver, Store store, const char* name);
-// Whether the value holds something, even when it cannot be read just now.
-bool HasValue(CApiDriverObject& driver, Store store, const char* name);
 
 // Whether "Qz_SWMSolid" allows the solid pattern.
 bool IsSolidPatternOffered(CApiDriverObject& driver);

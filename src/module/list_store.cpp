@@ -15,6 +15,10 @@ namespace {
 using Watermarks = std::vector<SecurityWatermarkRecord>;
 
 template <class Record>
+constexpr MarkKind KindOf =
+    std::is_same_v<Record, IDTrackingRecord> ? MarkKind::IDTracking : MarkKind::Watermark;
+
+template <class Record>
 Record StoredRecord(const SecPkgListNode& node) {
     if constexpr (std::is_same_v<Record, IDTrackingRecord>) {
         return node.StoredIDRecord();
@@ -93,14 +97,16 @@ CSecurityPkgLinkFromToReg::CSecurityPkgLinkFromToReg(PrivateDevMode job, const S
     : m_job(job), m_block(block), m_driver(driver), m_strings(CResourceHandler::For(driver)) {}
 
 bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
-    auto [shared, hasData, isCopy] =
-        ReadSharedRecords<SecurityWatermarkRecord>(m_driver, WantsTemporaryLists());
-    Watermarks user = ReadUserRecords<SecurityWatermarkRecord>(m_driver);
+    auto stored = ReadSharedRecords<SecurityWatermarkRecord>(m_driver, WantsTemporaryLists());
+    auto storedUser = ReadUserRecords<SecurityWatermarkRecord>(m_driver);
+    NoteUnreadable(stored, storedUser);
+    Watermarks& shared = stored.records;
+    Watermarks& user = storedUser.records;
     const auto builtIn = MakeDefaultWatermarks(m_driver, m_strings.get());
 
     const bool isNew = shared.empty();
     CompleteBuiltIn(shared, builtIn);
-    bool save = !hasData && !m_perUserMode;
+    bool save = !stored.hasData && !m_perUserMode;
     if (isNew) {
         AddImageWatermarks(shared, ReadImageList(m_driver), m_driver, m_strings.get());
     } else {
@@ -113,7 +119,7 @@ bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
 
     Fill(shared, user);
     // The host writes back a copy that it works on, or drops it.
-    if (save && !isCopy) SaveWatermarks();
+    if (save && !stored.isTemporary) SaveWatermarks();
     if (shared.front().type == WatermarkType::Text) RepairFonts();
     RefreshColorNames();
     ResetColorsForMono();
@@ -123,7 +129,10 @@ bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
 }
 
 bool CSecurityPkgLinkFromToReg::LoadIDRecords() try {
-    auto [shared, hasData, isCopy] = ReadSharedRecords<IDTrackingRecord>(m_driver, WantsTemporaryLists());
+    auto stored = ReadSharedRecords<IDTrackingRecord>(m_driver, WantsTemporaryLists());
+    const auto user = ReadUserRecords<IDTrackingRecord>(m_driver);
+    NoteUnreadable(stored, user);
+    std::vector<IDTrackingRecord>& shared = stored.records;
     if (shared.size() < kBuiltInIDRecords) {
         if (m_builtInIDRecords.empty()) {
             const auto builtIn = MakeDefaultIDRecords(m_strings.get());
@@ -131,8 +140,8 @@ bool CSecurityPkgLinkFromToReg::LoadIDRecords() try {
         }
         CompleteBuiltIn(shared, m_builtInIDRecords);
     }
-    Fill(shared, ReadUserRecords<IDTrackingRecord>(m_driver));
-    if (!hasData && !m_perUserMode) SaveIDRecords();
+    Fill(shared, user.records);
+    if (!stored.hasData && !m_perUserMode) SaveIDRecords();
     return true;
 } catch (const std::bad_alloc&) {
     return false;
@@ -186,27 +195,19 @@ IDTrackingRecord* CSecurityPkgLinkFromToReg::ChosenIDRecord(const SecurityPkgPlu
 
 SecPkgListNode* CSecurityPkgLinkFromToReg::AddWatermark(const SecurityWatermarkRecord& record,
                                                         bool userEntry) {
-    SecPkgListNode* const node = AddNode(MarkKind::Watermark, userEntry);
-    if (node) node->Keep(record);
-    return node;
+    return Add(MarkKind::Watermark, record, userEntry);
 }
 
 SecPkgListNode* CSecurityPkgLinkFromToReg::AddWatermark(const CSPKGSettings& entry, bool userEntry) {
-    SecPkgListNode* const node = AddNode(MarkKind::Watermark, userEntry);
-    if (node) node->Assign(entry);
-    return node;
+    return Add(MarkKind::Watermark, entry, userEntry);
 }
 
 SecPkgListNode* CSecurityPkgLinkFromToReg::AddIDRecord(const IDTrackingRecord& record, bool userEntry) {
-    SecPkgListNode* const node = AddNode(MarkKind::IDTracking, userEntry);
-    if (node) node->Keep(record);
-    return node;
+    return Add(MarkKind::IDTracking, record, userEntry);
 }
 
 SecPkgListNode* CSecurityPkgLinkFromToReg::AddIDRecord(const CSPKGSettings& entry, bool userEntry) {
-    SecPkgListNode* const node = AddNode(MarkKind::IDTracking, userEntry);
-    if (node) node->Assign(entry);
-    return node;
+    return Add(MarkKind::IDTracking, entry, userEntry);
 }
 
 SecPkgListNode* CSecurityPkgLinkFromToReg::ReplaceWatermark(std::wstring_view name,
@@ -290,6 +291,21 @@ void CSecurityPkgLinkFromToReg::ResetColorsForMono() {
     }
 }
 
+// The page adds from its window procedure, which an exception must not leave.
+template <class Entry>
+SecPkgListNode* CSecurityPkgLinkFromToReg::Add(MarkKind kind, const Entry& entry, bool userEntry) try {
+    SecPkgListNode* const node = AddNode(kind, userEntry);
+    if (!node) return nullptr;
+    if constexpr (std::is_same_v<Entry, CSPKGSettings>) {
+        node->Assign(entry);
+    } else {
+        node->Keep(entry);
+    }
+    return node;
+} catch (const std::bad_alloc&) {
+    return nullptr;
+}
+
 SecPkgListNode* CSecurityPkgLinkFromToReg::AddNode(MarkKind kind, bool userEntry) {
     if (!m_head) return nullptr;
     SecPkgListNode& node = *m_nodes.emplace_back(std::make_unique<SecPkgListNode>(kind));
@@ -304,9 +320,15 @@ SecPkgListNode* CSecurityPkgLinkFromToReg::FindByNameOrFirst(std::wstring_view n
 }
 
 template <class Record>
+void CSecurityPkgLinkFromToReg::NoteUnreadable(const StoredRecords<Record>& shared,
+                                               const StoredRecords<Record>& user) {
+    m_unreadable.shared |= shared.isUnreadable;
+    m_unreadable.user |= user.isUnreadable;
+}
+
+template <class Record>
 void CSecurityPkgLinkFromToReg::Fill(const std::vector<Record>& shared, const std::vector<Record>& user) {
-    constexpr MarkKind kKind =
-        std::is_same_v<Record, IDTrackingRecord> ? MarkKind::IDTracking : MarkKind::Watermark;
+    constexpr MarkKind kKind = KindOf<Record>;
     Clear();
     m_head = std::make_unique<SecPkgListNode>(kKind);
     for (const Record& record : shared) AddNode(kKind, false)->Keep(record);
@@ -325,8 +347,7 @@ bool CSecurityPkgLinkFromToReg::Save() const try {
     std::vector<Record> user;
     for (const auto& node : m_nodes) (node->userEntry ? user : shared).push_back(StoredRecord<Record>(*node));
     for (const auto& node : m_unlisted) user.push_back(StoredRecord<Record>(*node));
-    WriteRecords(m_driver, shared, user);
-    return true;
+    return WriteRecords(m_driver, shared, user, m_unreadable);
 } catch (const std::bad_alloc&) {
     return false;
 }

@@ -10,6 +10,7 @@
 #include "base/ptr_int_array.h"
 #include "host/records.h"
 #include "module/settings.h"
+#include "module/stored_lists.h"
 
 // A node has no printer, so its field access never forces overprint.
 struct SecPkgListNode : CSPKGSettings {
@@ -34,9 +35,15 @@ public:
     // Loading replaces the list. These fail only when memory runs out.
     bool LoadWatermarks();
     bool LoadIDRecords();
+    // A stored list that this store could not read once is never written by it, even after a load that
+    // read it: nothing says the user has seen all of it. Saving fails when memory runs out or such a list
+    // is left as it was.
     bool SaveWatermarks();
     bool SaveIDRecords();
     void Clear();
+    bool Borrows(const SecurityPkgPluginData* block, const CApiDriverObject& driver) const {
+        return m_block == block && &m_driver == &driver;
+    }
 
     size_t Count() const { return m_nodes.size(); }
     // Null past the end.
@@ -55,8 +62,7 @@ public:
     // Null when the block's built-in entry is missing.
     IDTrackingRecord* ChosenIDRecord(const SecurityPkgPluginData& block) const;
 
-    // These append. Null until the list is loaded. A record is a new entry; a settings object brings what
-    // it shows and what it is stored as.
+    // These append. Null until the list is loaded, or when memory runs out.
     SecPkgListNode* AddWatermark(const SecurityWatermarkRecord& record, bool userEntry);
     SecPkgListNode* AddWatermark(const CSPKGSettings& entry, bool userEntry);
     SecPkgListNode* AddIDRecord(const IDTrackingRecord& record, bool userEntry);
@@ -80,7 +86,12 @@ public:
     std::wstring LoadString(UINT id) const { return LoadText(m_strings.get(), id); }
 
 private:
+    // A record is a new entry; a settings object brings what it shows and what it is stored as.
+    template <class Entry>
+    SecPkgListNode* Add(MarkKind kind, const Entry& entry, bool userEntry);
     SecPkgListNode* AddNode(MarkKind kind, bool userEntry);
+    template <class Record>
+    void NoteUnreadable(const StoredRecords<Record>& shared, const StoredRecords<Record>& user);
     SecPkgListNode* FindByNameOrFirst(std::wstring_view name, size_t likelyIndex = 0) const;
     template <class Record>
     void Fill(const std::vector<Record>& shared, const std::vector<Record>& user);
@@ -95,6 +106,7 @@ private:
     CApiDriverObject& m_driver;
     std::unique_ptr<CResourceHandler> m_strings;
     bool m_perUserMode = true;
+    UnreadableLists m_unreadable;
     std::unique_ptr<SecPkgListNode> m_head;
     std::vector<std::unique_ptr<SecPkgListNode>> m_nodes;
     // The user's entries whose names the list already has. They are not shown, but saved as they were.

@@ -28,19 +28,28 @@ struct StoredList<IDTrackingRecord> {
 };
 
 template <class Record>
-struct SharedRecords {
+struct StoredRecords {
     std::vector<Record> records;
-    bool hasData;      // Without records: something is stored, but it is of no use.
-    bool isTemporary;  // The host's working copy, which is the host's to write back.
+    bool hasData = false;       // Without records: something is stored, but it is of no use.
+    bool isUnreadable = false;  // Something is stored, but it could not be read just now.
+    bool isTemporary = false;   // The host's working copy, which is the host's to write back.
 };
 
 // Every text of the records that these return is terminated.
 template <class Record>
-SharedRecords<Record> ReadSharedRecords(CApiDriverObject& driver, bool temporaryFirst);
+StoredRecords<Record> ReadSharedRecords(CApiDriverObject& driver, bool temporaryFirst);
 template <class Record>
-std::vector<Record> ReadUserRecords(CApiDriverObject& driver);
+StoredRecords<Record> ReadUserRecords(CApiDriverObject& driver);
 
-// Writes the user's entries when there are or were any, and the shared ones where the host allows it.
+// The lists of one kind that could not be read. What such a list holds is unknown, so it is not written:
+// the entries on show are not all of it, or are only the built-in ones.
+struct UnreadableLists {
+    bool shared = false;
+    bool user = false;
+};
+
+// Writes the user's entries when there are or were any, and the shared ones where the host allows it,
+// but no list that could not be read. False when that leaves a list unwritten.
 template <class Record>
-void WriteRecords(CApiDriverObject& driver, const std::vector<Record>& shared,
-                  const std::vector<Record>& user);
+bool WriteRecords(CApiDriverObject& driver, const std::vector<Record>& shared,
+                  const std::vector<Record>& user, UnreadableLists unreadable = {});

@@ -84,10 +84,10 @@ bool CSecurityPkg::IsPageReduced(CApiJobObject* job, uint32_t pageNumber, const 
                if (!m_settings.ReducesPages() || !block) return false;
 
                if (record) m_pageRecord = *record;
+               // The page that the mark is drawn on is the page that is reduced: a mark on a page at full
+               // size would clear the band over its content.
                const HostPage page(m_pageRecord, pageNumber);
-               const bool isRange = block->pageSelection == PageSelection::Specified;
-               return IsPageSelected(*block, page,
-                                     isRange ? m_numbering.NumberInSelection(page) : page.Number(), true);
+               return IsPageSelected(*block, page, m_numbering.NumberInSelection(page), true);
            });
 }
 

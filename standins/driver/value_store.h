@@ -27,6 +27,9 @@ public:
     void Set(const char* name, ByteView data) { Set(name, REG_BINARY, data.data(), data.size()); }
     void SetDword(const char* name, DWORD value) { Set(name, REG_DWORD, &value, sizeof value); }
 
+    // For a test that makes Windows answer otherwise for this store.
+    HKEY Key() const { return m_key.Get(); }
+
 private:
     UniqueKey m_key;
 };

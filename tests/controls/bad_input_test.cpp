@@ -119,8 +119,8 @@ TEST_F(BadInput, ThePageOpensWithAnyStoredInputAndLosesNoEntry) {
         if (OneIn(2)) DamageFiles();
         StoreBlock();
 
-        const auto watermarks = ReadUserRecords<SecurityWatermarkRecord>(driver);
-        const auto idRecords = ReadUserRecords<IDTrackingRecord>(driver);
+        const auto watermarks = ReadUserRecords<SecurityWatermarkRecord>(driver).records;
+        const auto idRecords = ReadUserRecords<IDTrackingRecord>(driver).records;
         UsePage();
 
         // The page may drop the record of an editor image that is no longer listed, and no other.
@@ -128,12 +128,12 @@ TEST_F(BadInput, ThePageOpensWithAnyStoredInputAndLosesNoEntry) {
             return std::ranges::any_of(
                 records, [&](const auto& other) { return FieldText(other.name) == FieldText(record.name); });
         };
-        const auto watermarksAfter = ReadUserRecords<SecurityWatermarkRecord>(driver);
+        const auto watermarksAfter = ReadUserRecords<SecurityWatermarkRecord>(driver).records;
         for (const SecurityWatermarkRecord& record : watermarks) {
             const bool isEditorImage = record.type == WatermarkType::Image && record.predefined;
             EXPECT_TRUE(isEditorImage || kept(watermarksAfter, record)) << round;
         }
-        const auto idRecordsAfter = ReadUserRecords<IDTrackingRecord>(driver);
+        const auto idRecordsAfter = ReadUserRecords<IDTrackingRecord>(driver).records;
         for (const IDTrackingRecord& record : idRecords) EXPECT_TRUE(kept(idRecordsAfter, record)) << round;
     }
 }

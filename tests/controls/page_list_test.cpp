@@ -332,6 +332,89 @@ TEST_F(PageList, DeleteAsksAndIsWrittenByApply) {
     EXPECT_TRUE(std::ranges::equal(BytesOf(*driver.Block()), BytesOf(SecurityPkgPluginData())));
 }
 
+// Another sheet may store a longer list between the size and the read. What the page or a job then has of
+// that list is not all of it, so none of their paths writes it: not the load's own save for an image that
+// the editor has added, nor leaving the page, Apply or OK.
+TEST_F(PageList, AListThatCouldNotBeReadIsWrittenByNoPathOfThePageOrAJob) {
+    const struct {
+        const char* list;
+        const standin::ValueStore& values;
+        ListNames names;
+    } cases[] = {
+        {"shared watermarks", driver.shared, ::StoredList<SecurityWatermarkRecord>::kNames},
+        {"own watermarks", driver.user, ::StoredList<SecurityWatermarkRecord>::kNames},
+        {"shared tracking entries", driver.shared, ::StoredList<IDTrackingRecord>::kNames},
+        {"own tracking entries", driver.user, ::StoredList<IDTrackingRecord>::kNames},
+    };
+    const auto strings = CResourceHandler::For(driver);
+    const auto watermark = [&](std::wstring_view name) {
+        SecurityWatermarkRecord record = MakeNewWatermark(driver, strings.get());
+        SetFieldText(record.name, name);
+        return record;
+    };
+    const auto tracking = [](std::wstring_view name) {
+        IDTrackingRecord record{};
+        SetFieldText(record.name, name);
+        return record;
+    };
+    const auto listImages = [&](std::wstring_view images) {
+        driver.shared.Set("QIEData", REG_BINARY, images.data(), images.size() * sizeof(wchar_t));
+    };
+    for (const auto& [list, values, names] : cases) {
+        const auto builtIn = MakeDefaultWatermarks(driver, strings.get());
+        std::vector<SecurityWatermarkRecord> shared(builtIn.begin(), builtIn.end());
+        shared.push_back(watermark(L"Ours"));
+        WriteRecords(driver, shared, std::vector{watermark(L"Mine")});
+        const auto builtInTracking = MakeDefaultIDRecords(strings.get());
+        std::vector<IDTrackingRecord> sharedTracking(builtInTracking.begin(), builtInTracking.end());
+        sharedTracking.push_back(tracking(L"Ours"));
+        WriteRecords(driver, sharedTracking, std::vector{tracking(L"Mine")});
+        listImages(L"new.qie");
+        const Bytes before = values.Get(names.data);
+        const DWORD countBefore = values.GetDword(names.count);
+
+        // As the page opens, and again as the user comes back from another page of the sheet.
+        {
+            const auto growing = GrowOnce({{values, names.data}});
+            Open();
+        }
+        {
+            const auto growing = GrowOnce({{values, names.data}});
+            EXPECT_TRUE(sheet->Page().OnKillActive(0));
+            sheet->Page().OnSetActive(0);
+        }
+        EXPECT_TRUE(sheet->Apply());
+        EXPECT_TRUE(sheet->Ok());
+
+        // A job reads the list once more, and saves its watermarks for another new image.
+        SetChoice(L"Ours", kBuiltInWatermarks);
+        listImages(L"new.qie,newer.qie");
+        {
+            const auto growing = GrowOnce({{values, names.data}});
+            standin::Job job(driver);
+            standin::PrintJob(plugin, job, 1);
+        }
+
+        EXPECT_EQ(values.Get(names.data), before) << list;
+        EXPECT_EQ(values.GetDword(names.count), countBefore) << list;
+    }
+}
+
+// The page adds from its window procedure, which no exception may leave.
+TEST_F(PageList, NewAddsNothingWhenMemoryRunsOut) {
+    Open();
+    {
+        const auto refused = REDIRECT_IMPORT({plugin.Module()}, malloc, [](size_t size) {
+            return size == sizeof(SecPkgListNode) ? nullptr : malloc(size);
+        });
+        Click(page, IDC_PAGE_NEW);
+    }
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 1 + kBuiltInWatermarks);
+    EXPECT_EQ(Picked(), L"[None]");
+    Click(page, IDC_PAGE_NEW);
+    EXPECT_EQ(Picked(), L"Undefined_01");
+}
+
 TEST_F(PageList, EditsSurviveAVisitToAnotherPage) {
     const auto visitAnotherPage = [&] {
         EXPECT_TRUE(sheet->Page().OnKillActive(0));

@@ -14,12 +14,20 @@ using Names = std::vector<std::wstring>;
 
 constexpr char kCount[] = "ZtSecurityPkgSWMCount";
 constexpr char kData[] = "ZtSecurityPkgSWMData";
+constexpr char kIDCount[] = "ZtSecurityPkgIDTCount";
+constexpr char kIDData[] = "ZtSecurityPkgIDTData";
 
 SecurityWatermarkRecord Custom(std::wstring_view name, MarkColor color = kBlack,
                                std::string_view face = "Tahoma") {
     SecurityWatermarkRecord record{.color = MakeRecordColor(color, L"stale"), .type = WatermarkType::Text};
     SetFieldText(record.name, name);
     SetFieldText(record.face, face);
+    return record;
+}
+
+IDTrackingRecord IDEntry(std::wstring_view name) {
+    IDTrackingRecord record{};
+    SetFieldText(record.name, name);
     return record;
 }
 
@@ -53,6 +61,18 @@ protected:
     static void Keep(standin::ValueStore& values, const Watermarks& records) {
         values.SetDword(kCount, records.size());
         values.Set(kData, Packed(records));
+    }
+    static void Keep(standin::ValueStore& values, const std::vector<IDTrackingRecord>& records) {
+        values.SetDword(kIDCount, records.size());
+        values.Set(kIDData,
+                   {reinterpret_cast<const uint8_t*>(records.data()), records.size() * sizeof records[0]});
+    }
+
+    template <class Record>
+    std::wstring LastStoredName(bool shared) {
+        const auto stored =
+            shared ? ReadSharedRecords<Record>(driver, false) : ReadUserRecords<Record>(driver);
+        return stored.records.empty() ? L"" : std::wstring(FieldText(stored.records.back().name));
     }
 
     void ListImages(std::wstring_view list) {
@@ -122,7 +142,7 @@ TEST_F(ListStore, UserEntriesFollowTheSharedOnesWhoseNamesTheyCannotTake) {
 
     // Hidden, but still the user's: saving keeps it.
     store.SaveWatermarks();
-    const Watermarks saved = ReadUserRecords<SecurityWatermarkRecord>(driver);
+    const Watermarks saved = ReadUserRecords<SecurityWatermarkRecord>(driver).records;
     ASSERT_EQ(saved.size(), 2U);
     EXPECT_STREQ(saved[1].name, L"OURS");
 }
@@ -212,22 +232,56 @@ TEST_F(ListStore, ADamagedListLoadsItsWholeRecordsAndIsNotOverwritten) {
     }
 }
 
-TEST_F(ListStore, AListThatCannotBeReadJustNowIsNotOverwritten) {
-    const Watermarks stored = BuiltInAnd({Custom(L"Ours")});
-    Keep(driver.shared, stored);
-    {
-        const auto real =
-            FindExport<decltype(RegQueryValueExA)>(GetModuleHandleW(L"advapi32"), "RegQueryValueExA");
-        // As when another sheet stores a longer list between the size and the read.
-        const auto growing = FAKE(RegQueryValueExA,
-                                  [&](HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data,
-                                      DWORD* size) -> LSTATUS {
-                                      if (data && std::string_view(name) == kData) return ERROR_MORE_DATA;
-                                      return real(key, name, reserved, type, data, size);
-                                  });
-        Load();
+// What the store shows of a list it could not read is not all of it, or only the built-in entries: it
+// never writes that list, whoever asks it to save, while it still writes the other list of the kind.
+TEST_F(ListStore, AListThatCouldNotBeReadOnceIsNeverWrittenByThatStore) {
+    const struct {
+        const char* list;
+        const standin::ValueStore& values;
+        MarkKind kind;
+    } cases[] = {
+        {"shared watermarks", driver.shared, MarkKind::Watermark},
+        {"own watermarks", driver.user, MarkKind::Watermark},
+        {"shared tracking entries", driver.shared, MarkKind::IDTracking},
+        {"own tracking entries", driver.user, MarkKind::IDTracking},
+    };
+    for (const auto& [list, values, kind] : cases) {
+        const bool isShared = &values == &driver.shared;
+        const bool isWatermark = kind == MarkKind::Watermark;
+        const ListNames names =
+            isWatermark ? StoredList<SecurityWatermarkRecord>::kNames : StoredList<IDTrackingRecord>::kNames;
+        Keep(driver.shared, BuiltInAnd({Custom(L"Ours")}));
+        Keep(driver.user, {Custom(L"Mine")});
+        Keep(driver.shared, {IDEntry(L"Sample 1"), IDEntry(L"Sample 2"), IDEntry(L"Ours")});
+        Keep(driver.user, {IDEntry(L"Mine")});
+        // A new image of the editor's makes the watermark load save.
+        ListImages(L"new.qie");
+        const Bytes before = values.Get(names.data);
+        const DWORD countBefore = values.GetDword(names.count);
+
+        CSecurityPkgLinkFromToReg lists(driver.Settings(), &block, driver);
+        lists.SetPerUserMode(false);
+        const auto load = [&] { return isWatermark ? lists.LoadWatermarks() : lists.LoadIDRecords(); };
+        const auto save = [&] { return isWatermark ? lists.SaveWatermarks() : lists.SaveIDRecords(); };
+        {
+            const auto growing = GrowOnce({{values, names.data}});
+            ASSERT_TRUE(load());
+        }
+        const bool added = isWatermark ? lists.AddWatermark(Custom(L"Added"), isShared) != nullptr
+                                       : lists.AddIDRecord(IDEntry(L"Added"), isShared) != nullptr;
+        ASSERT_TRUE(added);
+        EXPECT_FALSE(save()) << list;
+        // Nor does a load that reads it whole make it the store's to write.
+        lists.Clear();
+        ASSERT_TRUE(load());
+        EXPECT_FALSE(save()) << list;
+
+        EXPECT_EQ(values.Get(names.data), before) << list;
+        EXPECT_EQ(values.GetDword(names.count), countBefore) << list;
+        const std::wstring lastOfTheOther = isWatermark ? LastStoredName<SecurityWatermarkRecord>(!isShared)
+                                                        : LastStoredName<IDTrackingRecord>(!isShared);
+        EXPECT_EQ(lastOfTheOther, L"Added") << list;
     }
-    EXPECT_EQ(driver.shared.Get(kData), Packed(stored));
 }
 
 TEST_F(ListStore, NoUserEntryTakesABuiltInPlaceOfAListThatWasCutShort) {

@@ -124,7 +124,7 @@ TEST_F(BadInput, StoredListsLoseNoEntry) {
         }
         if (OneIn(3)) driver.shared.Set("QIEData", AnyBytes(Below(8000)));
 
-        const auto user = ReadUserRecords<SecurityWatermarkRecord>(driver);
+        const auto user = ReadUserRecords<SecurityWatermarkRecord>(driver).records;
         const auto shared = ReadSharedRecords<SecurityWatermarkRecord>(driver, block.temporaryLists).records;
         const Bytes sharedData = driver.shared.Get(kListValues[0].data);
         PrintJob();
@@ -137,7 +137,7 @@ TEST_F(BadInput, StoredListsLoseNoEntry) {
                        return FieldText(other.name) == FieldText(record.name);
                    });
         };
-        const auto userAfter = ReadUserRecords<SecurityWatermarkRecord>(driver);
+        const auto userAfter = ReadUserRecords<SecurityWatermarkRecord>(driver).records;
         for (const SecurityWatermarkRecord& record : user) EXPECT_TRUE(isKept(record, userAfter)) << round;
         if (driver.shared.Get(kListValues[0].data) == sharedData) continue;
         const auto sharedAfter = ReadSharedRecords<SecurityWatermarkRecord>(driver, false).records;

@@ -238,14 +238,16 @@ TEST_F(Reduction, OnlySelectedPagesOfPresentationModeAreReduced) {
 }
 
 // The first page is the document's own, wherever the marks count from; a range counts as they do.
-TEST_F(Reduction, OnlyARangeCountsFromThePageWhereTheSettingsChanged) {
+// A mark drawn on a page at full size would clear its band over the content, so the pages counted from
+// where the settings changed are the pages reduced, whatever the selection.
+TEST_F(Reduction, PagesAreCountedFromWhereTheSettingsChangedAsTheMarkIs) {
     block.pageSelection = PageSelection::FirstOnly;
     StartJob(MarkKind::Watermark);
     MarkedPages(1, 3);
     Choose(MarkKind::IDTracking);
     SetPlaceInRun(true, true);
-    EXPECT_FALSE(IsReduced({4}));
-    EXPECT_TRUE(IsReduced({1}));
+    EXPECT_TRUE(IsReduced({4}));
+    EXPECT_FALSE(IsReduced({1}));
     EXPECT_THAT(MarkedPages(4, 5), ElementsAre(4));
 
     driver.Block()->pageSelection = PageSelection::Specified;

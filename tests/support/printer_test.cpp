@@ -71,6 +71,21 @@ int MessageBoxes::Answer(const ShownMessage& message) {
 
 PrinterTest::~PrinterTest() { standin::ValueStore::DeleteAll(m_printer); }
 
+standin::ImportRedirect PrinterTest::GrowOnce(std::vector<StoredValueName> values) const {
+    const auto real =
+        FindExport<decltype(RegQueryValueExA)>(GetModuleHandleW(L"advapi32"), "RegQueryValueExA");
+    return FAKE(RegQueryValueExA,
+                [=](HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data,
+                    DWORD* size) mutable -> LSTATUS {
+                    const auto growing = std::ranges::find_if(values, [&](const StoredValueName& value) {
+                        return value.store.get().Key() == key && name && value.name == std::string_view(name);
+                    });
+                    if (!data || growing == values.end()) return real(key, name, reserved, type, data, size);
+                    values.erase(growing);
+                    return ERROR_MORE_DATA;
+                });
+}
+
 void PrinterTest::UseLanguage(LANGID language) {
     driver.language = language;
     m_language.reset();

@@ -63,11 +63,21 @@ private:
     standin::ImportRedirect m_ansi;
 };
 
+struct StoredValueName {
+    std::reference_wrapper<const standin::ValueStore> store;
+    const char* name;
+};
+
 class PrinterTest : public testing::Test {
 protected:
     ~PrinterTest() override;
 
     standin::Modules Modules() const { return {GetModuleHandleW(nullptr), plugin.Module()}; }
+
+    // Until the end of the scope, the first read of each value answers that it has grown since its size was
+    // asked, as when another sheet stores a longer list meanwhile. Later reads find it as it is. One at a
+    // time.
+    standin::ImportRedirect GrowOnce(std::vector<StoredValueName> values) const;
 
     // The language of both the host and the user's Windows.
     void UseLanguage(LANGID language);
