@@ -22,7 +22,8 @@ protected:
     // The entry's bytes as the driver's stores hold them.
     SecurityWatermarkRecord StoredBytes() {
         auto records = ReadSharedRecords<SecurityWatermarkRecord>(driver, false).records;
-        std::ranges::copy(ReadUserRecords<SecurityWatermarkRecord>(driver).records, std::back_inserter(records));
+        std::ranges::copy(ReadUserRecords<SecurityWatermarkRecord>(driver).records,
+                          std::back_inserter(records));
         const auto mine = std::ranges::find(records, std::wstring_view(L"Mine"),
                                             [](const auto& record) { return FieldText(record.name); });
         EXPECT_NE(mine, records.end());
