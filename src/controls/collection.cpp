@@ -25,7 +25,9 @@ CApiControlSet* CCtrlSetColnSecurityPkg::GetControlSet(uint32_t index, uint32_t 
 // copy of the DEVMODE first, and anything else is replaced by a default block. An old one that cannot be
 // converted now is left for a later validation, since one marked as today's would never have its entry
 // reset. An exception of ours would end the host's process, since its own handlers cannot catch it: it
-// stops here, losing nothing that the DEVMODE holds. The host's own exceptions are its to handle.
+// stops here, losing nothing that the DEVMODE holds. A host built with our compiler whose slot throws one
+// derived from std::exception cannot be told from ours and stops here too; any other passes back to it,
+// unless the conversion, which stops every exception, was running.
 void CCtrlSetColnSecurityPkg::ValidatePrivateData(CApiDriverObject* driver) try {
     if (!driver) return;
     m_block = driver->FindPluginData(SecurityPkgPluginData::kId, 0);

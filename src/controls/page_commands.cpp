@@ -247,7 +247,6 @@ void ApiCtrlSetSecurityPkg::OnLineTextChange(size_t line) {
             ReadChangedText(Window(), kPageLines[line].edit, m_text, FieldText(stored), kLineLengths)) {
         SetFieldText(stored, *text);
     }
-    m_bPendingTab = false;
     MarkChanged();
 }
 

@@ -60,7 +60,6 @@ void ApiCtrlSetSecurityPkg::SelectListEntry(int position) {
     m_nListIndex = m_watermarks->Count() - position;
     m_pEditSettings = m_watermarks->GetAt(m_nListIndex);
     m_bOn = m_pEditSettings != nullptr;
-    m_bPendingTab = false;
     // "[None]" would be untrue of a job that carries an ID-tracking mark.
     ComboBox(IDC_PAGE_WATERMARKS).Select(m_nOption == MarkKind::IDTracking ? -1 : position);
     if (!m_bOn) return;
@@ -158,11 +157,14 @@ bool ApiCtrlSetSecurityPkg::CheckWatermarkInput() {
     if (!fault) return true;
 
     ShowMessage(SentenceCase(LoadString(fault)), LoadString(IDS_MESSAGE_CAPTION), MB_ICONEXCLAMATION);
-    m_bPendingTab = fault != IDS_MSG_WATERMARK_NAME_BLANK;
-    const auto isOpen = [this](LineControls line) { return IsControlEnabled(Window(), line.edit); };
-    if (!m_bPendingTab) {
+    if (fault == IDS_MSG_WATERMARK_NAME_BLANK) {
         FocusControl(Window(), IDC_PAGE_NAME);
-    } else if (const auto* line = std::ranges::find_if(kPageLines, isOpen); line != std::end(kPageLines)) {
+        return false;
+    }
+    // The name is not at fault, so the next time it gets the focus it passes it on.
+    m_bPendingTab = true;
+    const auto isOpen = [this](LineControls line) { return IsControlEnabled(Window(), line.edit); };
+    if (const auto* line = std::ranges::find_if(kPageLines, isOpen); line != std::end(kPageLines)) {
         FocusControl(Window(), line->edit);
     }
     return false;

@@ -81,6 +81,22 @@ void DrawShiftArrows(HDC canvas, const SheetSettings& settings, const RECT& shee
     drawSet(sheet.top, area.top, sheet.left, sheet.right, [](LONG y, LONG x) { return POINT{x, y}; });
 }
 
+// Leaves out what lies beyond the sheet's right and bottom edges while it lives. The canvas has no clip of
+// its own.
+class ClipToSheet {
+public:
+    ClipToSheet(HDC canvas, const RECT& sheet) : m_canvas(canvas) {
+        const UniqueRegion area(CreateRectRgn(0, 0, sheet.right + 1, sheet.bottom + 1));
+        SelectClipRgn(canvas, area.Get());
+    }
+    ~ClipToSheet() { SelectClipRgn(m_canvas, nullptr); }
+    ClipToSheet(const ClipToSheet&) = delete;
+    ClipToSheet& operator=(const ClipToSheet&) = delete;
+
+private:
+    HDC m_canvas;
+};
+
 void DrawTextLines(HDC canvas, const SheetSettings& settings, const PageCell& cell, const RECT& sheet) {
     const Pen pen(canvas, kTextGray);
     const RECT& page = cell.page;
@@ -89,7 +105,9 @@ void DrawTextLines(HDC canvas, const SheetSettings& settings, const PageCell& ce
     for (LONG y = page.top; y <= bottom; y += cell.lineSpacing) {
         pen.Line({{page.left, y}, {right, y}});
     }
-    if (settings.framesPages && settings.Pages() > 1) pen.Outline(cell.frame);
+    if (!settings.framesPages || settings.Pages() <= 1) return;
+    const ClipToSheet clip(canvas, sheet);
+    pen.Outline(cell.frame);
 }
 
 void DrawOrderArrow(HDC canvas, const OrderArrow& arrow, int width) {

@@ -146,9 +146,8 @@ void CSecurityIDTrackPropertiesDlg::OnNameChange() {
 }
 
 void CSecurityIDTrackPropertiesDlg::NoteChange() {
-    constexpr int kFrameWidth = 3;
     m_changed = true;
-    RedrawArea(m_window, GetControlRect(m_window, IDC_ID_PREVIEW, kFrameWidth), false);
+    RedrawArea(m_window, GetControlRect(m_window, IDC_ID_PREVIEW, kPreviewRepaintInset), false);
 }
 
 void CSecurityIDTrackPropertiesDlg::OnDrawItem(const DRAWITEMSTRUCT& item) const {

@@ -8,6 +8,8 @@
 #include "ui/text_mode.h"
 
 inline constexpr COLORREF kPaperWhite = RGB(255, 255, 255);
+// A dialog repaints its preview this many pixels inside each edge of the control, within its frame.
+inline constexpr int kPreviewRepaintInset = 3;
 // Signs the debug line when an entry's text cannot be converted.
 inline constexpr char kEntryTextOwner[] = "ApiControlSetWatermark";
 

@@ -220,7 +220,7 @@ void CSecurityWmarkPropertiesDlg::ShowOverprint() const {
 }
 
 void CSecurityWmarkPropertiesDlg::RedrawPreview() const {
-    RedrawArea(m_window, GetControlRect(m_window, IDC_WMARK_PREVIEW), false);
+    RedrawArea(m_window, GetControlRect(m_window, IDC_WMARK_PREVIEW, kPreviewRepaintInset), false);
 }
 
 void CSecurityWmarkPropertiesDlg::OnPaint() const {

@@ -99,7 +99,7 @@ private:
     void OnType(WatermarkType type);
     bool StoreImagePath();
     void OnBrowse();
-    void UseImage(const std::optional<std::wstring>& path);
+    void UseImage(const std::optional<std::wstring>& path, bool updatesEditImage = true);
     void SetOverprint(bool on);
     void RestoreOverprint();
     void ForceOutline();

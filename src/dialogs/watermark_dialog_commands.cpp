@@ -32,7 +32,8 @@ void CSecurityWmarkPropertiesDlg::OnButton(int id) {
         case IDC_WMARK_TYPE_IMAGE: return OnType(WatermarkType::Image);
         case IDC_WMARK_BROWSE: return OnBrowse();
         case IDC_WMARK_NEW_IMAGE: return UseImage(Images().NewImage(m_job, *m_host));
-        case IDC_WMARK_EDIT_IMAGE: return UseImage(Images().EditImage(ImagePathText()));
+        case IDC_WMARK_EDIT_IMAGE:
+            return UseImage(Images().EditImage(ImagePathText()), /*updatesEditImage=*/false);
         default: return;
     }
 }
@@ -185,17 +186,19 @@ bool CSecurityWmarkPropertiesDlg::StoreImagePath() {
     return true;
 }
 
-// Choosing the file that the watermark has already changes nothing.
+// Choosing the file that the watermark has already takes nothing.
 void CSecurityWmarkPropertiesDlg::OnBrowse() {
     const std::optional<std::wstring> path = Images().BrowseImageFile();
-    if (path != ImagePathText()) UseImage(path);
+    UseImage(path != ImagePathText() ? path : std::nullopt);
 }
 
-void CSecurityWmarkPropertiesDlg::UseImage(const std::optional<std::wstring>& path) {
-    if (!path) return;
-    m_entryText.SetText(m_window, IDC_WMARK_IMAGE_PATH, *path);
-    SetFieldText(Watermark().imagePath, *path);
-    EnableEditImage();
+// Whatever the image's commands bring, they count as a change.
+void CSecurityWmarkPropertiesDlg::UseImage(const std::optional<std::wstring>& path, bool updatesEditImage) {
+    if (path) {
+        m_entryText.SetText(m_window, IDC_WMARK_IMAGE_PATH, *path);
+        SetFieldText(Watermark().imagePath, *path);
+        if (updatesEditImage) EnableEditImage();
+    }
     ShowChange();
 }
 

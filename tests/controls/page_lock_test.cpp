@@ -7,8 +7,6 @@
 
 namespace {
 
-using testing::IsEmpty;
-
 class PageLock : public PageTest {
 protected:
     PageLock() {
@@ -36,7 +34,8 @@ protected:
     }
 
     void ExpectNothingCanBeChanged() {
-        EXPECT_THAT(UsableControls(), IsEmpty());
+        // Only the toolbars, whose buttons are all disabled.
+        EXPECT_THAT(UsableControls(), testing::ElementsAre(IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_ALIGN_TOOLBAR));
         EXPECT_FALSE(IsEnabled(page, IDC_PAGE_ANGLE_SPIN));
         EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PREVIEW));
         EXPECT_EQ(TextOf(page, IDC_PAGE_RANGE), L"2-");

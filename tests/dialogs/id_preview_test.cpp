@@ -269,8 +269,17 @@ TEST_F(IDPreview, TheDeskCoversWhatReachesPastTheSheetsRightAndBottomEdges) {
         }
     }
 
-    SetShift(-3, 0);
+    // Nor do the frames of pages beyond them reach the desk's dark edges.
+    SetShift(6, 6);
+    job.ShiftKeepsSize().Set(true);
     job.ZoomPercent().Set(100);
+    job.PagesPerSheet().Set(4);
+    const Picture framed = ShownWithoutMark();
+    for (int x = 0; x < size.cx; ++x) ASSERT_NE(framed.At(x, size.cy - 1), kText) << x;
+    for (int y = 0; y < size.cy; ++y) ASSERT_NE(framed.At(size.cx - 1, y), kText) << y;
+
+    SetShift(-3, 0);
+    job.ShiftKeepsSize().Set(false);
     job.PagesPerSheet().Set(1);
     EXPECT_LT(BoundsOf(ShownWithoutMark(), kText).left, kSheet.left);
     // A page beyond the right edge still draws its lines back to 2 pixels inside it.

@@ -52,9 +52,9 @@ standin::Picture DrawnItem(HWND dialog, int combo, int index) {
     return picture;
 }
 
-standin::Picture OnScreen(HWND dialog, int id) {
+standin::Picture OnScreen(HWND dialog, int id, int inset) {
     standin::PumpMessages();
-    const RECT area = GetControlRect(dialog, id);
+    const RECT area = GetControlRect(dialog, id, inset);
     standin::Picture picture(area.right - area.left, area.bottom - area.top);
     BitBlt(picture.Context(), 0, 0, picture.Width(), picture.Height(), WindowDC(dialog).Get(), area.left,
            area.top, SRCCOPY);

@@ -11,8 +11,9 @@
 // The item as the dialog draws it into a list.
 standin::Picture DrawnItem(HWND dialog, int combo, int index);
 
-// The control as the screen shows it once waiting messages are handled. Nothing is painted anew for this.
-standin::Picture OnScreen(HWND dialog, int id);
+// The control, or what lies `inset` pixels inside its edges, as the screen shows it once waiting messages
+// are handled. Nothing is painted anew for this.
+standin::Picture OnScreen(HWND dialog, int id, int inset = 0);
 
 // Whether the dialog that `open` runs is on screen once it has answered WM_INITDIALOG. It is then cancelled.
 bool IsShownByItsInit(const std::function<void()>& open);

@@ -283,14 +283,16 @@ TEST_F(WatermarkDialog, TheHostCanImposeOverprint) {
     }
 }
 
+// The preview is painted anew inside its frame: the 3 pixels along the control's edges keep what they showed.
 TEST_F(WatermarkDialog, ANewColourRepaintsThePreviewAndThePattern) {
     Inspect([](HWND dialog) {
         EXPECT_GT(ColorsOf(OnScreen(dialog, IDC_WMARK_PREVIEW))[PreviewTintsOf(kBlack).ink], 0);
         Choose(dialog, IDC_WMARK_COLOR, L"Cyan");
-        const standin::Picture preview = OnScreen(dialog, IDC_WMARK_PREVIEW);
+        const standin::Picture preview = OnScreen(dialog, IDC_WMARK_PREVIEW, 3);
         EXPECT_GT(ColorsOf(preview)[PreviewTintsOf(kCyan).ink], 0);
         EXPECT_EQ(ColorsOf(preview)[PreviewTintsOf(kBlack).ink], 0);
         EXPECT_EQ(ColorsOf(preview)[PreviewTintsOf(kBlack).fill], 0);
+        EXPECT_GT(ColorsOf(OnScreen(dialog, IDC_WMARK_PREVIEW))[PreviewTintsOf(kBlack).fill], 0) << "edges";
         EXPECT_GT(ColorsOf(OnScreen(dialog, IDC_WMARK_PATTERN))[COLORREF{0xFFFF00}], 0);
         EXPECT_GT(ColorsOf(DrawnItem(dialog, IDC_WMARK_COLOR, 2))[kMagenta.value], 0);
     });

@@ -76,6 +76,7 @@ TEST_F(WatermarkImages, AMissingEditorOrAnAbsurdSizeIsRefused) {
     });
 }
 
+// Like the other image commands, Browse counts as a change whatever it brings.
 TEST_F(WatermarkImages, BrowsingTakesTheChosenFile) {
     const std::wstring chosen = folder.Directory() + L"nocopy.qie";
     bool cancels = true;
@@ -88,14 +89,16 @@ TEST_F(WatermarkImages, BrowsingTakesTheChosenFile) {
     });
     Edit([](HWND dialog) { Command(dialog, IDC_WMARK_BROWSE); });
     EXPECT_EQ(record.imagePath, image);
-    EXPECT_FALSE(TakeChangeNotice());
+    EXPECT_TRUE(TakeChangeNotice()) << "cancelled";
 
     cancels = false;
-    for (const bool isChange : {true, false}) {
+    for (int choice = 0; choice < 2; ++choice) {
         Edit([](HWND dialog) { Command(dialog, IDC_WMARK_BROWSE); });
         EXPECT_EQ(record.imagePath, chosen);
-        EXPECT_EQ(TakeChangeNotice(), isChange) << "the same file again";
+        EXPECT_TRUE(TakeChangeNotice()) << choice;
     }
+    Edit([](HWND) {});
+    EXPECT_FALSE(TakeChangeNotice()) << "nothing done";
 }
 
 TEST_F(WatermarkImages, ANewImageHasTheSizeThatTheUserTyped) {
@@ -110,6 +113,7 @@ TEST_F(WatermarkImages, ANewImageHasTheSizeThatTheUserTyped) {
     };
     Edit([&](HWND dialog) { makeImage(dialog, IDCANCEL); });
     EXPECT_EQ(record.imagePath, image);
+    EXPECT_TRUE(TakeChangeNotice()) << "a command of the image's, whatever it brings";
 
     Edit([&](HWND dialog) { makeImage(dialog, IDOK); });
     const SIZE size = PictureSize(LoadPictureFile(record.imagePath).Get());

@@ -71,10 +71,16 @@ TEST_P(Bitmap, JpegBitsGetABufferOfTheStatedSize) {
     EXPECT_THAT(Bits(6).last(4), ElementsAre(1, 2, 3, 4));
 }
 
-TEST_F(PrinterTest, BitmapLendsItsObjectsToAContextAndReleasesThemWithItsFormat) {
-    standin::Job job(driver);
+// A DIB section, as a host selects it into its contexts.
+class SelectedBitmap : public PrinterTest {
+protected:
+    SelectedBitmap() { bitmap.SetTarget(&job); }
+
+    standin::Job job{driver};
     CObjBitmap bitmap;
-    bitmap.SetTarget(&job);
+};
+
+TEST_F(SelectedBitmap, LendsItsObjectsToAContextAndReleasesThemWithItsFormat) {
     bitmap.SetFormat(8, 8, 1, 1);
     bitmap.GetColorTable()[0] = {255, 255, 0};
 
@@ -98,10 +104,7 @@ TEST_F(PrinterTest, BitmapLendsItsObjectsToAContextAndReleasesThemWithItsFormat)
 }
 
 // A host may select the mask into a memory context, realise its palette where it draws, and then copy it.
-TEST_F(PrinterTest, BitmapStaysInItsContextWhileItsPaletteIsRealisedInAnother) {
-    standin::Job job(driver);
-    CObjBitmap bitmap;
-    bitmap.SetTarget(&job);
+TEST_F(SelectedBitmap, StaysInItsContextWhileItsPaletteIsRealisedInAnother) {
     bitmap.SetFormat(32, 2, 1, 1);
     bitmap.GetColorTable()[1] = {255, 255, 255};
     const Bytes inkThenWhite{0x00, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0xFF};
