@@ -279,6 +279,16 @@ TEST_F(PageList, BlankInputIsRefused) {
     FocusControl(page, IDC_PAGE_NAME);
     Pump();
     EXPECT_EQ(Focused(), IDC_PAGE_PRINT_ONTO);
+
+    // Nor does a refusal of the name itself.
+    Choose(page, IDC_PAGE_LINE_KIND_1, L"[None]");
+    messages.Expect(L"at least one option");
+    EXPECT_FALSE(sheet->Apply());
+    SetDlgItemTextW(page, IDC_PAGE_NAME, L" ");
+    messages.Expect(L"requires you to type a name");
+    EXPECT_FALSE(sheet->Apply());
+    Pump();
+    EXPECT_EQ(Focused(), IDC_PAGE_SAVE);
 }
 
 TEST_F(PageList, BuiltInNameIsRefused) {
