@@ -114,10 +114,12 @@ void ApiCtrlSetSecurityPkg::RunButtonByKey(int button, WPARAM key) {
 }
 
 // Were the focus to stay on Save, the same Enter would press it again. OK loses its default look until the
-// sheet's Apply, which the same Enter brings, gives it back.
-void ApiCtrlSetSecurityPkg::LeaveSaveButton() const {
-    m_bRefocusName ? FocusControl(Window(), IDC_PAGE_NAME) : FocusControl(Sheet(), IDOK);
+// sheet's Apply, which the same Enter brings, gives it back with the focus. A refused name has the focus
+// until then.
+void ApiCtrlSetSecurityPkg::LeaveSaveButton() {
+    FocusControl(Sheet(), IDOK);
     SendDlgItemMessageW(Sheet(), IDOK, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (std::exchange(m_bRefocusName, false)) FocusControl(Window(), IDC_PAGE_NAME);
 }
 
 void ApiCtrlSetSecurityPkg::OnHotKey(UINT key) const {

@@ -65,12 +65,13 @@ void ApiCtrlSetSecurityPkg::InitPage() {
     m_bInitialised = false;
     if (!HostDriver() || !m_strings) return;
     if (!std::exchange(m_bWindowPrepared, true)) PrepareWindow();
+    // Without them the controls stay as they are, and none of them acts.
     const auto block =
         Driver().GetDevMode() && Job().Exists() ? LoadPluginBlock(Driver(), HostSystem()) : std::nullopt;
-    EnableWindow(Window(), block.has_value());
     if (!block) return;
 
     m_pluginData = *block;
+    m_bPendingTab = false;
     m_bUserValues = Driver().UsesUserValues();
     m_bEditable = Driver().IsEditable() || m_hostFlag;
     m_bColorOffered = OfferColor(Driver(), Job());
@@ -84,7 +85,9 @@ void ApiCtrlSetSecurityPkg::InitPage() {
     RefreshPageSelection();
     CreateLockButton();
     m_setUpLanguage = m_language;
-    if (MayEdit()) FocusControl(Window(), IDC_PAGE_WATERMARKS);
+    // The host's lock decides. A device that the page refuses, or a page that may not be edited, has
+    // disabled the list, which then takes no focus.
+    if (!IsPageLocked(Driver())) FocusControl(Window(), IDC_PAGE_WATERMARKS);
 }
 
 // What is done once in a window's life.
@@ -113,9 +116,8 @@ void ApiCtrlSetSecurityPkg::SetControlTexts() {
         SetControlFont(Window(), {text.control}, m_font.Get());
         m_text.SetText(Window(), text.control, LoadString(text.textId));
     }
-    for (const LineControls& line : kPageLines) {
-        SetControlFont(Window(), {line.kindCombo, line.edit}, m_font.Get());
-    }
+    // The line kinds keep the template's font.
+    for (const LineControls& line : kPageLines) SetControlFont(Window(), {line.edit}, m_font.Get());
     SetControlFont(Window(),
                    {IDC_PAGE_WATERMARKS, IDC_PAGE_NAME, IDC_PAGE_FONT, IDC_PAGE_FONT_SIZE, IDC_PAGE_PATTERN,
                     IDC_PAGE_COLOR, IDC_PAGE_DENSITY, IDC_PAGE_CONTRAST, IDC_PAGE_PRINT_ONTO},

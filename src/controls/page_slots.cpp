@@ -67,7 +67,7 @@ bool ApiCtrlSetSecurityPkg::ValidatePage() {
 bool ApiCtrlSetSecurityPkg::OnApply() {
     if (!m_bInitialised) return true;
     if (std::exchange(m_bSkipApply, false)) {
-        LeaveSaveButton();
+        FocusControl(Sheet(), IDOK);
         RestoreDefaultButton();
         return false;
     }

@@ -49,6 +49,8 @@ void SetToolbarButton(HWND toolbar, int id, bool checked, bool enabled) {
     SendMessageW(toolbar, TB_SETSTATE, id, (checked ? TBSTATE_CHECKED : 0) | (enabled ? TBSTATE_ENABLED : 0));
 }
 
+bool IsButtonEnabled(HWND toolbar, int id) { return SendMessageW(toolbar, TB_ISBUTTONENABLED, id, 0) != 0; }
+
 // A style that is none of the four counts as regular.
 uint32_t StyleBits(FontStyle style) {
     const auto bits = static_cast<uint32_t>(style);
@@ -68,10 +70,9 @@ void ApiCtrlSetSecurityPkg::CreateFooterAlignToolbar() {
     SendMessageW(toolbar, TB_AUTOSIZE, 0, 0);
 }
 
-// A toolbar is disabled with its buttons, so that Tab passes it by.
+// Only the buttons are disabled: the toolbar itself still shows what they are for under the mouse.
 void ApiCtrlSetSecurityPkg::ShowFontStyle(bool enabled) const {
     const HWND toolbar = Control(IDC_PAGE_STYLE_TOOLBAR);
-    EnableWindow(toolbar, enabled);
     for (const ToolButton& button : kStyleButtons) {
         SetToolbarButton(toolbar, button.id, enabled && StyleBits(Watermark().style) & button.value, enabled);
     }
@@ -79,7 +80,6 @@ void ApiCtrlSetSecurityPkg::ShowFontStyle(bool enabled) const {
 
 void ApiCtrlSetSecurityPkg::ShowFooterAlign(bool enabled) const {
     const HWND toolbar = Control(IDC_PAGE_ALIGN_TOOLBAR);
-    EnableWindow(toolbar, enabled);
     for (const ToolButton& button : kAlignButtons) {
         const bool chosen = enabled && Watermark().footerAlignment == static_cast<Alignment>(button.value);
         SetToolbarButton(toolbar, button.id, chosen, enabled);
@@ -91,9 +91,9 @@ void ApiCtrlSetSecurityPkg::ShowFooterAlign(bool enabled) const {
 bool ApiCtrlSetSecurityPkg::OnToolbarCommand(int id) {
     const ToolButton* const style = std::ranges::find(kStyleButtons, id, &ToolButton::id);
     const ToolButton* const alignment = std::ranges::find(kAlignButtons, id, &ToolButton::id);
-    if (style != std::end(kStyleButtons) && IsWindowEnabled(Control(IDC_PAGE_STYLE_TOOLBAR))) {
+    if (style != std::end(kStyleButtons) && IsButtonEnabled(Control(IDC_PAGE_STYLE_TOOLBAR), id)) {
         Watermark().style = static_cast<FontStyle>(StyleBits(Watermark().style) ^ style->value);
-    } else if (alignment != std::end(kAlignButtons) && IsWindowEnabled(Control(IDC_PAGE_ALIGN_TOOLBAR))) {
+    } else if (alignment != std::end(kAlignButtons) && IsButtonEnabled(Control(IDC_PAGE_ALIGN_TOOLBAR), id)) {
         Watermark().footerAlignment = static_cast<Alignment>(alignment->value);
     } else {
         return false;

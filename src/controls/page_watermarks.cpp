@@ -60,7 +60,6 @@ void ApiCtrlSetSecurityPkg::SelectListEntry(int position) {
     m_nListIndex = m_watermarks->Count() - position;
     m_pEditSettings = m_watermarks->GetAt(m_nListIndex);
     m_bOn = m_pEditSettings != nullptr;
-    m_bPendingTab = false;
     // "[None]" would be untrue of a job that carries an ID-tracking mark.
     ComboBox(IDC_PAGE_WATERMARKS).Select(m_nOption == MarkKind::IDTracking ? -1 : position);
     if (!m_bOn) return;
@@ -158,11 +157,14 @@ bool ApiCtrlSetSecurityPkg::CheckWatermarkInput() {
     if (!fault) return true;
 
     ShowMessage(SentenceCase(LoadString(fault)), LoadString(IDS_MESSAGE_CAPTION), MB_ICONEXCLAMATION);
-    m_bPendingTab = fault != IDS_MSG_WATERMARK_NAME_BLANK;
-    const auto isOpen = [this](LineControls line) { return IsControlEnabled(Window(), line.edit); };
-    if (!m_bPendingTab) {
+    if (fault == IDS_MSG_WATERMARK_NAME_BLANK) {
         FocusControl(Window(), IDC_PAGE_NAME);
-    } else if (const auto* line = std::ranges::find_if(kPageLines, isOpen); line != std::end(kPageLines)) {
+        return false;
+    }
+    // The name is not at fault, so the next time it gets the focus it passes it on.
+    m_bPendingTab = true;
+    const auto isOpen = [this](LineControls line) { return IsControlEnabled(Window(), line.edit); };
+    if (const auto* line = std::ranges::find_if(kPageLines, isOpen); line != std::end(kPageLines)) {
         FocusControl(Window(), line->edit);
     }
     return false;
@@ -201,7 +203,7 @@ ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::RefuseName() {
     ShowMessage(IDS_MSG_WATERMARK_NAME_RESERVED, IDS_MESSAGE_CAPTION, MB_ICONEXCLAMATION);
     if (m_bNewEntry) {
         m_pEditSettings = m_watermarks->HeadNode();
-        Watermark() = MakeUnusedWatermark(false);
+        m_pEditSettings->Keep(MakeUnusedWatermark(false));
     }
     ShowChoice();
     m_bRefocusName = true;
@@ -213,7 +215,7 @@ void ApiCtrlSetSecurityPkg::StoreEditedWatermark(std::wstring_view name) {
     SecPkgListNode& entry = *m_watermarks->GetAt(m_nListIndex);
     SetFieldText(Watermark().name, name);
     if (m_pEditSettings == m_watermarks->HeadNode()) {
-        m_watermarks->ReplaceWatermark(entry.Name(), Watermark(), m_bUserValues);
+        m_watermarks->ReplaceWatermark(entry.Name(), *m_pEditSettings, m_bUserValues);
     } else if (!m_bUserValues) {
         // Never the other way: a user who saves a shared entry only confirms the job's page selection.
         entry.userEntry = false;

@@ -157,7 +157,7 @@ private:
     LRESULT ButtonProc(HWND button, UINT message, WPARAM first, LPARAM second);
     LRESULT TooltipProc(HWND control, UINT message, WPARAM first, LPARAM second);
     void RunButtonByKey(int button, WPARAM key);
-    void LeaveSaveButton() const;
+    void LeaveSaveButton();
     void OnHotKey(UINT key) const;
     void RestoreDefaultButton() const;
 
@@ -328,5 +328,5 @@ private:
     bool m_bOkPressed = false;
     bool m_bSkipApply = false;    // The Enter that saved the entry is on its way to the sheet's OK.
     bool m_bRefocusName = false;  // The last press of Save ended with the name refused.
-    bool m_bPendingTab = false;   // The lines were refused, so the name is not what needs mending.
+    bool m_bPendingTab = false;   // The lines were refused, so the name passes the focus on, once.
 };

@@ -67,8 +67,8 @@ void CNewImageDlg::OnCommand(int id, int notification) {
             }
             break;
         case IDOK:
-            // Enter leaves the focus in the field that was typed in.
-            ReadTypedSize();
+            // Ending moves the focus to the dialog, so a field typed in and left by Enter reports its loss
+            // too.
             End(true);
             break;
         case IDCANCEL: End(false); break;

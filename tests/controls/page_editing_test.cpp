@@ -65,15 +65,20 @@ TEST_F(PageEditing, EveryControlReachesTheStoredEntry) {
 TEST_F(PageEditing, BuiltInEntriesKeepTheirNameAndContent) {
     const standin::SpoolDirectory images(Modules(), folder.Directory());
     Open(L"Copy");
-    EXPECT_THAT(UsableControls(),
-                ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_FONT, IDC_PAGE_FONT_SIZE,
-                            IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_ANGLE, IDC_PAGE_GUARD, IDC_PAGE_PATTERN,
-                            IDC_PAGE_COLOR, IDC_PAGE_DENSITY, IDC_PAGE_CONTRAST, IDC_PAGE_PRINT_SAMPLE,
-                            IDC_PAGE_PRINT_ONTO, IDC_PAGE_FOOTER, IDC_PAGE_OVERPRINT));
+    // The toolbars stay, with their buttons disabled where they cannot be used.
+    EXPECT_THAT(
+        UsableControls(),
+        ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_FONT, IDC_PAGE_FONT_SIZE,
+                    IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_ANGLE, IDC_PAGE_GUARD, IDC_PAGE_PATTERN, IDC_PAGE_COLOR,
+                    IDC_PAGE_DENSITY, IDC_PAGE_CONTRAST, IDC_PAGE_PRINT_SAMPLE, IDC_PAGE_PRINT_ONTO,
+                    IDC_PAGE_FOOTER, IDC_PAGE_ALIGN_TOOLBAR, IDC_PAGE_OVERPRINT));
+    EXPECT_EQ(ToolState(IDC_PAGE_ALIGN_TOOLBAR, IDC_PAGE_ALIGN_LEFT), 0);
     Pick(L"Confidential [image]");
-    EXPECT_THAT(UsableControls(), ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_GUARD,
-                                              IDC_PAGE_PATTERN, IDC_PAGE_COLOR, IDC_PAGE_DENSITY,
-                                              IDC_PAGE_CONTRAST, IDC_PAGE_PRINT_SAMPLE, IDC_PAGE_PRINT_ONTO));
+    EXPECT_THAT(UsableControls(),
+                ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_GUARD,
+                            IDC_PAGE_PATTERN, IDC_PAGE_COLOR, IDC_PAGE_DENSITY, IDC_PAGE_CONTRAST,
+                            IDC_PAGE_PRINT_SAMPLE, IDC_PAGE_PRINT_ONTO, IDC_PAGE_ALIGN_TOOLBAR));
+    EXPECT_EQ(ToolState(IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_BOLD), 0);
     Screenshot(L"image");
     EXPECT_TRUE(sheet->Ok());  // Choosing is no edit, so nothing is asked.
     EXPECT_EQ(driver.Block()->watermarkIndex, 4u);
@@ -93,10 +98,18 @@ TEST_F(PageEditing, ChosenEntryGetsThisMachinesValuesAndOnlyWhatIsOffered) {
     EXPECT_THAT(ItemsOf(page, IDC_PAGE_COLOR), ElementsAre(L"Black"));
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_COLOR));
 
+    EXPECT_EQ(TextOf(page, IDC_PAGE_FONT_SIZE), L"36 pt");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_PATTERN), L"Crystal");
+
+    // What is not offered is stored as it was, until the user picks what is shown.
     Choose(page, IDC_PAGE_LINE_KIND_2, L"User-defined");
-    const SecurityWatermarkRecord stored = Applied();
+    SecurityWatermarkRecord stored = Applied();
     EXPECT_STREQ(stored.lineTexts[1], L"");
-    EXPECT_EQ(std::pair(stored.size, stored.pattern), std::pair(36u, Pattern::Crystal));
+    EXPECT_EQ(std::pair(stored.size, stored.pattern), std::pair(40u, Pattern::Solid));
+    Open(L"Mine");
+    Choose(page, IDC_PAGE_FONT_SIZE, L"36 pt");
+    stored = Applied();
+    EXPECT_EQ(std::pair(stored.size, stored.pattern), std::pair(36u, Pattern::Solid));
 }
 
 TEST_F(PageEditing, GuardForcesItsSettingsAndGivesOverprintBack) {
@@ -247,6 +260,12 @@ TEST_F(PageEditing, PrintSampleSendsOneJobAndSaysSo) {
     Choose(page, IDC_PAGE_CONTRAST, L"2");
     messages.Expect(L"A print sample is now being sent");
     Press(IDC_PAGE_PRINT_SAMPLE, VK_RETURN);
+    // Held down, the key repeats; each repeat would be another page on the printer.
+    ASSERT_EQ(Focused(), IDC_PAGE_PRINT_SAMPLE);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0x40000001);
+        Pump();
+    }
 
     ASSERT_EQ(spooler.jobs.size(), 2u);
     EXPECT_EQ(spooler.jobs[0].document, "SecurityWatermarkCalibration");
@@ -318,6 +337,27 @@ TEST_F(PageEditing, KeysRunEachButtonOnce) {
     EXPECT_EQ(Picked(), L"[None]");
 }
 
+// Each language has its own letters for New, Delete and Edit; the live page has no Edit.
+TEST_F(PageEditing, AnItalianPageAnswersItsOwnKeys) {
+    UseLanguage(0x0410);
+    Open();
+    const auto hotKey = [&](UINT key) {
+        SendMessageW(page, WM_HOTKEY, 0, MAKELPARAM(0, key));
+        Pump();
+    };
+    const size_t items = ItemsOf(page, IDC_PAGE_WATERMARKS).size();
+    hotKey(0x47);  // G
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), items + 1);
+    hotKey('A');
+    hotKey('D');
+    hotKey('M');
+    messages.Expect(L"", IDNO);
+    hotKey('E');
+    EXPECT_EQ(messages.shown.size(), 1U);
+    Press(IDC_PAGE_NEW, 'G');
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), items + 2);
+}
+
 LRESULT CALLBACK RecordStyles(HWND button, UINT message, WPARAM first, LPARAM second, UINT_PTR,
                               DWORD_PTR styles) {
     if (message == BM_SETSTYLE) reinterpret_cast<std::vector<WPARAM>*>(styles)->push_back(first);
@@ -345,8 +385,22 @@ TEST_F(PageEditing, EnterOnSaveComplainsOnceAndLeavesOkWorking) {
     messages.Expect(L"You must use another name");
     Press(IDC_PAGE_SAVE, VK_RETURN);
     ASSERT_TRUE(sheet->IsOpen());
-    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
+    EXPECT_EQ(Focused(), IDOK);
+    // The refused name is done with: a later save that passes leaves the focus where it is.
+    SetFocus(GetDlgItem(page, IDC_PAGE_FONT_SIZE));
     EXPECT_EQ(Applied().lineKinds[0], InfoItemKind::Time);
+    EXPECT_EQ(Focused(), IDC_PAGE_FONT_SIZE);
+}
+
+// A host that runs no dialog manager hands Enter to Save as a key-down, and no Apply follows from it: the
+// user's next OK applies.
+TEST_F(PageEditing, SaveByAKeyDownLeavesTheNextOkWorking) {
+    OpenOwnEntry();
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"By key");
+    SendDlgItemMessageW(page, IDC_PAGE_SAVE, WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_SAVE));
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"By key");
 }
 
 TEST_F(PageEditing, KeyboardReachesEveryControlAndTogglesAStyle) {

@@ -37,10 +37,15 @@ TEST_F(PageHost, SlotsAreHarmlessWithoutAHostOrAWindow) {
     collection->SetHostDriver(&driver);
     callEverything();
 
-    // With a window, but without a block to edit.
+    // With a window, but without a block to edit: what the set-up did before it stopped stays, and no
+    // control acts.
     driver.hasInstaller = true;
     EXPECT_TRUE(bare.Show(parent.Get()));
-    EXPECT_FALSE(IsWindowEnabled(GetWindow(parent.Get(), GW_CHILD)));
+    const HWND window = GetWindow(parent.Get(), GW_CHILD);
+    EXPECT_TRUE(IsWindowEnabled(window));
+    EXPECT_EQ(TextOf(window, IDC_PAGE_NEW), L"&New");
+    Click(window, IDC_PAGE_NEW);
+    EXPECT_THAT(ItemsOf(window, IDC_PAGE_WATERMARKS), testing::IsEmpty());
     EXPECT_TRUE(bare.OnApply());
     EXPECT_FALSE(driver.Block());
 }
@@ -184,6 +189,27 @@ TEST_F(PageHost, TooltipNamesWhatIsUnderTheMouse) {
     EXPECT_FALSE(IsWindow(tooltip));
 }
 
+// A toolbar whose buttons cannot be used now still takes the mouse, and says what they are for.
+TEST_F(PageHost, ToolbarShowsItsTipWhileItsButtonsCannotBeUsed) {
+    HWND tooltip = nullptr;
+    const auto spy = CatchTooltip(plugin.Module(), tooltip);
+    Open(L"Copy");
+    ASSERT_EQ(ToolState(IDC_PAGE_ALIGN_TOOLBAR, IDC_PAGE_ALIGN_LEFT), 0);
+    const HWND toolbar = GetDlgItem(page, IDC_PAGE_ALIGN_TOOLBAR);
+    RECT area{};
+    GetWindowRect(toolbar, &area);
+    SetCursorPos(area.left + 5, (area.top + area.bottom) / 2);
+    Pump();
+    ASSERT_TRUE(tooltip);
+    wchar_t text[MAX_PATH] = {};
+    TTTOOLINFOW tool{.cbSize = offsetof(TTTOOLINFOW, lpReserved),
+                     .hwnd = page,
+                     .uId = reinterpret_cast<UINT_PTR>(toolbar),
+                     .lpszText = text};
+    SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(text, L"Align Left");
+}
+
 TEST_F(PageHost, TooltipIsWiderForThaiAndMirroredForArabicAndHebrewOnly) {
     const struct {
         LANGID language;
@@ -234,6 +260,22 @@ TEST(AccessMarks, TipsAndListItemsShowNoMark) {
     for (const auto& c : cases) {
         EXPECT_EQ(StripMnemonic(c.label, c.language), c.tip) << &c - cases;
         EXPECT_EQ(RemoveAccessMark(c.label, c.language), c.item) << &c - cases;
+    }
+}
+
+// The page's font goes to the controls that it names; the kinds of the lines keep the template's.
+TEST_F(PageHost, LineKindsKeepTheTemplatesFont) {
+    const auto faceOf = [&](HWND window) {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+        return std::wstring(font.lfFaceName);
+    };
+    UseLanguage(0x0411);  // Japanese
+    Open();
+    EXPECT_EQ(faceOf(page), L"\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF");
+    for (const LineControls& line : kPageLines) {
+        EXPECT_EQ(faceOf(GetDlgItem(page, line.kindCombo)), faceOf(page)) << line.kindCombo;
+        EXPECT_EQ(faceOf(GetDlgItem(page, line.edit)), L"Ms UI Gothic") << line.edit;
     }
 }
 

@@ -27,7 +27,9 @@ TEST_F(PageList, NewPrinterOffersTheBuiltInWatermarksWithNoneChosen) {
                 ElementsAre(L"[None]", L"Do not copy [image]", L"Confidential [image]", L"Copy", L"Sample",
                             L"Confidential 2", L"Confidential 1"));
     EXPECT_EQ(Picked(), L"[None]");
-    EXPECT_THAT(UsableControls(), ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW));
+    // And the toolbars, whose buttons are disabled.
+    EXPECT_THAT(UsableControls(), ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_STYLE_TOOLBAR,
+                                              IDC_PAGE_ALIGN_TOOLBAR));
     EXPECT_EQ(Focused(), IDC_PAGE_WATERMARKS);
     Screenshot(L"off");
 
@@ -236,6 +238,7 @@ TEST_F(PageList, ApplyStopsOnlyWhenTheUserKeepsTheOtherEntryOfTheName) {
 
 // Apply leaves the focus where the input is to be mended; Save hands it to the list, whatever it found.
 TEST_F(PageList, BlankInputIsRefused) {
+    Store(L"Mine");
     Open();
     Click(page, IDC_PAGE_NEW);
     messages.Expect(L"requires you to type a name");
@@ -252,7 +255,12 @@ TEST_F(PageList, BlankInputIsRefused) {
     messages.Expect(L"type valid security watermark text");
     EXPECT_FALSE(sheet->Apply());
     EXPECT_EQ(Focused(), IDC_PAGE_LINE_TEXT_1);
-    EXPECT_THAT(StoredCustomNames(), IsEmpty());
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Mine"));
+    // The name is not at fault, and passes the focus on the next time it gets it, whatever came between.
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Mended");
+    FocusControl(page, IDC_PAGE_NAME);
+    Pump();
+    EXPECT_EQ(Focused(), IDC_PAGE_SAVE);
 
     Choose(page, IDC_PAGE_LINE_KIND_1, L"[None]");
     messages.Expect(L"You must select at least one option from line 1");
@@ -264,6 +272,23 @@ TEST_F(PageList, BlankInputIsRefused) {
     messages.Expect(L"at least one option");
     Pick(L"Copy");
     EXPECT_EQ(Picked(), L"Undefined_01");
+
+    messages.Expect(kSaveQuestion, IDNO);
+    Pick(L"Mine");
+    Pick(L"Mine");
+    FocusControl(page, IDC_PAGE_NAME);
+    Pump();
+    EXPECT_EQ(Focused(), IDC_PAGE_PRINT_ONTO);
+
+    // Nor does a refusal of the name itself.
+    Choose(page, IDC_PAGE_LINE_KIND_1, L"[None]");
+    messages.Expect(L"at least one option");
+    EXPECT_FALSE(sheet->Apply());
+    SetDlgItemTextW(page, IDC_PAGE_NAME, L" ");
+    messages.Expect(L"requires you to type a name");
+    EXPECT_FALSE(sheet->Apply());
+    Pump();
+    EXPECT_EQ(Focused(), IDC_PAGE_SAVE);
 }
 
 TEST_F(PageList, BuiltInNameIsRefused) {
@@ -527,7 +552,8 @@ TEST_F(PageList, SharedEntriesAreOutOfAUsersReach) {
     Store(L"Company");
     driver.perUser = true;
     Open(L"Company");
-    EXPECT_THAT(UsableControls(), ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_PRINT_ONTO));
+    EXPECT_THAT(UsableControls(), ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_STYLE_TOOLBAR,
+                                              IDC_PAGE_PRINT_ONTO, IDC_PAGE_ALIGN_TOOLBAR));
     Choose(page, IDC_PAGE_PRINT_ONTO, L"First page only");
     ApplyEdits();
     EXPECT_FALSE(driver.user.Has("ZtSecurityPkgSWMData"));

@@ -7,8 +7,6 @@
 
 namespace {
 
-using testing::IsEmpty;
-
 class PageLock : public PageTest {
 protected:
     PageLock() {
@@ -36,7 +34,8 @@ protected:
     }
 
     void ExpectNothingCanBeChanged() {
-        EXPECT_THAT(UsableControls(), IsEmpty());
+        // Only the toolbars, whose buttons are all disabled.
+        EXPECT_THAT(UsableControls(), testing::ElementsAre(IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_ALIGN_TOOLBAR));
         EXPECT_FALSE(IsEnabled(page, IDC_PAGE_ANGLE_SPIN));
         EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PREVIEW));
         EXPECT_EQ(TextOf(page, IDC_PAGE_RANGE), L"2-");
@@ -73,6 +72,13 @@ TEST_F(PageLock, EveryKindOfLockHoldsFromShowOn) {
         sheet->Page().Show(sheet->Window());
         ExpectNothingCanBeChanged();
         EXPECT_FALSE(LockButton());  // There is no password.
+        lock(false);
+    }
+    // Under each of them the list is disabled, and does not take the focus as the page is set up.
+    for (const auto& lock : locks) {
+        lock(true);
+        Open();
+        EXPECT_NE(Focused(), IDC_PAGE_WATERMARKS);
         lock(false);
     }
 }

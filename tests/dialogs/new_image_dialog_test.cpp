@@ -82,6 +82,7 @@ TEST_F(NewImageDialog, LandscapeTurnsChosenSizesButNeverTypedOnes) {
         SetFocus(GetDlgItem(dialog, IDC_IMAGE_HEIGHT));
         EXPECT_EQ(Shown(dialog), L"User setting: 640 x 380");
         Type(dialog, IDC_IMAGE_HEIGHT, L"4x80");
+        // The focus stays in the field: only ending the dialog takes it away.
         MSG enter{GetFocus(), WM_KEYDOWN, VK_RETURN};
         IsDialogMessageW(dialog, &enter);
     });
