@@ -175,7 +175,8 @@ bool ApiCtrlSetSecurityPkg::FileEntry(const CSPKGSettings& entry, std::optional<
     size_t index = std::min(editedIndex.value_or(list.Count()), list.Count());
     if (SecPkgListNode* const edited = list.GetAt(index)) {
         edited->Assign(entry);
-    } else if (!(isWatermark ? list.AddWatermark(entry, m_bUserValues) : list.AddIDRecord(entry, m_bUserValues))) {
+    } else if (!(isWatermark ? list.AddWatermark(entry, m_bUserValues)
+                             : list.AddIDRecord(entry, m_bUserValues))) {
         return false;
     }
     if (replaced) {
