@@ -315,6 +315,24 @@ TEST_F(PageList, BuiltInNameIsRefused) {
     EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Second try");
 }
 
+// New stops at a refused name: asking again at once, a Yes would store the fresh entry that stands in for
+// the refused one over what the user typed, and make yet another.
+TEST_F(PageList, NewAfterARefusedNameStopsThere) {
+    Open();
+    Click(page, IDC_PAGE_NEW);
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Draft");
+    Type(page, IDC_PAGE_NAME, L"Copy");
+    messages.Expect(kSaveQuestion, IDYES);
+    messages.Expect(L"A default security watermark with this name");
+    Click(page, IDC_PAGE_NEW);
+    EXPECT_EQ(Picked(), L"Undefined_01");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
+    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 8U);
+    messages.Expect(kSaveQuestion, IDNO);
+    EXPECT_TRUE(sheet->Ok());
+}
+
 TEST_F(PageList, CustomNameIsReplacedOnlyOnYes) {
     for (const wchar_t* name : {L"A", L"B", L"C"}) Store(name);
     Open(L"B");
