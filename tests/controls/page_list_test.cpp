@@ -315,6 +315,24 @@ TEST_F(PageList, BuiltInNameIsRefused) {
     EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Second try");
 }
 
+// New stops at a refused name: asking again at once, a Yes would store the fresh entry that stands in for
+// the refused one over what the user typed, and make yet another.
+TEST_F(PageList, NewAfterARefusedNameStopsThere) {
+    Open();
+    Click(page, IDC_PAGE_NEW);
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Draft");
+    Type(page, IDC_PAGE_NAME, L"Copy");
+    messages.Expect(kSaveQuestion, IDYES);
+    messages.Expect(L"A default security watermark with this name");
+    Click(page, IDC_PAGE_NEW);
+    EXPECT_EQ(Picked(), L"Undefined_01");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
+    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 8U);
+    messages.Expect(kSaveQuestion, IDNO);
+    EXPECT_TRUE(sheet->Ok());
+}
+
 TEST_F(PageList, CustomNameIsReplacedOnlyOnYes) {
     for (const wchar_t* name : {L"A", L"B", L"C"}) Store(name);
     Open(L"B");
@@ -423,6 +441,22 @@ TEST_F(PageList, AListThatCouldNotBeReadIsWrittenByNoPathOfThePageOrAJob) {
         EXPECT_EQ(values.Get(names.data), before) << list;
         EXPECT_EQ(values.GetDword(names.count), countBefore) << list;
     }
+}
+
+// Apply cannot store them, so what the user has made stays on show, and goes when the page does.
+TEST_F(PageList, EditsToAListThatCouldNotBeReadStayOnShowAfterAVisitToAnotherPage) {
+    Store(L"Ours");
+    {
+        const auto growing = GrowOnce({{driver.shared, ::StoredList<SecurityWatermarkRecord>::kNames.data}});
+        Open();
+    }
+    Click(page, IDC_PAGE_NEW);
+    SaveAs(L"Mine");
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_TRUE(sheet->Page().OnKillActive(0));
+    sheet->Page().OnSetActive(0);
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).at(1), L"Mine");
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Ours"));
 }
 
 // The page adds from its window procedure, which no exception may leave.
