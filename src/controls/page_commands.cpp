@@ -101,7 +101,7 @@ void ApiCtrlSetSecurityPkg::OnSelectionChange(int id) {
         case IDC_PAGE_FONT_SIZE: StoreSelection(id, FieldId::Size); return MarkChanged();
         case IDC_PAGE_PATTERN: return StoreSelection(id, FieldId::Pattern) ? MarkChanged() : MarkModified();
         case IDC_PAGE_FONT:
-            SetFieldText(Watermark().face, m_fonts.Face(ComboBox(id).Selection()));
+            m_pEditSettings->SetText(FieldId::Face, m_fonts.Face(ComboBox(id).Selection()));
             return MarkChanged();
     }
 }
@@ -215,19 +215,21 @@ void ApiCtrlSetSecurityPkg::OnColorChange() {
     // By the item's data, which stays the colour's index when the box has refused an item before it.
     const Combo combo = ComboBox(IDC_PAGE_COLOR);
     const RecordColor* const color = m_colorItems.At(static_cast<int>(combo.Data(combo.Selection())));
-    if (!color || color->nameId == Watermark().color.nameId) return MarkModified();
-    Watermark().color = *color;
-    MarkChanged();
+    if (!color) return MarkModified();
+    const bool changed = color->nameId != Watermark().color.nameId;
+    if (changed) Watermark().color = *color;
+    m_pEditSettings->Take(kColorFields);
+    changed ? MarkChanged() : MarkModified();
 }
 
-// False when the field already holds the selected value.
+// The pick is the user's, even of what a repair showed. False when the field already holds it.
 bool ApiCtrlSetSecurityPkg::StoreSelection(int id, FieldId field) {
     const Combo combo = ComboBox(id);
     if (combo.Selection() < 0) return false;
     const uint32_t value = combo.Data(combo.Selection());
-    if (value == m_pEditSettings->GetNumber(field)) return false;
+    const bool changed = value != m_pEditSettings->GetNumber(field);
     m_pEditSettings->SetNumber(field, value);
-    return true;
+    return changed;
 }
 
 // What the edit shows for the new kind becomes the line's text, as if it had been typed.

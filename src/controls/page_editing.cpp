@@ -1,5 +1,5 @@
 // The editing controls, filled and set from the edited watermark. What the watermark holds and a list does
-// not offer is replaced by the list's first item.
+// not offer is shown as the list's first item, and stored as it was unless the user picks another.
 #include "controls/security_page.h"
 
 #include <commctrl.h>
@@ -21,8 +21,10 @@ void ApiCtrlSetSecurityPkg::RefreshEditingControls() {
     if (!m_pEditSettings) return ClearEditingControls();
 
     SecurityWatermarkRecord& watermark = Watermark();
-    if (watermark.pattern == Pattern::Guard) watermark.overprint = watermark.outline = true;
-    if (IsOverprintForced()) watermark.overprint = true;
+    m_pEditSettings->Repair([&] {
+        if (watermark.pattern == Pattern::Guard) watermark.overprint = watermark.outline = true;
+        if (IsOverprintForced()) watermark.overprint = true;
+    });
 
     FillLineTypeCombos();
     m_lineValues.ShowLines(Lines(), kPageLines);

@@ -75,7 +75,9 @@ void ApiCtrlSetSecurityPkg::SelectIDListEntry(int position) {
     m_pEditIDEntry = entry;
 
     IDTrackingRecord& record = entry->IDRecord();
-    if (record.mode == TrackingMode::Verify && !UI().RendersPageImage()) record.mode = TrackingMode::Fast;
+    if (record.mode == TrackingMode::Verify && !UI().RendersPageImage()) {
+        entry->Repair(IDFieldId::Mode, static_cast<uint32_t>(TrackingMode::Fast));
+    }
     entry->SetHost(&Driver());
     const LineEditor editor{Window(), m_text, m_strings.get(), entry};
     for (size_t item = 0; item < kRefreshedIDItems; ++item) {
@@ -173,9 +175,9 @@ bool ApiCtrlSetSecurityPkg::FileEntry(const CSPKGSettings& entry, std::optional<
     if (SecPkgListNode* const edited = list.GetAt(index)) {
         edited->Assign(entry);
     } else if (isWatermark) {
-        list.AddWatermark(entry.Watermark(), m_bUserValues);
+        list.AddWatermark(entry, m_bUserValues);
     } else {
-        list.AddIDRecord(entry.IDRecord(), m_bUserValues);
+        list.AddIDRecord(entry, m_bUserValues);
     }
     if (isWatermark) {
         ShowChangedList(index);

@@ -203,7 +203,7 @@ ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::RefuseName() {
     ShowMessage(IDS_MSG_WATERMARK_NAME_RESERVED, IDS_MESSAGE_CAPTION, MB_ICONEXCLAMATION);
     if (m_bNewEntry) {
         m_pEditSettings = m_watermarks->HeadNode();
-        Watermark() = MakeUnusedWatermark(false);
+        m_pEditSettings->Keep(MakeUnusedWatermark(false));
     }
     ShowChoice();
     m_bRefocusName = true;
@@ -215,7 +215,7 @@ void ApiCtrlSetSecurityPkg::StoreEditedWatermark(std::wstring_view name) {
     SecPkgListNode& entry = *m_watermarks->GetAt(m_nListIndex);
     SetFieldText(Watermark().name, name);
     if (m_pEditSettings == m_watermarks->HeadNode()) {
-        m_watermarks->ReplaceWatermark(entry.Name(), Watermark(), m_bUserValues);
+        m_watermarks->ReplaceWatermark(entry.Name(), *m_pEditSettings, m_bUserValues);
     } else if (!m_bUserValues) {
         // Never the other way: a user who saves a shared entry only confirms the job's page selection.
         entry.userEntry = false;

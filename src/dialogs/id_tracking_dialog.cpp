@@ -51,11 +51,11 @@ CSecurityIDTrackPropertiesDlg::CSecurityIDTrackPropertiesDlg(CApiCtrlSetCollecti
                                                              Mode mode, PrivateDevMode job,
                                                              CSPKGSettings& entry)
     : EntryDlg(HelpContext::IDTracking, host, owner, mode, job, entry, ScriptCodePage()) {
-    m_working.SetHost(host.GetHostDriver());
     if (mode == Mode::Add) {
+        m_working.SetHost(host.GetHostDriver());
         m_working.SetIDDefaults();
     } else {
-        Record() = entry.IDRecord();
+        m_working.Assign(entry).SetHost(host.GetHostDriver());
     }
 }
 
@@ -93,7 +93,9 @@ void CSecurityIDTrackPropertiesDlg::FillColorCombo() {
 void CSecurityIDTrackPropertiesDlg::FillModeCombo() {
     const bool canVerify = UIRecord::Of(Driver()).RendersPageImage();
     LoadItems(m_modes, Strings(), std::span(kModes).first(std::size(kModes) - (canVerify ? 0 : 1)));
-    if (!canVerify && Record().mode == TrackingMode::Verify) Record().mode = TrackingMode::Fast;
+    if (!canVerify && Record().mode == TrackingMode::Verify) {
+        m_working.Repair(IDFieldId::Mode, static_cast<uint32_t>(TrackingMode::Fast));
+    }
     const Combo combo = ComboOf(IDC_ID_MODE);
     if (combo.Fill(m_modes)) combo.SelectComboItemByData(Record().mode);
 }
@@ -134,7 +136,10 @@ void CSecurityIDTrackPropertiesDlg::OnSelectionChange(int id) {
     if (index < 0) return;
     if (id == IDC_ID_COLOR && m_colors.At(index)) Record().color = *m_colors.At(index);
     if (id == IDC_ID_DOT_SIZE) Record().dotSize = static_cast<DotSize>(combo.Data(index));
-    if (id == IDC_ID_MODE) Record().mode = static_cast<TrackingMode>(combo.Data(index));
+    if (id == IDC_ID_MODE) {
+        Record().mode = static_cast<TrackingMode>(combo.Data(index));
+        m_working.Take(IDFieldId::Mode);  // Even the mode that a repair shows.
+    }
     NoteChange();
 }
 
@@ -167,7 +172,7 @@ void CSecurityIDTrackPropertiesDlg::OnOk() {
                                 MB_ICONEXCLAMATION | ReadingFlags(IsRTLLanguage()));
         return;
     }
-    m_entry.IDRecord() = Record();
+    m_entry.Assign(m_working);
     if (m_changed) SetPluginChanged(Driver());
     End(true);
 }

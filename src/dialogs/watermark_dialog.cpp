@@ -124,7 +124,7 @@ void CSecurityWmarkPropertiesDlg::StartWorkingCopy() {
     CSPKGSettings& working = m_context.working;
     working = CSPKGSettings(&Driver(), MarkKind::Watermark);
     if (m_mode == Mode::Add) return working.SetWatermarkDefaults(Driver());
-    working.Watermark() = m_entry.Watermark();
+    working.Assign(m_entry).SetHost(&Driver());
 }
 
 // The edits report the texts that they are given here. The watermark does not take them back: on an ANSI
@@ -137,10 +137,14 @@ void CSecurityWmarkPropertiesDlg::InitControls() {
     UpdateCalibrationLabels();
 
     CheckControl(m_window, IDC_WMARK_FOOTER, Watermark().footer);
-    ForceOutline();
-    InitOverprint();
+    // What the device or the host imposes, and what the guard pattern needs, is shown and not stored.
+    m_context.working.Repair([this] {
+        ForceOutline();
+        InitOverprint();
+    });
+    if (m_mode == Mode::Add && UIRecord::Of(Driver()).RendersPageImage()) Watermark().chosenOverprint = true;
     ShowType();
-    if (Watermark().pattern == Pattern::Guard) return UseGuardPattern();
+    if (Watermark().pattern == Pattern::Guard) return m_context.working.Repair([this] { UseGuardPattern(); });
     ShowPatternKind(IDC_WMARK_STANDARD_PATTERN);
 }
 
@@ -154,7 +158,6 @@ void CSecurityWmarkPropertiesDlg::LockPredefined() const {
 
 void CSecurityWmarkPropertiesDlg::InitOverprint() {
     SetOverprint(m_context.working.GetNumber(FieldId::Overprint) || IsOverprintImposed());
-    if (m_mode == Mode::Add && UIRecord::Of(Driver()).RendersPageImage()) Watermark().chosenOverprint = true;
     CheckControl(m_window, IDC_WMARK_OVERPRINT, m_overprint);
     EnableControl(m_window, IDC_WMARK_OVERPRINT, !IsOverprintImposed() && !IsImage());
 }

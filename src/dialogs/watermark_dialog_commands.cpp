@@ -96,7 +96,7 @@ void CSecurityWmarkPropertiesDlg::OnLineKindChange(size_t line) {
 void CSecurityWmarkPropertiesDlg::OnFontChange() {
     const std::string_view face = m_context.fonts.Face(ComboOf(IDC_WMARK_FONT).Selection());
     if (face.empty()) return;
-    SetFieldText(Watermark().face, face);
+    m_context.working.SetText(FieldId::Face, face);
     ShowChange();
 }
 
@@ -109,7 +109,10 @@ void CSecurityWmarkPropertiesDlg::OnValueChange(int id, const ComboItems& items,
 
 void CSecurityWmarkPropertiesDlg::OnPatternChange() {
     const ComboItem* const item = m_context.patterns.At(ComboOf(IDC_WMARK_PATTERN).Selection());
-    if (!item || static_cast<Pattern>(item->value) == Watermark().pattern) return;
+    if (!item) return;
+    // Even the pattern that a repair shows is the user's once picked.
+    if (static_cast<Pattern>(item->value) == Watermark().pattern)
+        return m_context.working.Take(FieldId::Pattern);
     Watermark().pattern = static_cast<Pattern>(item->value);
     m_overprint = Watermark().overprint || Watermark().pattern == Pattern::Custom;
     ShowOverprint();
@@ -118,7 +121,8 @@ void CSecurityWmarkPropertiesDlg::OnPatternChange() {
 
 void CSecurityWmarkPropertiesDlg::OnColorChange() {
     const RecordColor* const color = m_context.colors.At(ComboOf(IDC_WMARK_COLOR).Selection());
-    if (!color || color->nameId == Watermark().color.nameId) return;
+    if (!color) return;
+    if (color->nameId == Watermark().color.nameId) return m_context.working.Take(kColorFields);
     Watermark().color = *color;
     ShowChange();
     // The patterns are drawn in the watermark's ink.
@@ -177,10 +181,12 @@ void CSecurityWmarkPropertiesDlg::OnType(WatermarkType type) {
     ShowChange();
 }
 
-// False when the watermark has that path already, or the template has no control for it.
+// False when the edit shows the watermark's own path, as far as the host's code page can show it, or the
+// template has no control for it.
 bool CSecurityWmarkPropertiesDlg::StoreImagePath() {
     const std::wstring path = ImagePathText();
-    if (!GetDlgItem(m_window, IDC_WMARK_IMAGE_PATH) || path == FieldText(Watermark().imagePath)) return false;
+    const std::wstring own = m_entryText.Shown(FieldText(Watermark().imagePath));
+    if (!GetDlgItem(m_window, IDC_WMARK_IMAGE_PATH) || path == own) return false;
     SetFieldText(Watermark().imagePath, path);
     EnableEditImage();
     return true;

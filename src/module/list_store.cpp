@@ -19,32 +19,12 @@ constexpr MarkKind KindOf =
     std::is_same_v<Record, IDTrackingRecord> ? MarkKind::IDTracking : MarkKind::Watermark;
 
 template <class Record>
-Record& RecordOf(SecPkgListNode& node) {
-    if constexpr (std::is_same_v<Record, IDTrackingRecord>) {
-        return node.IDRecord();
-    } else {
-        return node.Watermark();
-    }
-}
-
-template <class Record>
-void Place(SecPkgListNode& node, const Record& record) {
-    RecordOf<Record>(node) = record;
-    if constexpr (std::is_same_v<Record, SecurityWatermarkRecord>) node.look.Keep(record);
-}
-
-template <class Record>
 Record StoredRecord(const SecPkgListNode& node) {
     if constexpr (std::is_same_v<Record, IDTrackingRecord>) {
-        return node.IDRecord();
+        return node.StoredIDRecord();
     } else {
-        return node.look.Stored(node.Watermark());
+        return node.StoredWatermark();
     }
-}
-
-template <class Field>
-bool SameBytes(const Field& a, const Field& b) {
-    return std::memcmp(&a, &b, sizeof(Field)) == 0;
 }
 
 // Built-in entries are known by their places, so no other entry may move up into a list that was cut short.
@@ -111,29 +91,6 @@ std::set<std::string, std::less<>> InstalledFaces(BYTE charset) {
 }
 
 }  // namespace
-
-void KeptLook::Keep(const SecurityWatermarkRecord& record) {
-    m_color = m_shownColor = record.color;
-    std::memcpy(m_face, record.face, sizeof m_face);
-    std::memcpy(m_shownFace, record.face, sizeof m_shownFace);
-}
-
-void KeptLook::TakeChanges(const SecurityWatermarkRecord& record) {
-    if (!SameBytes(record.color, m_shownColor)) m_color = record.color;
-    if (!SameBytes(record.face, m_shownFace)) std::memcpy(m_face, record.face, sizeof m_face);
-}
-
-void KeptLook::Repaired(const SecurityWatermarkRecord& record) {
-    m_shownColor = record.color;
-    std::memcpy(m_shownFace, record.face, sizeof m_shownFace);
-}
-
-SecurityWatermarkRecord KeptLook::Stored(const SecurityWatermarkRecord& record) const {
-    SecurityWatermarkRecord stored = record;
-    if (SameBytes(record.color, m_shownColor)) stored.color = m_color;
-    if (SameBytes(record.face, m_shownFace)) std::memcpy(stored.face, m_face, sizeof stored.face);
-    return stored;
-}
 
 CSecurityPkgLinkFromToReg::CSecurityPkgLinkFromToReg(PrivateDevMode job, const SecurityPkgPluginData* block,
                                                      CApiDriverObject& driver)
@@ -238,11 +195,19 @@ IDTrackingRecord* CSecurityPkgLinkFromToReg::ChosenIDRecord(const SecurityPkgPlu
 
 SecPkgListNode* CSecurityPkgLinkFromToReg::AddWatermark(const SecurityWatermarkRecord& record,
                                                         bool userEntry) {
-    return Add(record, userEntry);
+    return Add(MarkKind::Watermark, record, userEntry);
+}
+
+SecPkgListNode* CSecurityPkgLinkFromToReg::AddWatermark(const CSPKGSettings& entry, bool userEntry) {
+    return Add(MarkKind::Watermark, entry, userEntry);
 }
 
 SecPkgListNode* CSecurityPkgLinkFromToReg::AddIDRecord(const IDTrackingRecord& record, bool userEntry) {
-    return Add(record, userEntry);
+    return Add(MarkKind::IDTracking, record, userEntry);
+}
+
+SecPkgListNode* CSecurityPkgLinkFromToReg::AddIDRecord(const CSPKGSettings& entry, bool userEntry) {
+    return Add(MarkKind::IDTracking, entry, userEntry);
 }
 
 SecPkgListNode* CSecurityPkgLinkFromToReg::ReplaceWatermark(std::wstring_view name,
@@ -251,7 +216,16 @@ SecPkgListNode* CSecurityPkgLinkFromToReg::ReplaceWatermark(std::wstring_view na
     SecPkgListNode* const node = FindByName(name);
     if (!node) return nullptr;
     node->userEntry = userEntry;
-    Place(*node, record);
+    node->Keep(record);
+    return node;
+}
+
+SecPkgListNode* CSecurityPkgLinkFromToReg::ReplaceWatermark(std::wstring_view name,
+                                                            const CSPKGSettings& entry, bool userEntry) {
+    SecPkgListNode* const node = FindByName(name);
+    if (!node) return nullptr;
+    node->userEntry = userEntry;
+    node->Assign(entry);
     return node;
 }
 
@@ -276,10 +250,12 @@ void CSecurityPkgLinkFromToReg::RefreshColorNames() {
     const bool colorAllowed = IsColorAllowed(m_driver, m_job);
     const RecordColor black = MakeRecordColor(kBlack, LoadString(kBlack.nameId));
     for (const auto& node : m_nodes) {
-        node->look.Repair(node->Watermark(), [&](SecurityWatermarkRecord& record) {
-            // Each refresh starts again from the entry's own colour, which this job may allow.
-            record.color = node->look.Color();
-            RepairColorName(record.color, colorAllowed, black);
+        // Each refresh starts again from the entry's own colour, which this job may allow.
+        const RecordColor own = node->StoredWatermark().color;
+        node->Repair([&] {
+            RecordColor& color = node->Watermark().color;
+            color = own;
+            RepairColorName(color, colorAllowed, black);
         });
     }
 }
@@ -307,8 +283,8 @@ void CSecurityPkgLinkFromToReg::ResetColorsForMono() {
     const bool colorAllowed = IsColorAllowed(m_driver, m_job);
     const RecordColor black = MakeRecordColor(kBlack, LoadString(kBlack.nameId));
     for (const auto& node : m_nodes) {
-        node->look.Repair(node->Watermark(), [&](SecurityWatermarkRecord& record) {
-            RecordColor& color = record.color;
+        node->Repair([&] {
+            RecordColor& color = node->Watermark().color;
             const bool isMarkColor = std::ranges::count(kMarkColors, color.nameId, &MarkColor::nameId) != 0;
             if (colorAllowed ? color.nameId == kBlack.nameId : isMarkColor) color = black;
         });
@@ -316,10 +292,15 @@ void CSecurityPkgLinkFromToReg::ResetColorsForMono() {
 }
 
 // The page adds from its window procedure, which an exception must not leave.
-template <class Record>
-SecPkgListNode* CSecurityPkgLinkFromToReg::Add(const Record& record, bool userEntry) try {
-    SecPkgListNode* const node = AddNode(KindOf<Record>, userEntry);
-    if (node) Place(*node, record);
+template <class Entry>
+SecPkgListNode* CSecurityPkgLinkFromToReg::Add(MarkKind kind, const Entry& entry, bool userEntry) try {
+    SecPkgListNode* const node = AddNode(kind, userEntry);
+    if (!node) return nullptr;
+    if constexpr (std::is_same_v<Entry, CSPKGSettings>) {
+        node->Assign(entry);
+    } else {
+        node->Keep(entry);
+    }
     return node;
 } catch (const std::bad_alloc&) {
     return nullptr;
@@ -350,12 +331,12 @@ void CSecurityPkgLinkFromToReg::Fill(const std::vector<Record>& shared, const st
     constexpr MarkKind kKind = KindOf<Record>;
     Clear();
     m_head = std::make_unique<SecPkgListNode>(kKind);
-    for (const Record& record : shared) Place(*AddNode(kKind, false), record);
+    for (const Record& record : shared) AddNode(kKind, false)->Keep(record);
     for (const Record& record : user) {
         if (!FindByName(FieldText(record.name))) {
-            Place(*AddNode(kKind, true), record);
+            AddNode(kKind, true)->Keep(record);
         } else {
-            Place(*m_unlisted.emplace_back(std::make_unique<SecPkgListNode>(kKind)), record);
+            m_unlisted.emplace_back(std::make_unique<SecPkgListNode>(kKind))->Keep(record);
         }
     }
 }
@@ -377,9 +358,10 @@ void CSecurityPkgLinkFromToReg::RepairFonts() {
     const std::string defaultFace = DefaultFace(m_driver, m_strings.get());
     for (const auto& node : m_nodes) {
         if (node->userEntry) continue;
-        node->look.Repair(node->Watermark(), [&](SecurityWatermarkRecord& record) {
-            DebugPrint("Fontname is [%s]\n", record.face);
-            if (!m_installedFaces->contains(FieldText(record.face))) SetFieldText(record.face, defaultFace);
-        });
+        const std::string_view face = FieldText(node->Watermark().face);
+        DebugPrint("Fontname is [%s]\n", node->Watermark().face);
+        if (!m_installedFaces->contains(face)) {
+            node->Repair(FieldId::Face, std::string_view(defaultFace));
+        }
     }
 }

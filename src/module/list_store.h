@@ -12,41 +12,11 @@
 #include "module/settings.h"
 #include "module/stored_lists.h"
 
-// A watermark's colour and face are repaired for this machine and this job when the list is loaded and when
-// the page is refreshed. The session shows and prints the repair; the list stores each as it was stored, or
-// as the user has set it since.
-class KeptLook {
-public:
-    // From now on the record's colour and face are the entry's own.
-    void Keep(const SecurityWatermarkRecord& record);
-    // What the user has changed since the last repair becomes the entry's own; then `repair` changes the
-    // record, which is what the session shows from then on.
-    void Repair(SecurityWatermarkRecord& record, const auto& repair) {
-        TakeChanges(record);
-        repair(record);
-        Repaired(record);
-    }
-
-    const RecordColor& Color() const { return m_color; }
-    // The record as it is to be stored.
-    SecurityWatermarkRecord Stored(const SecurityWatermarkRecord& record) const;
-
-private:
-    void TakeChanges(const SecurityWatermarkRecord& record);
-    void Repaired(const SecurityWatermarkRecord& record);
-
-    RecordColor m_color{};
-    RecordColor m_shownColor{};
-    char m_face[sizeof SecurityWatermarkRecord::face]{};
-    char m_shownFace[sizeof SecurityWatermarkRecord::face]{};
-};
-
 // A node has no printer, so its field access never forces overprint.
 struct SecPkgListNode : CSPKGSettings {
     using CSPKGSettings::CSPKGSettings;
 
     bool userEntry = false;
-    KeptLook look;
 };
 
 // A node stays where it is until it is removed, or the list is cleared or loaded again.
@@ -94,10 +64,13 @@ public:
 
     // These append. Null until the list is loaded, or when memory runs out.
     SecPkgListNode* AddWatermark(const SecurityWatermarkRecord& record, bool userEntry);
+    SecPkgListNode* AddWatermark(const CSPKGSettings& entry, bool userEntry);
     SecPkgListNode* AddIDRecord(const IDTrackingRecord& record, bool userEntry);
+    SecPkgListNode* AddIDRecord(const CSPKGSettings& entry, bool userEntry);
     // Null when no entry has the name.
     SecPkgListNode* ReplaceWatermark(std::wstring_view name, const SecurityWatermarkRecord& record,
                                      bool userEntry);
+    SecPkgListNode* ReplaceWatermark(std::wstring_view name, const CSPKGSettings& entry, bool userEntry);
     bool RemoveAt(size_t index);
     // The first watermark of exactly that name: here the case counts.
     bool RemoveByName(std::wstring_view name);
@@ -113,8 +86,9 @@ public:
     std::wstring LoadString(UINT id) const { return LoadText(m_strings.get(), id); }
 
 private:
-    template <class Record>
-    SecPkgListNode* Add(const Record& record, bool userEntry);
+    // A record is a new entry; a settings object brings what it shows and what it is stored as.
+    template <class Entry>
+    SecPkgListNode* Add(MarkKind kind, const Entry& entry, bool userEntry);
     SecPkgListNode* AddNode(MarkKind kind, bool userEntry);
     template <class Record>
     void NoteUnreadable(const StoredRecords<Record>& shared, const StoredRecords<Record>& user);

@@ -7,15 +7,15 @@
 #include "module/default_records.h"
 
 struct CSPKGSettings::FieldPlace {
-    enum class Content { Number, WideText, NarrowText };
+    using Content = FieldContent;
 
     FieldPlace() = default;
     template <class T>
     FieldPlace(T& number) : address(&number), size(sizeof number) {}
-    template <size_t N>
-    FieldPlace(wchar_t (&text)[N]) : address(text), size(N), content(Content::WideText) {}
-    template <size_t N>
-    FieldPlace(char (&text)[N]) : address(text), size(N), content(Content::NarrowText) {}
+    FieldPlace(void* record, const RecordField& field)
+        : address(static_cast<std::byte*>(record) + field.offset),
+          size(field.content == Content::WideText ? field.size / sizeof(wchar_t) : field.size),
+          content(field.content) {}
 
     template <class Char>
     std::span<Char> Text() const {
@@ -31,6 +31,7 @@ CSPKGSettings& CSPKGSettings::Assign(const CSPKGSettings& other) {
     m_kind = other.m_kind;
     if (m_kind == MarkKind::Watermark) m_watermark = other.m_watermark;
     if (m_kind == MarkKind::IDTracking) m_idRecord = other.m_idRecord;
+    if (m_kind != MarkKind::None) m_kept = other.m_kept;
     m_driver = other.m_driver;
     m_strings = other.m_strings;
     return *this;
@@ -45,8 +46,11 @@ std::wstring_view CSPKGSettings::Name() const {
     return FieldText(m_kind == MarkKind::IDTracking ? m_idRecord.name : m_watermark.name);
 }
 
+// Reading gives what the entry shows, so what the field access forces on a read is a repair.
 void* CSPKGSettings::GetField(FieldId id) {
-    ApplyForcedValue(id == FieldId::ChosenOverprint ? FieldId::Overprint : id);
+    if (uint8_t* const flag = ForcedFlag(id == FieldId::ChosenOverprint ? FieldId::Overprint : id)) {
+        Repair([flag] { *flag = 1; });
+    }
     return Locate(id).address;
 }
 
@@ -63,8 +67,10 @@ void CSPKGSettings::SetField(FieldId id, const void* value) {
             SetFieldText(field.Text<char>(),
                          FieldText(std::span(static_cast<const char*>(value), field.size)));
             break;
+        case FieldPlace::Content::Unused: return;
     }
-    ApplyForcedValue(id);
+    if (uint8_t* const flag = ForcedFlag(id)) *flag = 1;
+    Take(id);
 }
 
 // Numbers are little-endian, so a flag is the first byte of one.
@@ -88,53 +94,105 @@ std::wstring_view CSPKGSettings::GetText(FieldId id) {
 
 void CSPKGSettings::SetText(FieldId id, std::wstring_view text) {
     const FieldPlace field = Locate(id);
-    if (field.content == FieldPlace::Content::WideText) SetFieldText(field.Text<wchar_t>(), text);
+    if (field.content != FieldPlace::Content::WideText) return;
+    SetFieldText(field.Text<wchar_t>(), text);
+    Take(id);
+}
+
+void CSPKGSettings::SetText(FieldId id, std::string_view text) {
+    const FieldPlace field = Locate(id);
+    if (field.content != FieldPlace::Content::NarrowText) return;
+    SetFieldText(field.Text<char>(), text);
+    Take(id);
 }
 
 const wchar_t* CSPKGSettings::GetIDField(size_t id) { return LocateIDField(id).data(); }
 
-void CSPKGSettings::SetIDField(size_t id, std::wstring_view text) { SetFieldText(LocateIDField(id), text); }
+void CSPKGSettings::SetIDField(size_t id, std::wstring_view text) {
+    const std::span<wchar_t> field = LocateIDField(id);
+    if (field.empty()) return;
+    SetFieldText(field, text);
+    Take(id == 0 ? IDFieldId::Name : ItemTextField(id - ItemField(0)));
+}
+
+void CSPKGSettings::Repair(FieldId id, uint32_t value) {
+    const FieldPlace field = Locate(id);
+    if (field.content != FieldPlace::Content::Number || id == FieldId::Kind) return;
+    Repair([&] { std::memcpy(field.address, &value, field.size); });
+}
+
+void CSPKGSettings::Repair(FieldId id, std::wstring_view text) {
+    const FieldPlace field = Locate(id);
+    if (field.content == FieldPlace::Content::WideText)
+        Repair([&] { SetFieldText(field.Text<wchar_t>(), text); });
+}
+
+void CSPKGSettings::Repair(FieldId id, std::string_view text) {
+    const FieldPlace field = Locate(id);
+    if (field.content == FieldPlace::Content::NarrowText)
+        Repair([&] { SetFieldText(field.Text<char>(), text); });
+}
+
+void CSPKGSettings::Repair(IDFieldId id, uint32_t value) {
+    const RecordField* const field = FindField(kIDRecordFields, static_cast<uint32_t>(id));
+    if (!field || field->content != FieldContent::Number) return;
+    const FieldPlace place(&m_idRecord, *field);
+    Repair([&] { std::memcpy(place.address, &value, place.size); });
+}
+
+void CSPKGSettings::Take(FieldId id) { TakeField(FindField(kWatermarkFields, static_cast<uint32_t>(id))); }
+
+void CSPKGSettings::Take(IDFieldId id) { TakeField(FindField(kIDRecordFields, static_cast<uint32_t>(id))); }
+
+void CSPKGSettings::TakeField(const RecordField* field) {
+    if (field && !m_repairing) m_kept.Take(RecordBytes(), *field);
+}
+
+void CSPKGSettings::Keep(const SecurityWatermarkRecord& record) {
+    m_watermark = record;
+    m_kept.Keep(RecordBytes());
+}
+
+void CSPKGSettings::Keep(const IDTrackingRecord& record) {
+    m_idRecord = record;
+    m_kept.Keep(RecordBytes());
+}
+
+SecurityWatermarkRecord CSPKGSettings::StoredWatermark() const {
+    SecurityWatermarkRecord stored = m_watermark;
+    m_kept.Restore(std::as_writable_bytes(std::span(&stored, 1)), kWatermarkFields);
+    return stored;
+}
+
+IDTrackingRecord CSPKGSettings::StoredIDRecord() const {
+    IDTrackingRecord stored = m_idRecord;
+    m_kept.Restore(std::as_writable_bytes(std::span(&stored, 1)), kIDRecordFields);
+    return stored;
+}
+
+std::span<const RecordField> CSPKGSettings::Fields() const {
+    switch (m_kind) {
+        case MarkKind::Watermark: return kWatermarkFields;
+        case MarkKind::IDTracking: return kIDRecordFields;
+        default: return {};
+    }
+}
 
 void CSPKGSettings::SetWatermarkDefaults(CApiDriverObject& driver) {
     if (!m_driver) SetHost(&driver);
-    m_watermark = MakeNewWatermark(driver, Strings());
+    Keep(MakeNewWatermark(driver, Strings()));
 }
 
-void CSPKGSettings::SetIDDefaults() { m_idRecord = MakeNewIDRecord(Strings()); }
+void CSPKGSettings::SetIDDefaults() { Keep(MakeNewIDRecord(Strings())); }
 
 std::wstring CSPKGSettings::LoadString(UINT id) { return LoadText(Strings(), id); }
 
+// Only the ids of the field access reach a field.
 CSPKGSettings::FieldPlace CSPKGSettings::Locate(FieldId id) {
-    SecurityWatermarkRecord& record = m_watermark;
-    switch (id) {
-        case FieldId::Name: return record.name;
-        case FieldId::Line1Text: return record.lineTexts[0];
-        case FieldId::Line2Text: return record.lineTexts[1];
-        case FieldId::Line3Text: return record.lineTexts[2];
-        case FieldId::Line1Kind: return record.lineKinds[0];
-        case FieldId::Line2Kind: return record.lineKinds[1];
-        case FieldId::Line3Kind: return record.lineKinds[2];
-        case FieldId::Face: return record.face;
-        case FieldId::Color: return record.color.value;
-        case FieldId::ColorNameId: return record.color.nameId;
-        case FieldId::ColorName: return record.color.name;
-        case FieldId::Size: return record.size;
-        case FieldId::Style: return record.style;
-        case FieldId::Outline: return record.outline;
-        case FieldId::Angle: return record.angle;
-        case FieldId::Footer: return record.footer;
-        case FieldId::FooterAlignment: return record.footerAlignment;
-        case FieldId::Pattern: return record.pattern;
-        case FieldId::Shading: return record.shading;
-        case FieldId::Contrast: return record.contrast;
-        case FieldId::Overprint: return record.overprint;
-        case FieldId::ChosenOverprint: return record.chosenOverprint;
-        case FieldId::Type: return record.type;
-        case FieldId::ImagePath: return record.imagePath;
-        case FieldId::Reserved: return record.reserved;
-        case FieldId::Kind: return m_kind;
-    }
-    return {};
+    if (id == FieldId::Kind) return m_kind;
+    const RecordField* const field = FindField(kWatermarkFields, static_cast<uint32_t>(id));
+    if (!field || id > FieldId::Kind) return {};
+    return {&m_watermark, *field};
 }
 
 std::span<wchar_t> CSPKGSettings::LocateIDField(size_t id) {
@@ -142,11 +200,14 @@ std::span<wchar_t> CSPKGSettings::LocateIDField(size_t id) {
     return id == 0 ? m_idRecord.name : m_idRecord.itemTexts[id - ItemField(0)];
 }
 
-void CSPKGSettings::ApplyForcedValue(FieldId id) {
-    if (id == FieldId::Outline) m_watermark.outline = true;
-    if (id == FieldId::Overprint && m_driver && DeviceEntry::Of(*m_driver).ForcesOverprint()) {
-        m_watermark.overprint = true;
+// The outline is always on, and overprint too on a device that forces it.
+uint8_t* CSPKGSettings::ForcedFlag(FieldId id) {
+    if (id == FieldId::Outline && m_watermark.outline != 1) return &m_watermark.outline;
+    if (id == FieldId::Overprint && m_watermark.overprint != 1 && m_driver &&
+        DeviceEntry::Of(*m_driver).ForcesOverprint()) {
+        return &m_watermark.overprint;
     }
+    return nullptr;
 }
 
 CResourceHandler* CSPKGSettings::Strings() {

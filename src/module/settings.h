@@ -6,38 +6,8 @@
 #include <string_view>
 
 #include "host/plugin_data.h"
-#include "module/records.h"
+#include "module/kept_record.h"
 #include "module/resource_handler.h"
-
-// The fields of a watermark, for code that ties controls to fields as data.
-enum class FieldId : uint32_t {
-    Name = 0,
-    Line1Text = 1,
-    Line2Text = 2,
-    Line3Text = 3,
-    Line1Kind = 4,
-    Line2Kind = 5,
-    Line3Kind = 6,
-    Face = 7,
-    Color = 8,
-    ColorNameId = 9,
-    ColorName = 10,
-    Size = 11,
-    Style = 12,
-    Outline = 13,
-    Angle = 14,
-    Footer = 15,
-    FooterAlignment = 16,
-    Pattern = 17,
-    Shading = 18,
-    Contrast = 19,
-    Overprint = 20,
-    ChosenOverprint = 21,
-    Type = 23,
-    ImagePath = 24,
-    Reserved = 25,
-    Kind = 26,
-};
 
 class CSPKGSettings {
 public:
@@ -66,14 +36,45 @@ public:
     // The same for any field that holds a number, an enum or a flag,
     uint32_t GetNumber(FieldId id);
     void SetNumber(FieldId id, uint32_t value);
-    // and for any that holds a wide text.
+    // and for any that holds a text.
     std::wstring_view GetText(FieldId id);
     void SetText(FieldId id, std::wstring_view text);
+    void SetText(FieldId id, std::string_view text);
 
     // ID-tracking texts: 0 is the name, ItemField(n) is the text of item n (0 to 8).
     static constexpr size_t ItemField(size_t item) { return item + 1; }
     const wchar_t* GetIDField(size_t id);
     void SetIDField(size_t id, std::wstring_view text);
+
+    // What is written through the field access above is the entry's own. A repair shows and prints what
+    // this machine or this job needs in place of the entry's own value; the entry is still stored with its
+    // own value, unless the user picks the one shown.
+    void Repair(FieldId id, uint32_t value);
+    void Repair(FieldId id, std::wstring_view text);
+    void Repair(FieldId id, std::string_view text);
+    void Repair(IDFieldId id, uint32_t value);
+    // A repair of several fields at once, made by `change` on the record.
+    // A repair within a repair, and a write through the field access within one, are part of it.
+    void Repair(const auto& change) {
+        if (m_repairing) return change();
+        m_repairing = true;
+        m_kept.TakeChanges(RecordBytes(), Fields());
+        change();
+        m_kept.Repaired(RecordBytes());
+        m_repairing = false;
+    }
+    // The user has picked the value that the field holds, whatever a repair showed.
+    void Take(FieldId id);
+    void Take(std::span<const FieldId> ids) {
+        for (const FieldId id : ids) Take(id);
+    }
+    void Take(IDFieldId id);
+    // From now on the record is the entry as stored.
+    void Keep(const SecurityWatermarkRecord& record);
+    void Keep(const IDTrackingRecord& record);
+    // The record as it is to be stored: the user's changes, and for every other field the entry's own value.
+    SecurityWatermarkRecord StoredWatermark() const;
+    IDTrackingRecord StoredIDRecord() const;
 
     // Makes the record that of a new entry.
     void SetWatermarkDefaults(CApiDriverObject& driver);
@@ -98,14 +99,20 @@ private:
     struct FieldPlace;
     FieldPlace Locate(FieldId id);
     std::span<wchar_t> LocateIDField(size_t id);
-    void ApplyForcedValue(FieldId id);
+    // The flag that the field access is to set to 1 when `id` is read or written, or null.
+    uint8_t* ForcedFlag(FieldId id);
     CResourceHandler* Strings();
+    std::span<const std::byte> RecordBytes() const { return std::as_bytes(std::span(&m_watermark, 1)); }
+    std::span<const RecordField> Fields() const;
+    void TakeField(const RecordField* field);
 
     MarkKind m_kind;
     union {
         SecurityWatermarkRecord m_watermark{};
         IDTrackingRecord m_idRecord;
     };
+    KeptRecord m_kept;
+    bool m_repairing = false;
     CApiDriverObject* m_driver = nullptr;
     std::shared_ptr<CResourceHandler> m_strings;
 };

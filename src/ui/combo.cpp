@@ -79,7 +79,7 @@ void Combo::SyncComboWithRecord(CSPKGSettings* watermark, FieldId field) const {
     const bool isGuard = field == FieldId::Pattern && static_cast<Pattern>(stored) == Pattern::Guard;
     if (SelectValue(stored) || isGuard || Count() <= 0) return;
     Select(0);
-    if (watermark) watermark->SetNumber(field, Data(0));
+    if (watermark) watermark->Repair(field, Data(0));
 }
 
 void Combo::SyncColorName(CSPKGSettings* watermark) const {
@@ -89,7 +89,7 @@ void Combo::SyncColorName(CSPKGSettings* watermark) const {
     const std::wstring_view stored = CutText(watermark->GetText(FieldId::ColorName), kComparedLength);
     const int index = static_cast<int>(m_mode.SendText(m_window, CB_FINDSTRINGEXACT, -1, stored));
     Select(std::max(index, 0));
-    if (index < 0) watermark->SetText(FieldId::ColorName, Text(0));
+    if (index < 0) watermark->Repair(FieldId::ColorName, Text(0));
 }
 
 void Combo::SetComboDroppedWidth(int extra) const {

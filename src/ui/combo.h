@@ -50,8 +50,8 @@ public:
     }
     void SelectColorByName(std::wstring_view name) const;
 
-    // These select what the watermark holds. When it is not offered they select the first item and write
-    // that into the watermark, which may be null.
+    // These select what the watermark holds. When it is not offered they select the first item, and the
+    // watermark, which may be null, shows it in place of its own.
     void SyncComboWithRecord(CSPKGSettings* watermark, FieldId field) const;
     void SyncColorName(CSPKGSettings* watermark) const;
 

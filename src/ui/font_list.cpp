@@ -91,7 +91,7 @@ void FontList::Sync(const Combo& combo, CSPKGSettings* watermark, std::wstring_v
     if (combo.Count() <= 0) return;
     const int index = watermark ? Find(FieldText(watermark->Watermark().face), localName) : 0;
     combo.Select(std::max(index, 0));
-    if (index < 0) SetFieldText(watermark->Watermark().face, Face(0));
+    if (index < 0) watermark->Repair(FieldId::Face, Face(0));
 }
 
 int FontList::IndexOf(std::string_view face, Case letters) const {

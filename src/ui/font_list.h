@@ -32,7 +32,7 @@ public:
     bool Fill(const Combo& combo) const;
     // The face in any case, or else its local name as it is written; falls back to the first face.
     void SelectFontByName(const Combo& combo, std::string_view face, std::wstring_view localName = {}) const;
-    // The same for the watermark's face, and the watermark, which may be null, takes the fallback.
+    // The same for the watermark's face, and the watermark, which may be null, shows the fallback.
     void Sync(const Combo& combo, CSPKGSettings* watermark, std::wstring_view localName = {}) const;
 
 private:

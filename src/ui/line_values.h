@@ -21,6 +21,11 @@ constexpr bool IsMachineValue(InfoItemKind kind) {
            kind == Date || kind == IpAddress || kind == Time;
 }
 
+// The kinds whose line shows a value of its own: this machine's, or the word that stands for the job's.
+constexpr bool HasLineValue(InfoItemKind kind) {
+    return IsMachineValue(kind) || kind == InfoItemKind::JobName || kind == InfoItemKind::JobId;
+}
+
 // Where the lines are shown, and whose they are.
 struct LineEditor {
     HWND dialog;

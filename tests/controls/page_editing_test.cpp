@@ -98,10 +98,18 @@ TEST_F(PageEditing, ChosenEntryGetsThisMachinesValuesAndOnlyWhatIsOffered) {
     EXPECT_THAT(ItemsOf(page, IDC_PAGE_COLOR), ElementsAre(L"Black"));
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_COLOR));
 
+    EXPECT_EQ(TextOf(page, IDC_PAGE_FONT_SIZE), L"36 pt");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_PATTERN), L"Crystal");
+
+    // What is not offered is stored as it was, until the user picks what is shown.
     Choose(page, IDC_PAGE_LINE_KIND_2, L"User-defined");
-    const SecurityWatermarkRecord stored = Applied();
+    SecurityWatermarkRecord stored = Applied();
     EXPECT_STREQ(stored.lineTexts[1], L"");
-    EXPECT_EQ(std::pair(stored.size, stored.pattern), std::pair(36u, Pattern::Crystal));
+    EXPECT_EQ(std::pair(stored.size, stored.pattern), std::pair(40u, Pattern::Solid));
+    Open(L"Mine");
+    Choose(page, IDC_PAGE_FONT_SIZE, L"36 pt");
+    stored = Applied();
+    EXPECT_EQ(std::pair(stored.size, stored.pattern), std::pair(36u, Pattern::Solid));
 }
 
 TEST_F(PageEditing, GuardForcesItsSettingsAndGivesOverprintBack) {

@@ -164,7 +164,7 @@ TEST_F(PageEntryDialogs, EntryChosenInATrackingListTakesThisMachinesValues) {
         EXPECT_EQ(TextOf(page, IDC_PAGE_ID_LIST), name);
         EXPECT_TRUE(sheet->Apply());
         const IDTrackingRecord stored = *StoredIDList().FindIDRecord(name);
-        EXPECT_EQ(stored.mode, canVerify ? TrackingMode::Verify : TrackingMode::Fast);
+        EXPECT_EQ(stored.mode, TrackingMode::Verify);  // Only shown and printed as Fast here.
         EXPECT_STREQ(stored.itemTexts[2], CSPKGSettings::GetComputerName(false).c_str());
         EXPECT_STREQ(stored.itemTexts[4], L"Own text");
         EXPECT_EQ(AppliedName(), name);

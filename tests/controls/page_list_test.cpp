@@ -279,6 +279,16 @@ TEST_F(PageList, BlankInputIsRefused) {
     FocusControl(page, IDC_PAGE_NAME);
     Pump();
     EXPECT_EQ(Focused(), IDC_PAGE_PRINT_ONTO);
+
+    // Nor does a refusal of the name itself.
+    Choose(page, IDC_PAGE_LINE_KIND_1, L"[None]");
+    messages.Expect(L"at least one option");
+    EXPECT_FALSE(sheet->Apply());
+    SetDlgItemTextW(page, IDC_PAGE_NAME, L" ");
+    messages.Expect(L"requires you to type a name");
+    EXPECT_FALSE(sheet->Apply());
+    Pump();
+    EXPECT_EQ(Focused(), IDC_PAGE_SAVE);
 }
 
 TEST_F(PageList, BuiltInNameIsRefused) {
@@ -303,6 +313,24 @@ TEST_F(PageList, BuiltInNameIsRefused) {
     SaveAs(L"Mine");
     EXPECT_THAT(StoredCustomNames(), ElementsAre(L"logo", L"Mine"));
     EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Second try");
+}
+
+// New stops at a refused name: asking again at once, a Yes would store the fresh entry that stands in for
+// the refused one over what the user typed, and make yet another.
+TEST_F(PageList, NewAfterARefusedNameStopsThere) {
+    Open();
+    Click(page, IDC_PAGE_NEW);
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Draft");
+    Type(page, IDC_PAGE_NAME, L"Copy");
+    messages.Expect(kSaveQuestion, IDYES);
+    messages.Expect(L"A default security watermark with this name");
+    Click(page, IDC_PAGE_NEW);
+    EXPECT_EQ(Picked(), L"Undefined_01");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
+    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 8U);
+    messages.Expect(kSaveQuestion, IDNO);
+    EXPECT_TRUE(sheet->Ok());
 }
 
 TEST_F(PageList, CustomNameIsReplacedOnlyOnYes) {

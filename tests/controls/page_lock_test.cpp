@@ -74,6 +74,13 @@ TEST_F(PageLock, EveryKindOfLockHoldsFromShowOn) {
         EXPECT_FALSE(LockButton());  // There is no password.
         lock(false);
     }
+    // Under each of them the list is disabled, and does not take the focus as the page is set up.
+    for (const auto& lock : locks) {
+        lock(true);
+        Open();
+        EXPECT_NE(Focused(), IDC_PAGE_WATERMARKS);
+        lock(false);
+    }
 }
 
 TEST_F(PageLock, HostFlagMakesThePageEditable) {

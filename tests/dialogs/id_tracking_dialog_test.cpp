@@ -11,6 +11,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using Mode = CSecurityIDTrackPropertiesDlg::Mode;
 
 constexpr int kUserRow = 0;
@@ -255,6 +256,21 @@ TEST_F(IDTrackingDialog, OpeningRenewsTheAddressAndKeepsWhatItCannotShow) {
     EXPECT_EQ(record.color.value, kCyan.value);
     EXPECT_EQ(record.dotSize, static_cast<DotSize>(7));
     EXPECT_FALSE(HostWasTold());
+}
+
+// A mode that this host cannot print is shown otherwise, and stays the entry's until the user picks another.
+TEST_F(IDTrackingDialog, OkWithoutAChangeKeepsAModeThatTheHostCannotPrint) {
+    record.mode = TrackingMode::Verify;
+    entry.Keep(record);
+    const IDTrackingRecord before = record;
+    EXPECT_TRUE(
+        Run(Mode::Edit, IDC_ID_OK, [](HWND dialog) { EXPECT_EQ(Selected(dialog, IDC_ID_MODE), L"Fast"); }));
+    EXPECT_EQ(record.mode, TrackingMode::Fast);
+    const IDTrackingRecord stored = entry.StoredIDRecord();
+    EXPECT_THAT(BytesOf(stored), ElementsAreArray(BytesOf(before)));
+
+    EXPECT_TRUE(Run(Mode::Edit, IDC_ID_OK, [](HWND dialog) { Choose(dialog, IDC_ID_MODE, L"Fast"); }));
+    EXPECT_EQ(entry.StoredIDRecord().mode, TrackingMode::Fast);
 }
 
 TEST_F(IDTrackingDialog, EachRestrictionLeavesOnlyBlack) {

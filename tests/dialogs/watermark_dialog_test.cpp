@@ -1,6 +1,7 @@
 #include <array>
 #include <map>
 
+#include "base/files.h"
 #include "dialogs/preview_fixture.h"
 #include "dialogs/watermark_dialog_fixture.h"
 #include "host/driver_files.h"
@@ -361,6 +362,48 @@ TEST_F(WatermarkDialog, AnAnsiHostKeepsTheTextsThatItsCodePageCannotShow) {
     EXPECT_STREQ(record.name, L"Entwurf 2");
     EXPECT_STREQ(record.lineTexts[0], L"\u6A5F\u5BC6");
     EXPECT_TRUE(TakeChangeNotice());
+}
+
+// OK without a change hands back the entry as it was stored, and a line of this machine's name with the
+// name of this machine. What the host imposes, and the empty text of a line of no kind, are only shown.
+TEST_F(WatermarkDialog, OkWithoutAChangeKeepsWhatTheHostImposes) {
+    driver.UI().RendersPageImage().Set(true);
+    record.overprint = record.chosenOverprint = 0;
+    record.lineKinds[1] = InfoItemKind::ComputerName;
+    SetFieldText(record.lineTexts[1], L"ELSEWHERE");
+    SetFieldText(record.lineTexts[2], L"Unprinted");
+    entry.Keep(record);
+    SecurityWatermarkRecord expected = record;
+    SetFieldText(expected.lineTexts[1], CSPKGSettings::GetComputerName(false));
+
+    Edit([](HWND dialog) {
+        EXPECT_TRUE(IsChecked(dialog, IDC_WMARK_OVERPRINT));
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_LINE2_TEXT), CSPKGSettings::GetComputerName(false));
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_LINE3_TEXT), L"");
+    });
+    EXPECT_EQ(record.overprint, 1);
+    const SecurityWatermarkRecord stored = entry.StoredWatermark();
+    EXPECT_THAT(BytesOf(stored), ElementsAreArray(BytesOf(expected)));
+    EXPECT_FALSE(TakeChangeNotice());
+}
+
+// The hidden path edit holds only what the code page can show of the path, and that is no change.
+TEST_F(WatermarkDialog, AnAnsiHostKeepsAnImagePathThatItsCodePageCannotShow) {
+    driver.BecomeAnsi();
+    const Bytes image = ReadWholeFile(folder.Directory() + L"confidential.qie", 1 << 24).value();
+    // The system's code page holds the sign, which the editor is given; the dialog's does not.
+    const std::wstring path = folder.Write(L"Entwurf \u20AC.qie", image);
+    record.type = WatermarkType::Image;
+    SetFieldText(record.imagePath, path);
+    for (const uint8_t predefined : {1, 0}) {
+        record.predefined = predefined;
+        const bool accepted = Run([&](HWND dialog) {
+            Click(dialog, IDOK);
+            if (!messages.shown.empty()) Click(dialog, IDCANCEL);  // Refused, it leaves only Cancel.
+        });
+        EXPECT_TRUE(accepted) << int{predefined};
+        EXPECT_EQ(record.imagePath, path);
+    }
 }
 
 TEST_F(WatermarkDialog, TheCalibrationControlsHaveTheirOwnHelp) {

@@ -1,5 +1,6 @@
 #include "module/settings.h"
 
+#include "formats/text.h"
 #include "resource.h"
 #include "support/printer_test.h"
 
@@ -53,6 +54,42 @@ TEST_F(Settings, OutlineIsAlwaysOnAndOverprintWhereTheDeviceForcesIt) {
     EXPECT_EQ(settings.Watermark().overprint, 1);
     settings.SetNumber(FieldId::Overprint, 0);
     EXPECT_EQ(settings.Watermark().overprint, 1);
+}
+
+// A repair is shown; what is stored is the entry's own value, or whatever the user has set since.
+TEST_F(Settings, RepairsAreShownButTheEntryIsStoredAsItWasOrAsTheUserSetIt) {
+    SecurityWatermarkRecord own = Defaults();
+    own.pattern = Pattern::Custom;
+    own.outline = 0;
+    SetFieldText(own.face, "Elsewhere");
+    settings.Keep(own);
+    settings.Repair(FieldId::Pattern, static_cast<uint32_t>(Pattern::Crystal));
+    settings.Repair(FieldId::Face, std::string_view("Arial"));
+    EXPECT_EQ(settings.GetNumber(FieldId::Outline), 1U);
+    EXPECT_EQ(std::tuple(settings.Watermark().pattern, std::string(settings.Watermark().face)),
+              std::tuple(Pattern::Crystal, std::string("Arial")));
+    const SecurityWatermarkRecord stored = settings.StoredWatermark();
+    EXPECT_THAT(BytesOf(stored), testing::ElementsAreArray(BytesOf(own)));
+
+    // Changed in the record, or picked through the field access even as shown: the user's.
+    settings.Watermark().angle = 10;
+    settings.SetNumber(FieldId::Pattern, static_cast<uint32_t>(Pattern::Crystal));
+    settings.Repair(FieldId::Shading, static_cast<uint32_t>(Shading::Dark));
+    SecurityWatermarkRecord changed = own;
+    changed.angle = 10;
+    changed.pattern = Pattern::Crystal;
+    CSPKGSettings copy;
+    copy.Assign(settings);
+    const SecurityWatermarkRecord copied = copy.StoredWatermark();
+    EXPECT_THAT(BytesOf(copied), testing::ElementsAreArray(BytesOf(changed)));
+
+    CSPKGSettings tracking(MarkKind::IDTracking);
+    tracking.SetIDDefaults();
+    tracking.Repair(IDFieldId::Mode, static_cast<uint32_t>(TrackingMode::Fast));
+    tracking.SetIDField(CSPKGSettings::ItemField(0), L"Now");
+    EXPECT_EQ(tracking.IDRecord().mode, TrackingMode::Fast);
+    EXPECT_EQ(tracking.StoredIDRecord().mode, TrackingMode::Verify);
+    EXPECT_STREQ(tracking.StoredIDRecord().itemTexts[0], L"Now");
 }
 
 TEST_F(Settings, ANewWatermarkIsUndefinedBlackTextAlongTheDiagonal) {

@@ -237,15 +237,19 @@ TEST_F(Reduction, OnlySelectedPagesOfPresentationModeAreReduced) {
     EXPECT_THAT(rectangle, FieldsAre(1, 2, 300, 400));
 }
 
-// The first page is the document's own, wherever the marks count from; a range counts as they do.
-// A mark drawn on a page at full size would clear its band over the content, so the pages counted from
-// where the settings changed are the pages reduced, whatever the selection.
+// The mark clears the bands that the last reduction freed, so a page that gets the mark at full size
+// would lose its content under them: the pages reduced are counted from where the settings changed, as
+// the marked pages are, whatever the selection.
 TEST_F(Reduction, PagesAreCountedFromWhereTheSettingsChangedAsTheMarkIs) {
     block.pageSelection = PageSelection::FirstOnly;
-    StartJob(MarkKind::Watermark);
-    MarkedPages(1, 3);
-    Choose(MarkKind::IDTracking);
+    StartJob(MarkKind::IDTracking);
     SetPlaceInRun(true, true);
+    ASSERT_TRUE(IsReduced({1}));
+    Reduced();
+    MarkedPages(1, 3);
+    SetFieldText(tracking.name, L"Other");
+    Choose(MarkKind::IDTracking);
+    SetFieldText(driver.Block()->entryName, tracking.name);
     EXPECT_TRUE(IsReduced({4}));
     EXPECT_FALSE(IsReduced({1}));
     EXPECT_THAT(MarkedPages(4, 5), ElementsAre(4));
