@@ -127,6 +127,29 @@ TEST_F(FeatureSet, APositionPastAShortListPrintsItsBuiltInMarkAndNotAnEarlierJob
     EXPECT_STREQ(library.calls.back().record.pattern.lines[0], L"Copy");
 }
 
+// A job that could not read its tracking entries still keeps the user's watermarks in line with the image
+// editor's list, which drops the record of an image that it no longer has.
+TEST_F(FeatureSet, ATrackingListThatCouldNotBeReadLeavesTheWatermarksToBeWritten) {
+    Choose(MarkKind::IDTracking);
+    SecurityWatermarkRecord gone = watermark;
+    SetFieldText(gone.name, L"Gone");
+    gone.type = WatermarkType::Image;
+    gone.predefined = 1;
+    SetFieldText(gone.imagePath, L"gone.qie");
+    WriteRecords(driver, {}, std::vector{watermark, gone});
+    const std::wstring_view images = L"new.qie";
+    driver.shared.Set("QIEData", REG_BINARY, images.data(), images.size() * sizeof(wchar_t));
+    {
+        const auto growing = GrowOnce({{driver.user, StoredList<IDTrackingRecord>::kNames.data}});
+        StartJob();
+    }
+    driver.Block()->option = MarkKind::Watermark;
+    Reload();
+    const auto stored = ReadUserRecords<SecurityWatermarkRecord>(driver).records;
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(FieldText(stored[0].name), L"Mine");
+}
+
 TEST_F(FeatureSet, EnumeratesTheFontsOnceAJob) {
     int enumerations = 0;
     const auto fake = FAKE(EnumFontFamiliesExA, [&](auto...) { return ++enumerations; });
