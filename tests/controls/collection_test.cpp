@@ -294,10 +294,13 @@ TEST_F(Collection, AnOldBlockThatCannotBeConvertedNowIsLeftForALaterValidation) 
         using Driver::Driver;
         DEVMODEW* GetDevMode() override { return nullptr; }
     } withoutDevMode(driver.name, driver.directory);
-    withoutDevMode.SetBlock(Versioned(kChosen, 290));
-    collection->ValidatePrivateData(&withoutDevMode);
-    ASSERT_TRUE(withoutDevMode.Block());
-    EXPECT_THAT(BytesOf(*withoutDevMode.Block()), ElementsAreArray(BytesOf(Versioned(kChosen, 290))));
+    // Nor can a block of any kind be read without the DEVMODE that bounds it.
+    for (const Block& stored : {Versioned(kChosen, 290), Versioned(kChosen, 283)}) {
+        withoutDevMode.SetBlock(stored);
+        collection->ValidatePrivateData(&withoutDevMode);
+        ASSERT_TRUE(withoutDevMode.Block());
+        EXPECT_THAT(BytesOf(*withoutDevMode.Block()), ElementsAreArray(BytesOf(stored)));
+    }
 
     // Without an installer the entry that it names in the old list cannot be reset.
     driver.SetBlock(Versioned(kChosen, 290));
