@@ -71,8 +71,12 @@ std::wstring_view DisplayName(std::wstring_view file) {
 
 }  // namespace
 
+LANGID TextLanguage(CApiDriverObject& driver, CResourceHandler* strings) {
+    return strings ? strings->Language() : UiLanguage(driver);
+}
+
 std::string DefaultFace(CApiDriverObject& driver, CResourceHandler* strings, const char* western) {
-    const LANGID language = UiLanguage(driver);
+    const LANGID language = TextLanguage(driver, strings);
     if (PrimaryLanguage(language) == Language::Thai) return "Microsoft Sans Serif";
     const EastAsianFont* const font = FindEastAsianFont(language);
     if (!font) return western;
@@ -81,7 +85,9 @@ std::string DefaultFace(CApiDriverObject& driver, CResourceHandler* strings, con
     return Narrow(LoadText(strings, font->localFaceId), GetACP(), "CSPKGSettings");
 }
 
-BYTE DefaultFaceCharset(CApiDriverObject& driver) { return FaceCharset(UiLanguage(driver)); }
+BYTE DefaultFaceCharset(CApiDriverObject& driver, CResourceHandler* strings) {
+    return FaceCharset(TextLanguage(driver, strings));
+}
 
 SecurityWatermarkRecord MakeNewWatermark(CApiDriverObject& driver, CResourceHandler* strings) {
     SecurityWatermarkRecord record = BlankWatermark(driver, strings);
@@ -125,6 +131,7 @@ std::array<SecurityWatermarkRecord, kBuiltInWatermarks> MakeDefaultWatermarks(CA
     };
 
     // Japanese has two words for it, so it needs no numbers.
+    // The names go by the printer's language, as the job's block names its entry.
     const bool japanese = PrimaryLanguage(UiLanguage(driver)) == Language::Japanese;
     return {text(IDS_CONFIDENTIAL, japanese ? L"" : L" 1", FontStyle::Regular),
             text(japanese ? IDS_CONFIDENTIAL_SECOND : IDS_CONFIDENTIAL, japanese ? L"" : L" 2",

@@ -12,10 +12,10 @@
 inline constexpr size_t kBuiltInWatermarks = 6;
 inline constexpr size_t kBuiltInIDRecords = 2;
 
-// The face of watermark texts in the printer's language.
+// The face of watermark texts in the language of the string table, or without one the printer's.
 std::string DefaultFace(CApiDriverObject& driver, CResourceHandler* strings, const char* western = "Arial");
 // The character set in which that language looks for faces.
-BYTE DefaultFaceCharset(CApiDriverObject& driver);
+BYTE DefaultFaceCharset(CApiDriverObject& driver, CResourceHandler* strings);
 
 SecurityWatermarkRecord MakeNewWatermark(CApiDriverObject& driver, CResourceHandler* strings);
 IDTrackingRecord MakeNewIDRecord(CResourceHandler* strings);

@@ -354,7 +354,7 @@ bool CSecurityPkgLinkFromToReg::Save() const try {
 
 // Shared entries may come from a machine with other fonts.
 void CSecurityPkgLinkFromToReg::RepairFonts() {
-    if (!m_installedFaces) m_installedFaces = InstalledFaces(DefaultFaceCharset(m_driver));
+    if (!m_installedFaces) m_installedFaces = InstalledFaces(DefaultFaceCharset(m_driver, m_strings.get()));
     const std::string defaultFace = DefaultFace(m_driver, m_strings.get());
     for (const auto& node : m_nodes) {
         if (node->userEntry) continue;

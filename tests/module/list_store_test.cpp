@@ -113,6 +113,41 @@ TEST_F(ListStore, ANewPrinterGetsTheBuiltInWatermarks) {
     EXPECT_EQ(driver.shared.Get(kData).size(), 6U * 1532);
 }
 
+// The texts come from the fixed language's table only when the switch says exactly 1, else from the table of
+// the user's language in Windows, which need not be the host's; the face goes with the texts.
+TEST_F(ListStore, TheBuiltInWatermarksHaveAFaceWithTheGlyphsOfTheirTexts) {
+    constexpr LANGID kJapanese = 0x0411;
+    // Windows offers its Japanese texts only with a face that can show them.
+    const auto japaneseFonts =
+        FAKE(EnumFontFamiliesExW, [](HDC, LOGFONTW* wanted, FONTENUMPROCW found, LPARAM data, DWORD) {
+            return wanted->lfCharSet == SHIFTJIS_CHARSET ? found(wanted, nullptr, 0, data) : 1;
+        });
+    const struct {
+        uint8_t fixedSwitch;
+        LANGID fixed, host, windows;
+        const char* face;
+    } cases[] = {
+        {2, kEnglishUnitedStates, kEnglishUnitedStates, kJapanese, "MS PGothic"},
+        {0, 0, kEnglishUnitedStates, kJapanese, "MS PGothic"},
+        {0, 0, kJapanese, kEnglishUnitedStates, "Arial"},
+        {1, kJapanese, kEnglishUnitedStates, kEnglishUnitedStates, "MS PGothic"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "switch " << int{c.fixedSwitch} << ", fixed " << c.fixed
+                                        << ", host " << c.host << ", Windows " << c.windows);
+        UseLanguage(c.windows);
+        driver.language = c.host;
+        driver.UI().FixedLanguageSwitch().Set(c.fixedSwitch);
+        driver.UI().FixedLanguage().Set(c.fixed);
+        CSecurityPkgLinkFromToReg fresh{driver.Settings(), &block, driver};
+        ASSERT_TRUE(fresh.LoadWatermarks());
+        const SecurityWatermarkRecord& first = fresh.GetAt(0)->Watermark();
+        const bool japaneseText = first.lineTexts[0][0] > 0x3000;
+        EXPECT_EQ(japaneseText, std::string_view(c.face) != "Arial");
+        EXPECT_STREQ(first.face, c.face);
+    }
+}
+
 TEST_F(ListStore, ANewPrinterGetsTheBuiltInTrackingEntries) {
     ASSERT_TRUE(store.LoadIDRecords());
     const IDTrackingRecord& second = *store.FindIDRecord(L"SAMPLE 2");
@@ -378,7 +413,11 @@ TEST_F(ListStore, OnlyAMissingFaceOfASharedEntryIsReplacedAndFontsAreEnumeratedO
     EXPECT_STREQ(Record(L"Mine").face, "Missing");
     EXPECT_THAT(asked, ElementsAre(DEFAULT_CHARSET, ANSI_CHARSET));
 
-    // A Japanese page looks for faces in its own character set and the ANSI one.
+    // A Japanese page looks for faces in its own character set and the ANSI one. Windows offers its Japanese texts only with a face that can show them.
+    const auto japaneseFonts =
+        FAKE(EnumFontFamiliesExW, [](HDC, LOGFONTW* wanted, FONTENUMPROCW found, LPARAM data, DWORD) {
+            return wanted->lfCharSet == SHIFTJIS_CHARSET ? found(wanted, nullptr, 0, data) : 1;
+        });
     UseLanguage(0x0411);
     asked.clear();
     CSecurityPkgLinkFromToReg japanese{driver.Settings(), &block, driver};
