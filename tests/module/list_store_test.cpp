@@ -413,7 +413,8 @@ TEST_F(ListStore, OnlyAMissingFaceOfASharedEntryIsReplacedAndFontsAreEnumeratedO
     EXPECT_STREQ(Record(L"Mine").face, "Missing");
     EXPECT_THAT(asked, ElementsAre(DEFAULT_CHARSET, ANSI_CHARSET));
 
-    // A Japanese page looks for faces in its own character set and the ANSI one. Windows offers its Japanese texts only with a face that can show them.
+    // A Japanese page looks for faces in its own character set and the ANSI one. Windows offers its
+    // Japanese texts only with a face that can show them.
     const auto japaneseFonts =
         FAKE(EnumFontFamiliesExW, [](HDC, LOGFONTW* wanted, FONTENUMPROCW found, LPARAM data, DWORD) {
             return wanted->lfCharSet == SHIFTJIS_CHARSET ? found(wanted, nullptr, 0, data) : 1;

@@ -118,10 +118,17 @@ TEST_F(Settings, ANewWatermarkFollowsTheDeviceAndTheLanguage) {
         driver.Device().DefaultContrast().Set(preferred);
         EXPECT_EQ(Defaults().contrast, contrast);
     }
+    // The face goes with the language of the texts, which Windows offers where it has a face for them.
+    const auto anyScript =
+        FAKE(EnumFontFamiliesExW, [](HDC, LOGFONTW* wanted, FONTENUMPROCW found, LPARAM data, DWORD) {
+            return found(wanted, nullptr, 0, data);
+        });
     for (const auto& [language, face] :
-         {std::pair{0x0411, "MS PGothic"}, {193, "MingLiU"}, {0x041E, "Microsoft Sans Serif"}}) {
-        driver.language = language;
-        EXPECT_STREQ(Defaults().face, face);
+         {std::pair{0x0411, "MS PGothic"}, {0x0404, "MingLiU"}, {0x041E, "Microsoft Sans Serif"}}) {
+        UseLanguage(language);
+        CSPKGSettings fresh{&driver, MarkKind::Watermark};
+        fresh.SetWatermarkDefaults(driver);
+        EXPECT_STREQ(fresh.Watermark().face, face);
     }
     driver.Device().ForcesOverprint().Set(true);
     EXPECT_TRUE(Defaults().overprint && Defaults().chosenOverprint);
