@@ -306,6 +306,17 @@ TEST_F(PageList, BlankInputIsRefused) {
     EXPECT_FALSE(sheet->Apply());
     Pump();
     EXPECT_EQ(Focused(), IDC_PAGE_SAVE);
+
+    // A page that is set up again starts afresh.
+    SetDlgItemTextW(page, IDC_PAGE_NAME, L"Mine");
+    Choose(page, IDC_PAGE_LINE_KIND_1, L"[None]");
+    messages.Expect(L"at least one option");
+    EXPECT_FALSE(sheet->Apply());
+    sheet->Page().Show(sheet->Window());
+    Pick(L"Mine");
+    FocusControl(page, IDC_PAGE_NAME);
+    Pump();
+    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
 }
 
 TEST_F(PageList, BuiltInNameIsRefused) {
