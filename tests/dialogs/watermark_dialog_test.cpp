@@ -540,3 +540,17 @@ TEST_F(WatermarkDialog, EveryLanguagesTextsFit) {
 }
 
 }  // namespace
+
+// A line of no kind shows no text. Made the user's own and left so, it prints none.
+TEST_F(WatermarkDialog, ALineOfNoKindMadeTheUsersTextKeepsTheEmptyTextThatItShowed) {
+    record.lineKinds[2] = InfoItemKind::None;
+    SetFieldText(record.lineTexts[2], L"Unprinted");
+    entry.Keep(record);
+    Edit([](HWND dialog) {
+        Choose(dialog, IDC_WMARK_LINE3_KIND, L"User-defined");
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_LINE3_TEXT), L"");
+    });
+    const SecurityWatermarkRecord stored = entry.StoredWatermark();
+    EXPECT_EQ(stored.lineKinds[2], InfoItemKind::UserText);
+    EXPECT_EQ(FieldText(stored.lineTexts[2]), L"");
+}
