@@ -178,8 +178,8 @@ bool JobSettings::NotePageSelection() {
 
 CSecurityPkgLinkFromToReg& JobSettings::List(KeptList& kept, CApiDriverObject& driver) {
     const PrivateDevMode settings = PrivateDevMode::Of(driver);
-    const std::pair host(&driver, settings.Address());
-    if (!kept.list || host != kept.host) kept.list.emplace(settings, &m_block, driver);
-    kept.host = host;
+    if (!kept.list || kept.driver != &driver) kept.list.emplace(settings, &m_block, driver);
+    kept.driver = &driver;
+    kept.list->SetJob(settings);
     return *kept.list;
 }

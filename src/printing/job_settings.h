@@ -57,7 +57,7 @@ private:
     bool NotePageSelection();
     struct KeptList {
         std::optional<CSecurityPkgLinkFromToReg> list;
-        std::pair<CApiDriverObject*, void*> host;
+        CApiDriverObject* driver = nullptr;
     };
     CSecurityPkgLinkFromToReg& List(KeptList& kept, CApiDriverObject& driver);
 
@@ -77,8 +77,9 @@ private:
     std::string m_pageRange;
 
     std::unique_ptr<CResourceHandler> m_strings;
-    // One store of each kind serves all the loads of a job, as long as what it borrows stays in place. Each
-    // kind has its own, since a store that could not read a list in one place writes no list there again.
+    // One store of each kind serves all the loads of a job, as long as its driver stays, even where the
+    // host moves its DEVMODE: a store that could not read a list in one place writes no list there again,
+    // which is also why each kind has its own.
     KeptList m_watermarkList;
     KeptList m_trackingList;
 };
