@@ -23,16 +23,28 @@ CApiControlSet* CCtrlSetColnSecurityPkg::GetControlSet(uint32_t index, uint32_t 
 
 // The host's block stays where it is until a current one can take its place: an old one is converted in a
 // copy of the DEVMODE first, and anything else is replaced by a default block. An old one that cannot be
-// converted now is left for a later validation, since one marked as today's would never have its entry
-// reset. An exception of ours would end the host's process, since its own handlers cannot catch it: it
-// stops here, losing nothing that the DEVMODE holds. A host built with our compiler whose slot throws one
-// derived from std::exception cannot be told from ours and stops here too; any other passes back to it,
-// unless the conversion, which stops every exception, was running.
+// converted now, or any block while the host gives no DEVMODE to read it in, is left for a later
+// validation, since an old one marked as today's would never have its entry reset. An exception of ours would
+// end the host's process, since its own handlers cannot catch it: it stops here, losing nothing that the
+// DEVMODE holds. A host built with our compiler whose slot throws one derived from std::exception cannot be
+// told from ours and stops here too; any other passes back to it, unless the conversion, which stops every
+// exception, was running.
 void CCtrlSetColnSecurityPkg::ValidatePrivateData(CApiDriverObject* driver) try {
     if (!driver) return;
     m_block = driver->FindPluginData(SecurityPkgPluginData::kId, 0);
-    if (StateOfPluginBlock(m_block) == BlockState::Old && !ReplaceWithConverted(*driver)) return;
-    const BlockState state = StateOfPluginBlock(m_block);
+    if (!m_block) return AddDefaultBlock(*driver);
+    // Even the header is read no further than the host's buffer, whatever the DEVMODE's fields claim: one
+    // cut short there is no block of ours. Without the DEVMODE the block cannot be read now.
+    const DEVMODEW* const devMode = driver->GetDevMode();
+    if (!devMode) return;
+    const size_t devModeSize = driver->GetDevModeSize();
+    const ByteView room = PluginBlockRoom(m_block, devMode, devModeSize);
+    BlockState state = room.empty() ? BlockState::Foreign : StateOfPluginBlock(room);
+    if (state == BlockState::Old) {
+        const std::optional<BlockState> converted = ReplaceWithConverted(*driver, *devMode, devModeSize);
+        if (!converted) return;
+        state = *converted;
+    }
     if (state != BlockState::Current && state != BlockState::Missing) DeleteBlock(*driver);
     if (!m_block) AddDefaultBlock(*driver);
 } catch (const std::exception&) {
@@ -67,17 +79,17 @@ bool CCtrlSetColnSecurityPkg::ConvertBlock(CApiDriverObject& driver, DEVMODEW& s
 // The copy is both source and destination: the host's DEVMODE may claim more than its buffer holds, and the
 // copy holds no more of it than the host's size. The converted block keeps its old size field, so one of
 // another size is then replaced after all.
-bool CCtrlSetColnSecurityPkg::ReplaceWithConverted(CApiDriverObject& driver) {
-    DEVMODEW* const devMode = driver.GetDevMode();
-    if (!devMode) return false;
-    Bytes copy = CopyDevMode(*devMode, driver.GetDevModeSize(), m_block);
+std::optional<BlockState> CCtrlSetColnSecurityPkg::ReplaceWithConverted(CApiDriverObject& driver,
+                                                                        const DEVMODEW& devMode,
+                                                                        size_t devModeSize) {
+    Bytes copy = CopyDevMode(devMode, devModeSize, m_block);
     DEVMODEW& scratch = *reinterpret_cast<DEVMODEW*>(copy.data());
-    if (!ConvertBlock(driver, scratch, scratch)) return false;
-    const std::span<const uint8_t> converted = UpToDateBlockIn(driver, copy);
+    if (!ConvertBlock(driver, scratch, scratch)) return std::nullopt;
+    const ByteView converted = UpToDateBlockIn(driver, copy);
     DeleteBlock(driver);
     if (!converted.empty()) driver.AddPluginData(converted.data());
     m_block = driver.FindPluginData(SecurityPkgPluginData::kId, 0);
-    return true;
+    return StateOfPluginBlock(converted);
 }
 
 void CCtrlSetColnSecurityPkg::DeleteBlock(CApiDriverObject& driver) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "controls/plugin_block.h"
 #include "host/module_interfaces.h"
 #include "host/records.h"
 #include "module/resource_handler.h"
@@ -39,9 +40,10 @@ public:
     uint32_t GetExtraCount() override { return 0; }
 
 private:
-    // False, with the host's block left as it is, when the host gives no DEVMODE or the conversion cannot
+    // What the host's block now is. Nothing, with the block left as it is, when the conversion cannot
     // finish: a later validation may.
-    bool ReplaceWithConverted(CApiDriverObject& driver);
+    std::optional<BlockState> ReplaceWithConverted(CApiDriverObject& driver, const DEVMODEW& devMode,
+                                                   size_t devModeSize);
     // What ConvertPrivateData does, and whether the block came up to date. Exceptions stop here.
     bool ConvertBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& destination) noexcept;
     void DeleteBlock(CApiDriverObject& driver);

@@ -155,10 +155,12 @@ bool ApiCtrlSetSecurityPkg::MayChangeIDRecord() const {
     return entry && !entry->IDRecord().locked && (!m_bUserValues || entry->userEntry);
 }
 
-// Puts the entry in place of the edited one, or at the end of its list. False when its name is refused.
+// Puts the entry in place of the edited one, or at the end of its list. False when its name is refused, or
+// when memory runs out: then the list is as it was.
 bool ApiCtrlSetSecurityPkg::FileEntry(const CSPKGSettings& entry, std::optional<size_t> editedIndex) {
     const bool isWatermark = entry.Kind() == MarkKind::Watermark;
     ListStore& list = isWatermark ? *m_watermarks : *m_idRecords;
+    std::optional<size_t> replaced;
     if (const auto other = FindListIndexByName(list, entry.Name()); other && other != editedIndex) {
         const NameClash clash = NameClashOf(entry.Kind(), !editedIndex);
         if (IsNameReserved(list, *other)) {
@@ -166,18 +168,21 @@ bool ApiCtrlSetSecurityPkg::FileEntry(const CSPKGSettings& entry, std::optional<
             return false;
         }
         if (ShowMessage(clash.replace, clash.caption, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return false;
-        m_pEditSettings = m_pEditIDEntry = nullptr;
-        list.RemoveAt(*other);
-        if (editedIndex > other) --*editedIndex;
+        replaced = other;
     }
 
-    const size_t index = std::min(editedIndex.value_or(list.Count()), list.Count());
+    // A new entry is added before the one that it replaces goes, which the list keeps if the add fails.
+    size_t index = std::min(editedIndex.value_or(list.Count()), list.Count());
     if (SecPkgListNode* const edited = list.GetAt(index)) {
         edited->Assign(entry);
-    } else if (isWatermark) {
-        list.AddWatermark(entry, m_bUserValues);
-    } else {
-        list.AddIDRecord(entry, m_bUserValues);
+    } else if (!(isWatermark ? list.AddWatermark(entry, m_bUserValues)
+                             : list.AddIDRecord(entry, m_bUserValues))) {
+        return false;
+    }
+    if (replaced) {
+        m_pEditSettings = m_pEditIDEntry = nullptr;
+        list.RemoveAt(*replaced);
+        if (index > *replaced) --index;
     }
     if (isWatermark) {
         ShowChangedList(index);

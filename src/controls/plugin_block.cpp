@@ -40,10 +40,13 @@ void WriteBody(BlockBytes destination, const Block& block) {
     CopyBody(destination, {reinterpret_cast<const uint8_t*>(&block), sizeof block});
 }
 
-// Empty unless the host's DEVMODE has a block with room for every field.
+// Empty unless the host's DEVMODE has a current block with room for every field. One of an older version
+// that the collection could not convert yet is not the page's: the choice written under its header would be
+// taken for an entry of the old list, and reset, by the next validation.
 BlockBytes FindWholeBlock(CApiDriverObject& driver) {
     const BlockBytes bytes = FindPluginBlock(driver);
-    return bytes.size() >= sizeof(Block) ? bytes : BlockBytes();
+    const bool whole = bytes.size() >= sizeof(Block) && StateOfPluginBlock(bytes) == BlockState::Current;
+    return whole ? bytes : BlockBytes();
 }
 
 void DeleteBlock(CApiDriverObject& driver) {
@@ -74,10 +77,11 @@ bool BringUpToDate(Block& block, uint16_t version, const StringsOnDemand& string
 
 }  // namespace
 
-BlockState StateOfPluginBlock(const void* found) {
-    if (!found) return BlockState::Missing;
+BlockState StateOfPluginBlock(ByteView bytes) {
+    if (bytes.empty()) return BlockState::Missing;
+    if (bytes.size() < kHeaderSize) return BlockState::Foreign;
     PluginDataHeader header;
-    std::memcpy(&header, found, sizeof header);
+    std::memcpy(&header, bytes.data(), sizeof header);
     if (IsOld(header)) return BlockState::Old;
     const bool current = header.signature == PluginDataHeader::kSignature &&
                          VersionOf(header) == Block::kVersion && header.size == sizeof(Block);

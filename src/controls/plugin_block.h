@@ -13,7 +13,8 @@
 // What a block that the host found in its DEVMODE is to the module, by its header alone. Only a current one
 // reaches the page. Blocks of every version wrote it as a 16-bit number, so its high half is not read.
 enum class BlockState { Missing, Current, Old, Foreign };
-BlockState StateOfPluginBlock(const void* block);
+// Of the block that starts `bytes`, none when they are empty. One whose header they cut short is foreign.
+BlockState StateOfPluginBlock(ByteView bytes);
 
 // A copy of the host's DEVMODE, `size` bytes as the host has them, to convert the block at `block` in. It
 // has room for all that the DEVMODE's own sizes claim, so nothing that walks its blocks leaves it; what the
@@ -42,10 +43,10 @@ bool ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& de
 // What the page's GetPluginData slot answers: the block's size, and for a count of 1 an empty block.
 uint32_t DescribePluginBlock(uint32_t id, void* buffer, uint32_t count);
 
-// The DEVMODE's block, or the host's default with nothing chosen. Nothing when the host has neither.
+// The DEVMODE's current block, or the host's default with nothing chosen. Nothing when the host has neither.
 std::optional<SecurityPkgPluginData> LoadPluginBlock(CApiDriverObject& driver, CApiSystemObject* system);
 
-// Writes over the DEVMODE's block. Where that is missing or too short, a chosen mark gets a new one.
+// Writes over the DEVMODE's current block. Where there is none whole, a chosen mark gets a new one.
 void StorePluginBlock(CApiDriverObject& driver, const SecurityPkgPluginData& block);
 
 // Resets everything but the header.

@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kEditorImageReduction = 15;
 constexpr UINT kThaiCodePage = 874;
-// Some ten times the page, for a damaged size. GDI's work grows with the square of the letters: at 8192
-// pixels a paint takes a second, and letters 53,333 pixels tall (100,000 points) at an angle bring the host's
-// process down.
+// Some ten times the page, for a damaged size. The memory that GDI takes for a paint grows with the square of
+// the letters: about 2 GB for letters 16,000 pixels tall (30,000 points) at an angle, and more than 6 GB at
+// 26,667 pixels, which the host's process may not survive.
 constexpr LONG kTallestLetters = 2048;
 constexpr DWORD kPaintWithBrush = 0x00FA0089;  // Destination OR brush.
 

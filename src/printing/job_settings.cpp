@@ -30,7 +30,8 @@ void JobSettings::StartJob() {
     m_loaded = false;
     m_seenUnlocked = false;
     m_option = MarkKind::None;
-    m_list.reset();
+    m_watermarkList.list.reset();
+    m_trackingList.list.reset();
 }
 
 void JobSettings::ReadBlock(CApiDriverObject& driver) {
@@ -74,7 +75,7 @@ void JobSettings::AdaptToBegunSheet() {
 
 const SecurityWatermarkRecord* JobSettings::WatermarkToPrint(CApiDriverObject& driver) {
     if (m_watermark) return &*m_watermark;
-    CSecurityPkgLinkFromToReg& list = List(driver);
+    CSecurityPkgLinkFromToReg& list = List(m_watermarkList, driver);
     RequireWholeList(list.LoadWatermarks());
     if (m_block.watermarkIndex >= kBuiltInTextWatermarks) {
         const SecurityWatermarkRecord* const named =
@@ -114,7 +115,7 @@ bool JobSettings::FollowLock(CApiDriverObject& driver) {
 }
 
 bool JobSettings::LoadWatermark(CApiDriverObject& driver) {
-    CSecurityPkgLinkFromToReg& list = List(driver);
+    CSecurityPkgLinkFromToReg& list = List(m_watermarkList, driver);
     RequireWholeList(list.LoadWatermarks());
     bool changed = false;
     if (m_block.watermarkIndex < kBuiltInWatermarks) {
@@ -149,7 +150,7 @@ bool JobSettings::LoadTracking(CApiDriverObject& driver) {
 }
 
 const IDTrackingRecord* JobSettings::FindTracking(CApiDriverObject& driver) {
-    CSecurityPkgLinkFromToReg& list = List(driver);
+    CSecurityPkgLinkFromToReg& list = List(m_trackingList, driver);
     RequireWholeList(list.LoadIDRecords());
     return list.ChosenIDRecord(m_block);
 }
@@ -175,10 +176,10 @@ bool JobSettings::NotePageSelection() {
     return changed;
 }
 
-CSecurityPkgLinkFromToReg& JobSettings::List(CApiDriverObject& driver) {
+CSecurityPkgLinkFromToReg& JobSettings::List(KeptList& kept, CApiDriverObject& driver) {
     const PrivateDevMode settings = PrivateDevMode::Of(driver);
-    const std::pair host(&driver, settings.Address());
-    if (!m_list || host != m_listHost) m_list.emplace(settings, &m_block, driver);
-    m_listHost = host;
-    return *m_list;
+    if (!kept.list || kept.driver != &driver) kept.list.emplace(settings, &m_block, driver);
+    kept.driver = &driver;
+    kept.list->SetJob(settings);
+    return *kept.list;
 }

@@ -55,7 +55,11 @@ private:
     std::wstring BuiltInWatermarkName(CApiDriverObject& driver) const;
     bool NoteEntryName(std::wstring_view name);
     bool NotePageSelection();
-    CSecurityPkgLinkFromToReg& List(CApiDriverObject& driver);
+    struct KeptList {
+        std::optional<CSecurityPkgLinkFromToReg> list;
+        CApiDriverObject* driver = nullptr;
+    };
+    CSecurityPkgLinkFromToReg& List(KeptList& kept, CApiDriverObject& driver);
 
     SecurityPkgPluginData m_block;
     bool m_hasBlock = false;
@@ -73,7 +77,9 @@ private:
     std::string m_pageRange;
 
     std::unique_ptr<CResourceHandler> m_strings;
-    // One store serves all the loads of a job, as long as what it borrows stays in place.
-    std::optional<CSecurityPkgLinkFromToReg> m_list;
-    std::pair<CApiDriverObject*, void*> m_listHost;
+    // One store of each kind serves all the loads of a job, as long as its driver stays, even where the
+    // host moves its DEVMODE: a store that could not read a list in one place writes no list there again,
+    // which is also why each kind has its own.
+    KeptList m_watermarkList;
+    KeptList m_trackingList;
 };

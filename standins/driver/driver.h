@@ -102,7 +102,9 @@ public:
     void GetPageGeometry2(SIZE* physical, uint32_t orientation) override;
     void GetPageGeometry3(POINT* origin, uint32_t orientation) override;
     int16_t GetPageGeometry4(uint32_t orientation) override { return static_cast<int16_t>(orientation); }
-    void* GetPrivateDevMode() override { return FindPluginData(PrivateDevMode::kBlockId, 0); }
+    void* GetPrivateDevMode() override {
+        return movedPrivateDevMode ? movedPrivateDevMode : FindPluginData(PrivateDevMode::kBlockId, 0);
+    }
     void* GetCapabilities() override { return GetDeviceTableEntry(DeviceTable::Device, 0); }
     void* GetOutputRecord() override { return outputRecord.data(); }
     void* GetPaperRecord() override {
@@ -141,6 +143,8 @@ public:
     System system;
 
     DevMode devMode;
+    // Where the private part is instead, for a host that has moved it since the job began.
+    void* movedPrivateDevMode = nullptr;
     DevMode openedDevMode;  // As it was before the property sheet changed it.
     Bytes uiRecord = Bytes(6144);
     Bytes outputRecord = Bytes(32);

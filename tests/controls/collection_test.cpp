@@ -3,7 +3,9 @@
 
 #include "driver/property_sheet.h"
 #include "formats/text.h"
+#include "resource.h"
 #include "support/printer_test.h"
+#include "support/user.h"
 
 namespace {
 
@@ -268,6 +270,8 @@ TEST_F(Collection, AnOldBlockIsReadAsFarAsTheHostsBufferGoesAndConvertedWithWhat
         // The DEVMODE ends inside the block.
         {300, 204, kIntoTheRange, kIntoTheRange, CutAt(kChosen, kIntoTheRange)},
         {290, 204, kIntoTheName, kIntoTheName, WithFirstWatermark(CutAt(kChosen, kIntoTheName))},
+        // The host's buffer ends inside the header: nothing says what the block is.
+        {346, 204, 8, 204, kDefault},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "version " << c.version << ", size " << c.size << ", "
@@ -290,10 +294,13 @@ TEST_F(Collection, AnOldBlockThatCannotBeConvertedNowIsLeftForALaterValidation) 
         using Driver::Driver;
         DEVMODEW* GetDevMode() override { return nullptr; }
     } withoutDevMode(driver.name, driver.directory);
-    withoutDevMode.SetBlock(Versioned(kChosen, 290));
-    collection->ValidatePrivateData(&withoutDevMode);
-    ASSERT_TRUE(withoutDevMode.Block());
-    EXPECT_THAT(BytesOf(*withoutDevMode.Block()), ElementsAreArray(BytesOf(Versioned(kChosen, 290))));
+    // Nor can a block of any kind be read without the DEVMODE that bounds it.
+    for (const Block& stored : {Versioned(kChosen, 290), Versioned(kChosen, 283)}) {
+        withoutDevMode.SetBlock(stored);
+        collection->ValidatePrivateData(&withoutDevMode);
+        ASSERT_TRUE(withoutDevMode.Block());
+        EXPECT_THAT(BytesOf(*withoutDevMode.Block()), ElementsAreArray(BytesOf(stored)));
+    }
 
     // Without an installer the entry that it names in the old list cannot be reset.
     driver.SetBlock(Versioned(kChosen, 290));
@@ -305,6 +312,30 @@ TEST_F(Collection, AnOldBlockThatCannotBeConvertedNowIsLeftForALaterValidation) 
     ExpectValidated(WithFirstWatermark(kChosen));
 }
 
+// The host failed once while the strings were made, and the page works.
+TEST_F(Collection, AChoiceAppliedOverAnOldBlockOutlivesTheNextValidation) {
+    struct FailingOnce : standin::Driver {
+        using Driver::Driver;
+        CApiModuleInstaller* GetInstaller() override {
+            if (std::exchange(failing, false)) throw std::bad_alloc();
+            return Driver::GetInstaller();
+        }
+        bool failing = true;
+    } host(driver.name, driver.directory);
+    host.SetBlock(Versioned(kChosen, 290));
+    {
+        standin::PropertySheet sheet(host, plugin);
+        ASSERT_EQ(host.Block()->header.version, 290U);
+        sheet.Open();
+        Choose(sheet.PageWindow(), IDC_PAGE_WATERMARKS, L"Copy");
+        ASSERT_TRUE(sheet.Ok());
+    }
+    collection->ValidatePrivateData(&host);
+    ASSERT_TRUE(host.Block());
+    EXPECT_EQ(host.Block()->header.version, Block::kVersion);
+    EXPECT_EQ(FieldText(host.Block()->entryName), L"Copy");
+}
+
 TEST_F(Collection, TheHostsBlockStaysUntilItsReplacementIsReady) {
     // The strings are made once, for the first block that needs them.
     const struct {
@@ -312,13 +343,14 @@ TEST_F(Collection, TheHostsBlockStaysUntilItsReplacementIsReady) {
         uint32_t size;
         const char* calls;
     } cases[] = {
-        {346, 204, "Find"},
+        {346, 204, "Find GetDevMode GetDevModeSize"},
         {300, 204, "Find GetDevMode GetDevModeSize FindIn FindIn FindIn Delete Add Find"},
         {290, 204,
          "Find GetDevMode GetDevModeSize FindIn FindIn GetDirectory GetInstaller Format GetUIRecord "
          "GetPlatform FindIn Delete Add Find"},
         {283, 204,
-         "Find Delete GetUIRecord GetDirectory GetInstaller Format GetPlatform GetUILanguage Add Find"},
+         "Find GetDevMode GetDevModeSize Delete GetUIRecord GetDirectory GetInstaller Format GetPlatform "
+         "GetUILanguage Add Find"},
         {std::nullopt, 204,
          "Find GetUIRecord GetDirectory GetInstaller Format GetPlatform GetUILanguage Add Find"},
         // Converted with its old size, and then replaced after all.

@@ -131,6 +131,24 @@ TEST_F(PageEntryDialogs, NewTrackingEntryComesBackUntilItsNameIsAccepted) {
     EXPECT_EQ(driver.Block()->idTrackingIndex, 3u);  // A built-in entry's would win over the name.
 }
 
+// The replaced entry goes only once the new one has its place, and the list is written at once.
+TEST_F(PageEntryDialogs, ReplacingATrackingEntryWhenMemoryRunsOutKeepsTheOldOne) {
+    StoreID(L"A");
+    StoreID(L"B");
+    SetChoice(L"Sample 2", 1, MarkKind::IDTracking);
+    Open();
+    messages.Expect(L"Do you want to replace", IDOK);
+    {
+        const auto refused = REDIRECT_IMPORT({plugin.Module()}, malloc, [](size_t size) {
+            return size == sizeof(SecPkgListNode) ? nullptr : malloc(size);
+        });
+        WithDialogs([&] { Click(page, IDC_PAGE_NEW); }, {Rename(L"Undefined", L"A"), Cancel});
+    }
+    EXPECT_THAT(StoredIDNames(), ElementsAre(L"A", L"B"));
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_EQ(AppliedName(), L"Sample 2");
+}
+
 TEST_F(PageEntryDialogs, KeysOnNewOpenTheTrackingDialogAsAClickDoes) {
     SetChoice(L"Sample 2", 1, MarkKind::IDTracking);
     Open();

@@ -471,6 +471,22 @@ TEST_F(PageList, AListThatCouldNotBeReadIsWrittenByNoPathOfThePageOrAJob) {
     }
 }
 
+// Apply cannot store them, so what the user has made stays on show, and goes when the page does.
+TEST_F(PageList, EditsToAListThatCouldNotBeReadStayOnShowAfterAVisitToAnotherPage) {
+    Store(L"Ours");
+    {
+        const auto growing = GrowOnce({{driver.shared, ::StoredList<SecurityWatermarkRecord>::kNames.data}});
+        Open();
+    }
+    Click(page, IDC_PAGE_NEW);
+    SaveAs(L"Mine");
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_TRUE(sheet->Page().OnKillActive(0));
+    sheet->Page().OnSetActive(0);
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).at(1), L"Mine");
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Ours"));
+}
+
 // The page adds from its window procedure, which no exception may leave.
 TEST_F(PageList, NewAddsNothingWhenMemoryRunsOut) {
     Open();

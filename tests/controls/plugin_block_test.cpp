@@ -38,7 +38,7 @@ TEST_F(PageCopy, WithoutABlockStartsFromNothingChosen) {
     EXPECT_FALSE(LoadPluginBlock(driver, &driver.system));
 }
 
-TEST_F(PageCopy, AChosenMarkGetsANewBlockInPlaceOfAMissingOrShortOne) {
+TEST_F(PageCopy, AChosenMarkGetsANewBlockInPlaceOfAMissingShortOrOldOne) {
     StorePluginBlock(driver, {});
     EXPECT_FALSE(driver.Block());
     StorePluginBlock(driver, kChosen);
@@ -50,6 +50,16 @@ TEST_F(PageCopy, AChosenMarkGetsANewBlockInPlaceOfAMissingOrShortOne) {
     driver.devMode.Delete(SecurityPkgPluginData::kId);
     driver.AddPluginData(&shortBlock);
     EXPECT_FALSE(LoadPluginBlock(driver, nullptr));
+    StorePluginBlock(driver, kChosen);
+    EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(kChosen)));
+
+    // One that the collection has yet to convert names an entry of the old list.
+    SecurityPkgPluginData old = kChosen;
+    old.header.version = 290;
+    driver.SetBlock(old);
+    EXPECT_FALSE(LoadPluginBlock(driver, nullptr));
+    StorePluginBlock(driver, {});
+    EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(old)));
     StorePluginBlock(driver, kChosen);
     EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(kChosen)));
 }

@@ -150,6 +150,17 @@ TEST_F(WatermarkImages, EditingFollowsTheNameThatTheEditorSavesUnder) {
     });
 }
 
+// Like the other image commands, an edit counts as a change whatever the editor does.
+TEST_F(WatermarkImages, AnEditThatTheEditorRefusesStillCountsAsAChange) {
+    Edit([&](HWND dialog) {
+        const auto editor = UseEditor([](IEProcessParam* request) { request->result = 1; });
+        Command(dialog, IDC_WMARK_EDIT_IMAGE);
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_IMAGE_PATH), image);
+    });
+    EXPECT_EQ(record.imagePath, image);
+    EXPECT_TRUE(TakeChangeNotice());
+}
+
 TEST_F(WatermarkImages, TheTypeDecidesTheControlsAndOverprint) {
     Edit([](HWND dialog) {
         Command(dialog, IDC_WMARK_TYPE_TEXT);

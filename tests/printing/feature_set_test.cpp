@@ -127,6 +127,57 @@ TEST_F(FeatureSet, APositionPastAShortListPrintsItsBuiltInMarkAndNotAnEarlierJob
     EXPECT_STREQ(library.calls.back().record.pattern.lines[0], L"Copy");
 }
 
+// A job that could not read its tracking entries still keeps the user's watermarks in line with the image
+// editor's list, which drops the record of an image that it no longer has.
+TEST_F(FeatureSet, ATrackingListThatCouldNotBeReadLeavesTheWatermarksToBeWritten) {
+    Choose(MarkKind::IDTracking);
+    SecurityWatermarkRecord gone = watermark;
+    SetFieldText(gone.name, L"Gone");
+    gone.type = WatermarkType::Image;
+    gone.predefined = 1;
+    SetFieldText(gone.imagePath, L"gone.qie");
+    WriteRecords(driver, {}, std::vector{watermark, gone});
+    const std::wstring_view images = L"new.qie";
+    driver.shared.Set("QIEData", REG_BINARY, images.data(), images.size() * sizeof(wchar_t));
+    {
+        const auto growing = GrowOnce({{driver.user, StoredList<IDTrackingRecord>::kNames.data}});
+        StartJob();
+    }
+    driver.Block()->option = MarkKind::Watermark;
+    Reload();
+    const auto stored = ReadUserRecords<SecurityWatermarkRecord>(driver).records;
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(FieldText(stored[0].name), L"Mine");
+}
+
+// The host may hand over its DEVMODE in another place from one sheet to the next: the job's list is still
+// the one that could not be read, and stays unwritten when the editor's list gains an image.
+TEST_F(FeatureSet, AListThatCouldNotBeReadStaysUnwrittenWhenTheHostMovesItsDevMode) {
+    Choose(MarkKind::Watermark);
+    SecurityWatermarkRecord gone = watermark;
+    SetFieldText(gone.name, L"Gone");
+    gone.type = WatermarkType::Image;
+    gone.predefined = 1;
+    SetFieldText(gone.imagePath, L"gone.qie");
+    WriteRecords(driver, {}, std::vector{watermark, gone});
+    const Bytes before = driver.user.Get(StoredList<SecurityWatermarkRecord>::kNames.data);
+    const auto listImages = [&](std::wstring_view images) {
+        driver.shared.Set("QIEData", REG_BINARY, images.data(), images.size() * sizeof(wchar_t));
+    };
+    listImages(L"new.qie");
+    {
+        const auto growing = GrowOnce({{driver.user, StoredList<SecurityWatermarkRecord>::kNames.data}});
+        StartJob();
+    }
+    const auto* const settings = static_cast<const uint8_t*>(driver.GetPrivateDevMode());
+    Bytes moved(settings, settings + static_cast<const PluginDataHeader*>(driver.GetPrivateDevMode())->size);
+    driver.movedPrivateDevMode = moved.data();
+    listImages(L"new.qie,newer.qie");
+    Reload();
+    driver.movedPrivateDevMode = nullptr;
+    EXPECT_EQ(driver.user.Get(StoredList<SecurityWatermarkRecord>::kNames.data), before);
+}
+
 TEST_F(FeatureSet, EnumeratesTheFontsOnceAJob) {
     int enumerations = 0;
     const auto fake = FAKE(EnumFontFamiliesExA, [&](auto...) { return ++enumerations; });
