@@ -202,11 +202,16 @@ void ApiCtrlSetSecurityPkg::OnGuardClick() {
         watermark.pattern = Pattern::Guard;
         watermark.shading = Shading::Normal;
         watermark.overprint = true;
+        m_pEditSettings->Take(FieldId::Shading);
     } else {
         watermark.pattern = kDefaultPattern;
         watermark.overprint =
             watermark.chosenOverprint || watermark.type == WatermarkType::Image || IsOverprintForced();
     }
+    // What the box sets is the user's, even where a repair showed it already: a guard pattern that a
+    // device forced into overprint keeps its overprint on a printer that does not force it.
+    constexpr FieldId kSet[] = {FieldId::Pattern, FieldId::Overprint};
+    m_pEditSettings->Take(kSet);
     ShowBackground();
     MarkChanged();
 }

@@ -80,10 +80,12 @@ bool ApiCtrlSetSecurityPkg::OnApply() {
         // Without the driver the edits could be neither saved nor applied.
         if (!HostDriver()) return false;
         if (AskToSave(MB_YESNO) != IDYES) return true;
-        // A refused name leaves the entry in the list under the name it had. Where the user kept the other
-        // entry of that name, the sheet stays open for another: after a refused name the edits are outside
-        // the list until a save puts them there, and going on would drop them.
-        if (SaveWatermark() == SaveResult::Cancelled) return false;
+        // A refused name leaves the entry in the list under the name it had, and so does keeping the other
+        // entry of the typed name. After a name refused before, though, the edits are outside the list until
+        // a save puts them there: going on would drop them, so the sheet stays open for another name.
+        if (SaveWatermark() == SaveResult::Cancelled && m_pEditSettings == m_watermarks->HeadNode()) {
+            return false;
+        }
         if (std::exchange(m_bRefocusName, false)) FocusControl(Window(), IDC_PAGE_NAME);
     }
     if (!HostDriver()) return true;

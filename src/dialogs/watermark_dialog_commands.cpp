@@ -89,6 +89,8 @@ void CSecurityWmarkPropertiesDlg::OnLineKindChange(size_t line) {
     const auto kind = static_cast<InfoItemKind>(item->value);
     if (std::exchange(Watermark().lineKinds[line], kind) != kind) {
         m_lineValues.ShowLineValue(Lines(), kLines[line].edit, kind);
+        // The line prints what it shows now, even the empty text that a line of no kind showed for one.
+        m_context.working.Take(kLineTextFields[line]);
     }
     ShowChange();
 }

@@ -64,12 +64,13 @@ void CSecurityWmarkPropertiesDlg::FillLineTypeCombos() {
         if (!combo.Fill(m_context.lineTypes)) return;
         if (dropWidth) combo.SetDroppedWidth(dropWidth);
     }
-    // A line that is not the user's text takes the value of its kind; one of no kind only shows none.
+    // A line that is not the user's text takes the value of its kind; one of no kind only shows none. A kind
+    // that the list does not offer has no value, and its line shows its own text.
     for (size_t line = 0; line < kWatermarkLines; ++line) {
         const InfoItemKind kind = Watermark().lineKinds[line];
         if (HasLineValue(kind)) {
             SetFieldText(Watermark().lineTexts[line], m_lineValues.ValueOf(Lines(), kind));
-        } else if (kind != InfoItemKind::UserText) {
+        } else if (kind == InfoItemKind::None) {
             m_context.working.Repair(kLineTextFields[line], std::wstring_view());
         }
     }

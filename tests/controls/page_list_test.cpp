@@ -209,7 +209,24 @@ TEST_F(PageList, ApplyWritesUnsavedEditsOnlyOnYes) {
 
 // A refused name leaves the new entry under the name that New gave it, and Apply goes on. Keeping the other
 // entry of the typed name keeps the sheet open: what was typed after the refusal is in no entry yet.
-TEST_F(PageList, ApplyStopsOnlyWhenTheUserKeepsTheOtherEntryOfTheName) {
+// Keeping the other entry of the typed name leaves the edits in the list under the entry's own name, and
+// Apply goes on with them.
+TEST_F(PageList, KeepingTheOtherEntryOfTheNameAppliesTheEditsUnderTheirOwnName) {
+    Store(L"Taken");
+    Open();
+    Click(page, IDC_PAGE_NEW);
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"First try");
+    Type(page, IDC_PAGE_NAME, L"Taken");
+    messages.Expect(kSaveQuestion, IDYES);
+    messages.Expect(L"Do you want to replace", IDCANCEL);
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_EQ(AppliedName(), L"Undefined_01");
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken", L"Undefined_01"));
+    EXPECT_EQ(PrintedText(), L"First try");
+}
+
+// After a refused name the edits are outside the list, and only a save puts them there.
+TEST_F(PageList, ApplyStopsWhereKeepingTheOtherEntryWouldDropTheEdits) {
     Store(L"Taken");
     Open();
     Click(page, IDC_PAGE_NEW);
@@ -289,6 +306,17 @@ TEST_F(PageList, BlankInputIsRefused) {
     EXPECT_FALSE(sheet->Apply());
     Pump();
     EXPECT_EQ(Focused(), IDC_PAGE_SAVE);
+
+    // A page that is set up again starts afresh.
+    SetDlgItemTextW(page, IDC_PAGE_NAME, L"Mine");
+    Choose(page, IDC_PAGE_LINE_KIND_1, L"[None]");
+    messages.Expect(L"at least one option");
+    EXPECT_FALSE(sheet->Apply());
+    sheet->Page().Show(sheet->Window());
+    Pick(L"Mine");
+    FocusControl(page, IDC_PAGE_NAME);
+    Pump();
+    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
 }
 
 TEST_F(PageList, BuiltInNameIsRefused) {

@@ -67,6 +67,21 @@ TEST_P(PageRepairs, StoredEntryKeepsEveryFieldThatTheUserDidNotChange) {
     ExpectStored(edited);
 }
 
+// The guard box sets overprint, which the device already forced on: that is still the user's setting, and
+// another printer prints the guard pattern over the page too.
+TEST_F(PageRepairs, TheGuardBoxStoresTheOverprintThatItSetsWhereTheDeviceForcedItAlready) {
+    driver.Device().ForcesOverprint().Set(true);
+    Store(L"Mine", [](auto& record) { record.overprint = record.chosenOverprint = 0; });
+    Open(L"Copy");
+    Pick(L"Mine");
+    Click(page, IDC_PAGE_GUARD);
+    messages.Expect(kSaveQuestion, IDYES);
+    EXPECT_TRUE(sheet->Ok());
+    const SecurityWatermarkRecord stored = StoredBytes();
+    EXPECT_EQ(stored.pattern, Pattern::Guard);
+    EXPECT_EQ(stored.overprint, 1);
+}
+
 const RepairCase kRepairs[] = {
     {"the custom tile without its file", [](auto& record) { record.pattern = Pattern::Custom; }},
     {"a solid fill where the driver offers none", [](auto& record) { record.pattern = Pattern::Solid; }},

@@ -540,3 +540,28 @@ TEST_F(WatermarkDialog, EveryLanguagesTextsFit) {
 }
 
 }  // namespace
+
+// A line of no kind shows no text. Made the user's own and left so, it prints none.
+TEST_F(WatermarkDialog, ALineOfNoKindMadeTheUsersTextKeepsTheEmptyTextThatItShowed) {
+    record.lineKinds[2] = InfoItemKind::None;
+    SetFieldText(record.lineTexts[2], L"Unprinted");
+    entry.Keep(record);
+    Edit([](HWND dialog) {
+        Choose(dialog, IDC_WMARK_LINE3_KIND, L"User-defined");
+        EXPECT_EQ(TextOf(dialog, IDC_WMARK_LINE3_TEXT), L"");
+    });
+    const SecurityWatermarkRecord stored = entry.StoredWatermark();
+    EXPECT_EQ(stored.lineKinds[2], InfoItemKind::UserText);
+    EXPECT_EQ(FieldText(stored.lineTexts[2]), L"");
+}
+
+// A kind that the list lacks has no value to show, so its line shows its own text, and keeps it.
+TEST_F(WatermarkDialog, ALineOfAKindThatTheListLacksShowsItsOwnText) {
+    record.lineKinds[2] = static_cast<InfoItemKind>(11);
+    SetFieldText(record.lineTexts[2], L"Stored");
+    entry.Keep(record);
+    const SecurityWatermarkRecord expected = record;
+    Edit([](HWND dialog) { EXPECT_EQ(TextOf(dialog, IDC_WMARK_LINE3_TEXT), L"Stored"); });
+    const SecurityWatermarkRecord stored = entry.StoredWatermark();
+    EXPECT_THAT(BytesOf(stored), ElementsAreArray(BytesOf(expected)));
+}

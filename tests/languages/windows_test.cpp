@@ -1,5 +1,7 @@
 // Leaves a picture of every window in every language, and fails for a text that does not fit.
 // It needs fonts for all scripts, which scripts/languages provides.
+#include <algorithm>
+
 #include "dialogs/calibration_dialog.h"
 #include "dialogs/dialog_test.h"
 #include "dialogs/id_tracking_dialog.h"
@@ -40,8 +42,28 @@ constexpr Translation kTranslations[] = {
 };
 // clang-format on
 
-// The English wording is fixed, and Noto runs wider than Segoe UI.
-constexpr char kTolerated[] = "\"Computer name\" needs 85 pixels and has 84";
+// What a window may show of a text, and why. Each misfit is known by its window, its start and its end.
+constexpr struct {
+    const char* window;  // Empty for every window.
+    const char* start;
+    const char* end;
+} kTolerated[] = {
+    // The English wording is fixed, and Noto runs wider than Segoe UI.
+    {"", "", "\"Computer name\" needs 85 pixels and has 84"},
+    // The mirrored watermark dialog's texts start at the left of their boxes, and two boxes reach into their
+    // neighbours': the contrast label 13 units into its value's, and the footer box 3 units into the footer
+    // position's, out of which Arabic moves it.
+    {"arabic-watermark", "control 2538: ", " runs 20 pixels into control 2544"},
+    {"hebrew-watermark", "control 2538: ", " runs 20 pixels into control 2544"},
+    {"hebrew-watermark", "control 2534: ", " runs 4 pixels into control 2535"},
+};
+
+bool IsTolerated(const std::string& window, const std::string& misfit) {
+    return std::ranges::any_of(kTolerated, [&](const auto& tolerated) {
+        return (!*tolerated.window || window == tolerated.window) && misfit.starts_with(tolerated.start) &&
+               misfit.ends_with(tolerated.end);
+    });
+}
 
 // As on a Windows of that language, whose title bars can show its script.
 void UseTitleFace(const std::wstring& face) {
@@ -63,7 +85,7 @@ protected:
         const std::string title = GetParam().name + ('-' + name);
         SaveScreenshot(standin::Picture::Of(GetAncestor(dialog, GA_ROOT)), {title.begin(), title.end()});
         for (const std::string& misfit : FindMisfits(dialog)) {
-            if (!misfit.ends_with(kTolerated)) ADD_FAILURE() << title << ", " << misfit;
+            if (!IsTolerated(title, misfit)) ADD_FAILURE() << title << ", " << misfit;
         }
     }
 
