@@ -53,9 +53,12 @@ void DeleteBlock(CApiDriverObject& driver) {
     if (driver.FindPluginData(Block::kId, 0)) driver.DeletePluginData(Block::kId, 0);
 }
 
+// What the DEVMODE's own fields say it spans, which its buffer need not.
+size_t ClaimedSize(const DEVMODEW& devMode) { return size_t{devMode.dmSize} + devMode.dmDriverExtra; }
+
 BlockBytes FindRoomIn(CApiDriverObject& driver, DEVMODEW& devMode) {
     return PluginBlockRoom(driver.FindPluginDataInBuffer(&devMode, Block::kId), &devMode,
-                           size_t{devMode.dmSize} + devMode.dmDriverExtra);
+                           ClaimedSize(devMode));
 }
 
 uint16_t VersionOf(const PluginDataHeader& header) { return static_cast<uint16_t>(header.version); }
@@ -89,7 +92,7 @@ BlockState StateOfPluginBlock(ByteView bytes) {
 }
 
 Bytes CopyDevMode(const DEVMODEW& devMode, size_t size, const void* block) {
-    const size_t claimed = size_t{devMode.dmSize} + devMode.dmDriverExtra;
+    const size_t claimed = ClaimedSize(devMode);
     const size_t offset = reinterpret_cast<uintptr_t>(block) - reinterpret_cast<uintptr_t>(&devMode);
     const bool inside = block && offset <= size && size - offset >= kHeaderSize;
     const size_t blockEnd = inside ? offset + sizeof(Block) : 0;
