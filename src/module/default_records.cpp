@@ -69,11 +69,12 @@ std::wstring_view DisplayName(std::wstring_view file) {
     return CutText(isEditorImage ? file.substr(0, dot) : file, kNameSize - 1);
 }
 
-}  // namespace
-
+// The language of the string table's texts, or without one the printer's.
 LANGID TextLanguage(CApiDriverObject& driver, CResourceHandler* strings) {
     return strings ? strings->Language() : UiLanguage(driver);
 }
+
+}  // namespace
 
 std::string DefaultFace(CApiDriverObject& driver, CResourceHandler* strings, const char* western) {
     const LANGID language = TextLanguage(driver, strings);
