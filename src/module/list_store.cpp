@@ -1,7 +1,5 @@
 #include "module/list_store.h"
 
-#include <cstring>
-
 #include "base/debug.h"
 #include "base/files.h"
 #include "base/fonts.h"
