@@ -1,4 +1,5 @@
-// One watermark or ID-tracking entry, with the printer it is for and the texts of that printer's language.
+// One watermark or ID-tracking entry as it is shown and as it is to be stored, with the printer it is for
+// and the texts of that printer's language.
 #pragma once
 
 #include <memory>
