@@ -428,9 +428,6 @@ TEST_F(PageList, AListThatCouldNotBeReadIsWrittenByNoPathOfThePageOrAJob) {
         SetFieldText(record.name, name);
         return record;
     };
-    const auto listImages = [&](std::wstring_view images) {
-        driver.shared.Set("QIEData", REG_BINARY, images.data(), images.size() * sizeof(wchar_t));
-    };
     for (const auto& [list, values, names] : cases) {
         const auto builtIn = MakeDefaultWatermarks(driver, strings.get());
         std::vector<SecurityWatermarkRecord> shared(builtIn.begin(), builtIn.end());
@@ -440,7 +437,7 @@ TEST_F(PageList, AListThatCouldNotBeReadIsWrittenByNoPathOfThePageOrAJob) {
         std::vector<IDTrackingRecord> sharedTracking(builtInTracking.begin(), builtInTracking.end());
         sharedTracking.push_back(tracking(L"Ours"));
         WriteRecords(driver, sharedTracking, std::vector{tracking(L"Mine")});
-        listImages(L"new.qie");
+        ListImages(L"new.qie");
         const Bytes before = values.Get(names.data);
         const DWORD countBefore = values.GetDword(names.count);
 
@@ -459,7 +456,7 @@ TEST_F(PageList, AListThatCouldNotBeReadIsWrittenByNoPathOfThePageOrAJob) {
 
         // A job reads the list once more, and saves its watermarks for another new image.
         SetChoice(L"Ours", kBuiltInWatermarks);
-        listImages(L"new.qie,newer.qie");
+        ListImages(L"new.qie,newer.qie");
         {
             const auto growing = GrowOnce({{values, names.data}});
             standin::Job job(driver);

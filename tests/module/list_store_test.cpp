@@ -75,10 +75,6 @@ protected:
         return stored.records.empty() ? L"" : std::wstring(FieldText(stored.records.back().name));
     }
 
-    void ListImages(std::wstring_view list) {
-        driver.shared.Set("QIEData", REG_BINARY, list.data(), list.size() * sizeof(wchar_t));
-    }
-
     Names NamesFrom(size_t first) const {
         Names names;
         for (size_t i = first; i < store.Count(); ++i) names.emplace_back(store.GetAt(i)->Name());
@@ -123,22 +119,17 @@ TEST_F(ListStore, TheBuiltInWatermarksHaveAFaceWithTheGlyphsOfTheirTexts) {
             return wanted->lfCharSet == SHIFTJIS_CHARSET ? found(wanted, nullptr, 0, data) : 1;
         });
     const struct {
-        uint8_t fixedSwitch;
-        LANGID fixed, host, windows;
+        Languages languages;
         const char* face;
     } cases[] = {
-        {2, kEnglishUnitedStates, kEnglishUnitedStates, kJapanese, "MS PGothic"},
-        {0, 0, kEnglishUnitedStates, kJapanese, "MS PGothic"},
-        {0, 0, kJapanese, kEnglishUnitedStates, "Arial"},
-        {1, kJapanese, kEnglishUnitedStates, kEnglishUnitedStates, "MS PGothic"},
+        {{2, kEnglishUnitedStates, kEnglishUnitedStates, kJapanese}, "MS PGothic"},
+        {{0, 0, kEnglishUnitedStates, kJapanese}, "MS PGothic"},
+        {{0, 0, kJapanese, kEnglishUnitedStates}, "Arial"},
+        {{1, kJapanese, kEnglishUnitedStates, kEnglishUnitedStates}, "MS PGothic"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "switch " << int{c.fixedSwitch} << ", fixed " << c.fixed
-                                        << ", host " << c.host << ", Windows " << c.windows);
-        UseLanguage(c.windows);
-        driver.language = c.host;
-        driver.UI().FixedLanguageSwitch().Set(c.fixedSwitch);
-        driver.UI().FixedLanguage().Set(c.fixed);
+        SCOPED_TRACE(c.languages);
+        UseLanguages(c.languages);
         CSecurityPkgLinkFromToReg fresh{driver.Settings(), &block, driver};
         ASSERT_TRUE(fresh.LoadWatermarks());
         const SecurityWatermarkRecord& first = fresh.GetAt(0)->Watermark();

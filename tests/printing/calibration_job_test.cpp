@@ -169,22 +169,17 @@ TEST_F(CalibrationJob, TheSamplesFaceHasTheGlyphsOfItsTexts) {
         face = asked.pattern.calibrationTexts->face;
     };
     const struct {
-        uint8_t fixedSwitch;
-        LANGID fixed, host, windows;
+        Languages languages;
         bool japanese;
     } cases[] = {
-        {2, kEnglishUnitedStates, kEnglishUnitedStates, kJapanese, true},
-        {0, 0, kEnglishUnitedStates, kJapanese, true},
-        {0, 0, kJapanese, kEnglishUnitedStates, false},
-        {1, kJapanese, kEnglishUnitedStates, kEnglishUnitedStates, true},
+        {{2, kEnglishUnitedStates, kEnglishUnitedStates, kJapanese}, true},
+        {{0, 0, kEnglishUnitedStates, kJapanese}, true},
+        {{0, 0, kJapanese, kEnglishUnitedStates}, false},
+        {{1, kJapanese, kEnglishUnitedStates, kEnglishUnitedStates}, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "switch " << int{c.fixedSwitch} << ", fixed " << c.fixed
-                                        << ", host " << c.host << ", Windows " << c.windows);
-        UseLanguage(c.windows);
-        driver.language = c.host;
-        driver.UI().FixedLanguageSwitch().Set(c.fixedSwitch);
-        driver.UI().FixedLanguage().Set(c.fixed);
+        SCOPED_TRACE(c.languages);
+        UseLanguages(c.languages);
         ASSERT_TRUE(Print());
         ASSERT_FALSE(title.empty());
         EXPECT_EQ(std::ranges::all_of(title, [](wchar_t letter) { return letter > 0x3000; }), c.japanese)

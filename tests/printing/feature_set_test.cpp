@@ -137,8 +137,7 @@ TEST_F(FeatureSet, ATrackingListThatCouldNotBeReadLeavesTheWatermarksToBeWritten
     gone.predefined = 1;
     SetFieldText(gone.imagePath, L"gone.qie");
     WriteRecords(driver, {}, std::vector{watermark, gone});
-    const std::wstring_view images = L"new.qie";
-    driver.shared.Set("QIEData", REG_BINARY, images.data(), images.size() * sizeof(wchar_t));
+    ListImages(L"new.qie");
     {
         const auto growing = GrowOnce({{driver.user, StoredList<IDTrackingRecord>::kNames.data}});
         StartJob();
@@ -161,10 +160,7 @@ TEST_F(FeatureSet, AListThatCouldNotBeReadStaysUnwrittenWhenTheHostMovesItsDevMo
     SetFieldText(gone.imagePath, L"gone.qie");
     WriteRecords(driver, {}, std::vector{watermark, gone});
     const Bytes before = driver.user.Get(StoredList<SecurityWatermarkRecord>::kNames.data);
-    const auto listImages = [&](std::wstring_view images) {
-        driver.shared.Set("QIEData", REG_BINARY, images.data(), images.size() * sizeof(wchar_t));
-    };
-    listImages(L"new.qie");
+    ListImages(L"new.qie");
     {
         const auto growing = GrowOnce({{driver.user, StoredList<SecurityWatermarkRecord>::kNames.data}});
         StartJob();
@@ -172,7 +168,7 @@ TEST_F(FeatureSet, AListThatCouldNotBeReadStaysUnwrittenWhenTheHostMovesItsDevMo
     const auto* const settings = static_cast<const uint8_t*>(driver.GetPrivateDevMode());
     Bytes moved(settings, settings + static_cast<const PluginDataHeader*>(driver.GetPrivateDevMode())->size);
     driver.movedPrivateDevMode = moved.data();
-    listImages(L"new.qie,newer.qie");
+    ListImages(L"new.qie,newer.qie");
     Reload();
     driver.movedPrivateDevMode = nullptr;
     EXPECT_EQ(driver.user.Get(StoredList<SecurityWatermarkRecord>::kNames.data), before);

@@ -92,6 +92,22 @@ void PrinterTest::UseLanguage(LANGID language) {
     m_language.emplace(standin::PretendUserLanguage(Modules(), language));
 }
 
+void PrinterTest::UseLanguages(const Languages& languages) {
+    UseLanguage(languages.windows);
+    driver.language = languages.host;
+    driver.UI().FixedLanguageSwitch().Set(languages.fixedSwitch);
+    driver.UI().FixedLanguage().Set(languages.fixed);
+}
+
+void PrinterTest::ListImages(std::wstring_view list) {
+    driver.shared.Set("QIEData", REG_BINARY, list.data(), list.size() * sizeof(wchar_t));
+}
+
+std::ostream& operator<<(std::ostream& out, const Languages& languages) {
+    return out << "switch " << int{languages.fixedSwitch} << ", fixed " << languages.fixed << ", host "
+               << languages.host << ", Windows " << languages.windows;
+}
+
 void SaveScreenshot(const standin::Picture& picture, const std::wstring& name) {
     const fs::path directory = DirectoryFromEnvironment(L"SECPKG_SCREENSHOT_DIR");
     fs::create_directories(directory);

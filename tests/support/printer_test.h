@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <ostream>
 
 #include "driver/driver.h"
 #include "driver/import_redirect.h"
@@ -63,6 +64,14 @@ private:
     standin::ImportRedirect m_ansi;
 };
 
+// Every language that decides which table the module's texts come from: the printer's fixed one and its
+// switch, the host's, and the user's in Windows.
+struct Languages {
+    uint8_t fixedSwitch;
+    LANGID fixed, host, windows;
+};
+std::ostream& operator<<(std::ostream& out, const Languages& languages);
+
 struct StoredValueName {
     std::reference_wrapper<const standin::ValueStore> store;
     const char* name;
@@ -81,6 +90,10 @@ protected:
 
     // The language of both the host and the user's Windows.
     void UseLanguage(LANGID language);
+    void UseLanguages(const Languages& languages);
+
+    // The editor's list of its images as it stores it: names apart by commas, with no terminator.
+    void ListImages(std::wstring_view list);
 
     DriverFolder folder;
     standin::Driver driver{L"Test Printer " + std::to_wstring(GetTickCount64()), folder.Directory()};
