@@ -41,7 +41,8 @@ void CCtrlSetColnSecurityPkg::ValidatePrivateData(CApiDriverObject* driver) try 
     const ByteView room = PluginBlockRoom(m_block, devMode, devModeSize);
     BlockState state = room.empty() ? BlockState::Foreign : StateOfPluginBlock(room);
     if (state == BlockState::Old) {
-        const std::optional<BlockState> converted = ReplaceWithConverted(*driver, *devMode, devModeSize);
+        const std::optional<BlockState> converted =
+            ReplaceWithConverted(*driver, *devMode, devModeSize, room);
         if (!converted) return;
         state = *converted;
     }
@@ -81,8 +82,8 @@ bool CCtrlSetColnSecurityPkg::ConvertBlock(CApiDriverObject& driver, DEVMODEW& s
 // another size is then replaced after all.
 std::optional<BlockState> CCtrlSetColnSecurityPkg::ReplaceWithConverted(CApiDriverObject& driver,
                                                                         const DEVMODEW& devMode,
-                                                                        size_t devModeSize) {
-    Bytes copy = CopyDevMode(devMode, devModeSize, m_block);
+                                                                        size_t devModeSize, ByteView room) {
+    Bytes copy = CopyDevMode(devMode, devModeSize, room);
     DEVMODEW& scratch = *reinterpret_cast<DEVMODEW*>(copy.data());
     if (!ConvertBlock(driver, scratch, scratch)) return std::nullopt;
     const ByteView converted = UpToDateBlockIn(driver, copy);

@@ -91,11 +91,10 @@ BlockState StateOfPluginBlock(ByteView bytes) {
     return current ? BlockState::Current : BlockState::Foreign;
 }
 
-Bytes CopyDevMode(const DEVMODEW& devMode, size_t size, const void* block) {
+Bytes CopyDevMode(const DEVMODEW& devMode, size_t size, ByteView room) {
     const size_t claimed = ClaimedSize(devMode);
-    const size_t offset = reinterpret_cast<uintptr_t>(block) - reinterpret_cast<uintptr_t>(&devMode);
-    const bool inside = block && offset <= size && size - offset >= kHeaderSize;
-    const size_t blockEnd = inside ? offset + sizeof(Block) : 0;
+    const size_t offset = reinterpret_cast<uintptr_t>(room.data()) - reinterpret_cast<uintptr_t>(&devMode);
+    const size_t blockEnd = room.empty() ? 0 : offset + sizeof(Block);
 
     Bytes copy(std::max({size, sizeof devMode, claimed, blockEnd}));
     std::memcpy(copy.data(), &devMode, size);

@@ -16,11 +16,12 @@ enum class BlockState { Missing, Current, Old, Foreign };
 // Of the block that starts `bytes`, none when they are empty. One whose header they cut short is foreign.
 BlockState StateOfPluginBlock(ByteView bytes);
 
-// A copy of the host's DEVMODE, `size` bytes as the host has them, to convert the block at `block` in. It
+// A copy of the host's DEVMODE, `size` bytes as the host has them, to convert the block in, whose room in
+// the host's buffer `room` is (as the host's block reader finds it). It
 // has room for all that the DEVMODE's own sizes claim, so nothing that walks its blocks leaves it; what the
 // host's buffer lacks of that is zeros. Where those sizes end inside a block of today's, the copy claims
 // the whole block, so that a block cut short is converted with the missing tail zeroed.
-Bytes CopyDevMode(const DEVMODEW& devMode, size_t size, const void* block);
+Bytes CopyDevMode(const DEVMODEW& devMode, size_t size, ByteView room);
 
 // The block in such a copy, marked with today's version. Empty where its size field passes the copy's end,
 // since the host copies as much as that field says.
