@@ -1,5 +1,7 @@
 #include "module/installation.h"
 
+#include <cstdio>
+
 #include "base/debug.h"
 #include "formats/text.h"
 #include "host/driver_files.h"
@@ -90,9 +92,9 @@ CommandResult QueryInstallation(CApiModuleInstaller& installer, HMODULE module, 
     SetFieldText(answer.path, path);
     answer.zero = 0;
     answer.fileValue = fileValue;
-    answer.status = !record                                        ? ModuleStatus::NotRegistered
+    answer.status = !record                                      ? ModuleStatus::NotRegistered
                     : record->flags & FeatureSetRecord::kEnabled ? ModuleStatus::Enabled
-                                                                   : ModuleStatus::Disabled;
+                                                                 : ModuleStatus::Disabled;
     answer.registeredFileValue = record ? record->fileValue : 0;
     return CommandResult::Done;
 }

@@ -98,9 +98,8 @@ TEST_F(Installation, AnInstallerGetsAnAnswerAndNothingHalfDoneWhenMemoryRunsOut)
     const auto install =
         FindExport<CommandResult(CApiModuleInstaller*, int32_t)>(plugin.Module(), "InstallModule");
     int untilFailure = -1;
-    const auto refused = REDIRECT_IMPORT({plugin.Module()}, malloc, [&](size_t size) {
-        return untilFailure-- == 0 ? nullptr : malloc(size);
-    });
+    const auto refused = REDIRECT_IMPORT(
+        {plugin.Module()}, malloc, [&](size_t size) { return untilFailure-- == 0 ? nullptr : malloc(size); });
     // Runs the command with its allocation of that number refused. False when it made fewer.
     const auto refusing = [&](int allocation, const auto& command) {
         untilFailure = allocation;
