@@ -173,6 +173,7 @@ private:
     void ShowChoice();
     bool MayEdit() const { return m_bEditable && !m_bLocked; }
     bool MayChangeLists() const { return IsSetUp() && MayEdit() && !AreListsReadOnly(); }
+    bool IsUsersEntry() const;
     bool MayEditEntry() const;
     bool HasUnsavedEdits() const { return m_bNewEntry || m_bModified; }
     bool AreListsReadOnly() const;

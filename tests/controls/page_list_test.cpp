@@ -593,8 +593,17 @@ TEST_F(PageList, EditsLeftUnderNoneAreAppliedWithoutAsking) {
 
 TEST_F(PageList, SharedEntriesAreOutOfAUsersReach) {
     Store(L"Company");
+    Store(L"");
     driver.perUser = true;
-    Open(L"Company");
+    // A shared entry without a name may be given one, but is not the user's to delete.
+    Open(L"");
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_NAME));
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_LINE_TEXT_1));
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_DELETE));
+    SendMessageW(page, WM_HOTKEY, 0, MAKELPARAM(0, 'D'));
+    Pump();
+
+    Pick(L"Company");
     EXPECT_THAT(UsableControls(), ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_STYLE_TOOLBAR,
                                               IDC_PAGE_PRINT_ONTO, IDC_PAGE_ALIGN_TOOLBAR));
     Choose(page, IDC_PAGE_PRINT_ONTO, L"First page only");
