@@ -81,7 +81,8 @@ std::optional<StoredValue> FindUserValue(CApiDriverObject& driver, const char* n
     const UniqueKey base = OpenKey(HKEY_CURRENT_USER, kBaseKey);
     if (!base) return std::nullopt;
     const std::optional<std::wstring> noted = IsPrintThunk() ? NotedPrinter(base) : std::nullopt;
-    std::vector<std::wstring> keyPaths{KeyPathOf(driver, noted.value_or(OrEmpty(driver.GetKeyPrinterName())))};
+    std::vector<std::wstring> keyPaths{
+        KeyPathOf(driver, noted.value_or(OrEmpty(driver.GetKeyPrinterName())))};
     if (std::optional<std::wstring> other = AlternativeKeyPath(driver)) keyPaths.push_back(std::move(*other));
 
     for (std::wstring& keyPath : keyPaths) {

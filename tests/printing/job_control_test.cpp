@@ -385,7 +385,8 @@ TEST_F(UserValues, TheHostDeletesWhatTheModuleCannot) {
     Store(kEmailValue, "ours");
     driver.user.SetDword(kEmailValue, 1);
     {
-        const auto refused = FAKE(RegDeleteValueW, [](HKEY, const wchar_t*) { return LSTATUS{ERROR_ACCESS_DENIED}; });
+        const auto refused =
+            FAKE(RegDeleteValueW, [](HKEY, const wchar_t*) { return LSTATUS{ERROR_ACCESS_DENIED}; });
         DeleteUserValue(driver, kEmailValue);
     }
     EXPECT_TRUE(IsStored(kEmailValue));
@@ -419,9 +420,9 @@ TEST_F(UserValues, AOneShotLoginIsUsedUpUnderTheKeyItWasReadFrom) {
         bool inThunk;
         std::wstring readFrom, keptUnder;
     };
-    for (const auto& [inThunk, readFrom, keptUnder] : {Case{false, driver.name, L"Noted"},
-                                                       Case{false, L",,10.0.0.1," + driver.name, L"Noted"},
-                                                       Case{true, L"Noted", driver.name}}) {
+    for (const auto& [inThunk, readFrom, keptUnder] :
+         {Case{false, driver.name, L"Noted"}, Case{false, L",,10.0.0.1," + driver.name, L"Noted"},
+          Case{true, L"Noted", driver.name}}) {
         SCOPED_TRACE(Narrow(readFrom, CP_UTF8));
         RegDeleteTreeW(HKEY_CURRENT_USER, kBaseKey);
         NotePrinter(L"Noted");
