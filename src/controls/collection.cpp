@@ -33,16 +33,15 @@ void CCtrlSetColnSecurityPkg::ValidatePrivateData(CApiDriverObject* driver) try 
     if (!driver) return;
     m_block = driver->FindPluginData(SecurityPkgPluginData::kId, 0);
     if (!m_block) return AddDefaultBlock(*driver);
-    // Even the header is read no further than the host's buffer, whatever the DEVMODE's fields claim: one
-    // cut short there is no block of ours. Without the DEVMODE the block cannot be read now.
-    const DEVMODEW* const devMode = driver->GetDevMode();
-    if (!devMode) return;
-    const size_t devModeSize = driver->GetDevModeSize();
-    const ByteView room = PluginBlockRoom(m_block, devMode, devModeSize);
+    // Even the header is read no further than the DEVMODE goes, by its own fields and by the host's buffer:
+    // one cut short there is no block of ours. Without a DEVMODE that can be read, the block cannot be read
+    // now.
+    const ReadableDevMode devMode(*driver);
+    if (devMode.IsEmpty()) return;
+    const ByteView room = PluginBlockRoom(m_block, devMode);
     BlockState state = room.empty() ? BlockState::Foreign : StateOfPluginBlock(room);
     if (state == BlockState::Old) {
-        const std::optional<BlockState> converted =
-            ReplaceWithConverted(*driver, *devMode, devModeSize, room);
+        const std::optional<BlockState> converted = ReplaceWithConverted(*driver, devMode, room);
         if (!converted) return;
         state = *converted;
     }
@@ -78,12 +77,12 @@ bool CCtrlSetColnSecurityPkg::ConvertBlock(CApiDriverObject& driver, DEVMODEW& s
 }
 
 // The copy is both source and destination: the host's DEVMODE may claim more than its buffer holds, and the
-// copy holds no more of it than the host's size. The converted block keeps its old size field, so one of
+// copy holds no more of it than may be read. The converted block keeps its old size field, so one of
 // another size is then replaced after all.
 std::optional<BlockState> CCtrlSetColnSecurityPkg::ReplaceWithConverted(CApiDriverObject& driver,
-                                                                        const DEVMODEW& devMode,
-                                                                        size_t devModeSize, ByteView room) {
-    Bytes copy = CopyDevMode(devMode, devModeSize, room);
+                                                                        const ReadableDevMode& devMode,
+                                                                        ByteView room) {
+    Bytes copy = CopyDevMode(devMode, room);
     DEVMODEW& scratch = *reinterpret_cast<DEVMODEW*>(copy.data());
     if (!ConvertBlock(driver, scratch, scratch)) return std::nullopt;
     const ByteView converted = UpToDateBlockIn(driver, copy);

@@ -1,5 +1,7 @@
 #include "controls/plugin_block.h"
 
+#include <cstring>
+
 #include "support/printer_test.h"
 
 namespace {
@@ -25,7 +27,7 @@ TEST_F(PageCopy, TheHostIsToldTheSizeAndGivenOneEmptyBlock) {
 
 TEST_F(PageCopy, TravelsToTheDevModeAndBackByteForByte) {
     driver.SetBlock({});
-    StorePluginBlock(driver, kChosen);
+    StorePluginBlock(driver, kChosen, OtherBlock::GivesWay);
     EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(kChosen)));
     EXPECT_THAT(BytesOf(LoadPluginBlock(driver, nullptr).value()), ElementsAreArray(BytesOf(kChosen)));
 }
@@ -39,9 +41,9 @@ TEST_F(PageCopy, WithoutABlockStartsFromNothingChosen) {
 }
 
 TEST_F(PageCopy, AChosenMarkGetsANewBlockInPlaceOfAMissingShortOrOldOne) {
-    StorePluginBlock(driver, {});
+    StorePluginBlock(driver, {}, OtherBlock::GivesWay);
     EXPECT_FALSE(driver.Block());
-    StorePluginBlock(driver, kChosen);
+    StorePluginBlock(driver, kChosen, OtherBlock::GivesWay);
     ASSERT_TRUE(driver.Block());
     EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(kChosen)));
 
@@ -50,7 +52,7 @@ TEST_F(PageCopy, AChosenMarkGetsANewBlockInPlaceOfAMissingShortOrOldOne) {
     driver.devMode.Delete(SecurityPkgPluginData::kId);
     driver.AddPluginData(&shortBlock);
     EXPECT_FALSE(LoadPluginBlock(driver, nullptr));
-    StorePluginBlock(driver, kChosen);
+    StorePluginBlock(driver, kChosen, OtherBlock::GivesWay);
     EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(kChosen)));
 
     // One that the collection has yet to convert names an entry of the old list.
@@ -58,10 +60,29 @@ TEST_F(PageCopy, AChosenMarkGetsANewBlockInPlaceOfAMissingShortOrOldOne) {
     old.header.version = 290;
     driver.SetBlock(old);
     EXPECT_FALSE(LoadPluginBlock(driver, nullptr));
-    StorePluginBlock(driver, {});
-    EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(old)));
-    StorePluginBlock(driver, kChosen);
+    StorePluginBlock(driver, kChosen, OtherBlock::Stays);
     EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(kChosen)));
+}
+
+// The page shows "[None]" over a block that it did not load, and the user accepts that.
+TEST_F(PageCopy, NothingChosenTakesThePlaceOfABlockThatThePageDidNotLoad) {
+    SecurityPkgPluginData old = kChosen;
+    old.header.version = 290;
+    SecurityPkgPluginData shortBlock = kChosen;
+    shortBlock.header.size = 100;
+    SecurityPkgPluginData foreign = kChosen;
+    foreign.header.signature = 0;
+    for (const SecurityPkgPluginData& other : {old, shortBlock, foreign}) {
+        SCOPED_TRACE(testing::Message()
+                     << "version " << other.header.version << ", size " << other.header.size);
+        driver.SetBlock(other);
+        StorePluginBlock(driver, {}, OtherBlock::Stays);
+        EXPECT_EQ(std::memcmp(driver.Block(), &other, other.header.size), 0);
+
+        StorePluginBlock(driver, {}, OtherBlock::GivesWay);
+        ASSERT_TRUE(driver.Block());
+        EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(SecurityPkgPluginData())));
+    }
 }
 
 }  // namespace
