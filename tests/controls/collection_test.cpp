@@ -347,6 +347,52 @@ TEST_F(Collection, AChoiceAppliedOverAnOldBlockOutlivesTheNextValidation) {
     EXPECT_EQ(FieldText(host.Block()->entryName), L"Copy");
 }
 
+// The page shows "[None]" over a block that it did not load, and OK takes that: the block gives way to a
+// current one that is off, which the next validation keeps. On a locked page the user chooses nothing, and
+// the block stays for that validation.
+TEST_F(Collection, NothingChosenOverABlockThatThePageDidNotLoadOutlivesTheNextValidation) {
+    struct Host : standin::Driver {
+        using Driver::Driver;
+        CApiModuleInstaller* GetInstaller() override {
+            if (std::exchange(failing, false)) throw std::bad_alloc();
+            return Driver::GetInstaller();
+        }
+        DEVMODEW* GetDevMode() override { return away ? nullptr : Driver::GetDevMode(); }
+        bool failing = false;
+        bool away = false;  // While the sheet is made.
+    };
+    const struct {
+        const char* what;
+        uint16_t version;
+        bool failing, away, locked;
+        Block validated;
+    } cases[] = {
+        {"the strings failed once", 290, true, false, false, Block()},
+        {"no DEVMODE", 300, false, true, false, Block()},
+        {"no DEVMODE", 283, false, true, false, Block()},
+        {"locked", 290, true, false, true, WithFirstWatermark(kChosen)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << ", version " << c.version);
+        Host host(driver.name, driver.directory);
+        host.failing = c.failing;
+        host.away = c.away;
+        if (c.locked) host.Lock("secret");
+        host.SetBlock(Versioned(kChosen, c.version));
+        {
+            standin::PropertySheet sheet(host, plugin);
+            ASSERT_EQ(host.Block()->header.version, c.version);
+            host.away = false;
+            sheet.Open();
+            EXPECT_EQ(TextOf(sheet.PageWindow(), IDC_PAGE_WATERMARKS), L"[None]");
+            ASSERT_TRUE(sheet.Ok());
+        }
+        collection->ValidatePrivateData(&host);
+        ASSERT_TRUE(host.Block());
+        EXPECT_THAT(BytesOf(*host.Block()), ElementsAreArray(BytesOf(c.validated)));
+    }
+}
+
 TEST_F(Collection, TheHostsBlockStaysUntilItsReplacementIsReady) {
     // The strings are made once, for the first block that needs them.
     const struct {

@@ -2,7 +2,12 @@
 
 #include <cstring>
 
+#include "driver/property_sheet.h"
+#include "formats/text.h"
+#include "resource.h"
+#include "support/guarded_driver.h"
 #include "support/printer_test.h"
+#include "support/user.h"
 
 namespace {
 
@@ -82,6 +87,64 @@ TEST_F(PageCopy, NothingChosenTakesThePlaceOfABlockThatThePageDidNotLoad) {
         StorePluginBlock(driver, {}, OtherBlock::GivesWay);
         ASSERT_TRUE(driver.Block());
         EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(SecurityPkgPluginData())));
+    }
+}
+
+// The size of the host's buffer comes from a slot still to be confirmed. The page reads and writes its block
+// no further than that buffer, which ends where the readable memory does, and than the DEVMODE's own fields.
+TEST_F(PageCopy, ThePageShowsAndStoresWhatItCanReadOfTheDevModeWhateverTheHostSaysOfItsSize) {
+    constexpr uint32_t kBelowThePublicPart = 40;
+    {
+        standin::PropertySheet sheet(driver, plugin);
+        sheet.Open();
+        Choose(sheet.PageWindow(), IDC_PAGE_WATERMARKS, L"Copy");
+        ASSERT_TRUE(sheet.Ok());
+    }
+    const Bytes chosen(driver.devMode.AsStored().begin(), driver.devMode.AsStored().end());
+    standin::DevMode cutDevMode = driver.devMode;
+    cutDevMode.Public().dmDriverExtra -= 4;
+    const Bytes cut(cutDevMode.AsStored().begin(), cutDevMode.AsStored().end());
+    const struct {
+        uint32_t answer;
+        const Bytes& given;
+        const wchar_t* shown;
+        bool givesWay;  // Taking what the page shows, OK replaces the block.
+    } cases[] = {
+        // Nothing said: the DEVMODE's own fields bound it.
+        {0, chosen, L"Copy", false},
+        // No DEVMODE, and so no block that the page could show or replace.
+        {1, chosen, L"[None]", false},
+        {kBelowThePublicPart, chosen, L"[None]", false},
+        // More than the fields claim: they bound it, and a block that they cut short is not the page's.
+        {UINT32_MAX, chosen, L"Copy", false},
+        {UINT32_MAX, cut, L"[None]", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "size " << c.answer << ", " << c.given.size() << " bytes given");
+        {
+            GuardedDriver host(driver, c.given, {.size = c.answer});
+            standin::PropertySheet sheet(host, plugin);
+            sheet.Open();
+            EXPECT_EQ(TextOf(sheet.PageWindow(), IDC_PAGE_WATERMARKS), c.shown);
+            ASSERT_TRUE(sheet.Ok());
+            EXPECT_EQ(host.Replaced(), c.givesWay);
+            EXPECT_THAT(host.Given(), ElementsAreArray(c.given));
+            if (c.givesWay) {
+                ASSERT_TRUE(host.Block());
+                EXPECT_THAT(BytesOf(*host.Block()), ElementsAreArray(BytesOf(SecurityPkgPluginData())));
+            }
+        }
+        // A chosen mark is written over the block in place where the page can read it whole, and takes
+        // its place where it cannot.
+        GuardedDriver host(driver, c.given, {.size = c.answer});
+        standin::PropertySheet sheet(host, plugin);
+        sheet.Open();
+        Choose(sheet.PageWindow(), IDC_PAGE_WATERMARKS, L"Confidential 2");
+        ASSERT_TRUE(sheet.Ok());
+        EXPECT_EQ(host.Replaced(), c.shown != std::wstring_view(L"Copy"));
+        ASSERT_TRUE(host.Block());
+        EXPECT_EQ(FieldText(host.Block()->entryName), L"Confidential 2");
+        EXPECT_EQ(host.Block()->on, 1U);
     }
 }
 
