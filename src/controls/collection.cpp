@@ -23,12 +23,12 @@ CApiControlSet* CCtrlSetColnSecurityPkg::GetControlSet(uint32_t index, uint32_t 
 
 // The host's block stays where it is until a current one can take its place: an old one is converted in a
 // copy of the DEVMODE first, and anything else is replaced by a default block. An old one that cannot be
-// converted now, or any block while the host gives no DEVMODE to read it in, is left for a later
-// validation, since an old one marked as today's would never have its entry reset. An exception of ours would
-// end the host's process, since its own handlers cannot catch it: it stops here, losing nothing that the
-// DEVMODE holds. A host built with our compiler whose slot throws one derived from std::exception cannot be
-// told from ours and stops here too; any other passes back to it, unless the conversion, which stops every
-// exception, was running.
+// converted now, or any block while the host gives no DEVMODE to read it in (or a size of it that no DEVMODE
+// can have), is left for a later validation, since an old one marked as today's would never have its entry
+// reset. An exception of ours would end the host's process, since its own handlers cannot catch it: it stops
+// here, losing nothing that the DEVMODE holds. A host built with our compiler whose slot throws one derived
+// from std::exception cannot be told from ours and stops here too; any other passes back to it, unless the
+// conversion, which stops every exception, was running.
 void CCtrlSetColnSecurityPkg::ValidatePrivateData(CApiDriverObject* driver) try {
     if (!driver) return;
     m_block = driver->FindPluginData(SecurityPkgPluginData::kId, 0);
