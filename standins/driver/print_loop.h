@@ -31,6 +31,9 @@ struct PrintedJob {
     bool cancelled = false;
 };
 
+// What the driver offers: 1 and any other value print a page a sheet.
+inline constexpr int kPagesPerSheet[] = {1, 2, 4, 6, 8, 9, 12, 16, 25};
+
 // Prints the sample document with the settings in the driver's DEVMODE. `pageDescription` is kPclXlPage, or
 // kRasterPage for a host that renders whole pages and so has every mark overprinted.
 PrintedJob PrintJob(const PlugIn& plugin, Job& job, int pageCount, uint32_t pageDescription = kPclXlPage);
