@@ -63,7 +63,8 @@ public:
     void SetPassword(std::string_view password);
     // Locks the page until the user gives this password.
     void Lock(std::string_view password);
-    // The DEVMODE from one run to the next.
+    // The DEVMODE, and whether the page is locked, from one run to the next. A page that the user has
+    // unlocked is saved unlocked.
     void LoadDevMode();
     void SaveDevMode();
     // Replaces the module's block in the DEVMODE.
@@ -165,6 +166,7 @@ public:
     std::vector<std::string> helpShown;
 
 private:
+    void LockSettings();
     void AddPapers();
     void AddResolutions();
     POINT ToDots(int x, int y, uint32_t orientation);
