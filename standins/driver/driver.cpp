@@ -126,6 +126,7 @@ void Driver::SetPassword(std::string_view password) {
 void Driver::Lock(std::string_view password) {
     SetPassword(password);
     LockSettings();
+    user.SetDword(kLockValue, true);
 }
 
 void Driver::LockSettings() {
