@@ -103,8 +103,9 @@ bool JobChoice::Apply() {
         throw UsageError("--pattern, --overprint and --footer need a watermark");
     }
     if (mark != MarkKind::IDTracking && m_mode) throw UsageError("--mode needs a tracking mark");
-    // The pattern request knows black, cyan and one other ink, which is magenta.
-    if (mark == MarkKind::Watermark && m_color && kMarkColors[*m_color].value == kYellow.value) {
+    // A watermark has black, cyan and one other ink, magenta, for every other colour.
+    if (mark == MarkKind::Watermark && m_color &&
+        PrintedInk(kMarkColors[*m_color].value).value != kMarkColors[*m_color].value) {
         throw UsageError(
             "--color yellow is for a tracking mark: a watermark prints in black, cyan or magenta");
     }
