@@ -249,7 +249,7 @@ TEST_F(PageEntryDialogs, DeleteIsOfferedForTheTrackingEntriesThatMayGo) {
         uint32_t index;
         bool deletable;
     } kCases[] = {
-        {false, L"Shared", 2, true},  {false, L"Sample 1", 0, false}, {true, L"Shared", 2, false},
+        {false, L"Shared", 2, true},   {false, L"Sample 1", 0, false}, {true, L"Shared", 2, false},
         {true, L"Sample 2", 1, false}, {true, L"Mine", 3, true},
     };
     for (const auto& [perUser, name, index, deletable] : kCases) {
