@@ -27,6 +27,10 @@ void ApiCtrlSetSecurityPkg::RefreshEditingControls() {
         // Every job prints the outline. Overprint stays as the entry has it, since a job prints it so.
         if (watermark.pattern == Pattern::Guard) watermark.outline = true;
         if (IsOverprintForced()) watermark.overprint = true;
+        // Nor does a job print anything of a line whose kind it does not know.
+        for (size_t line = 0; line < kWatermarkLines; ++line) {
+            if (watermark.lineKinds[line] > InfoItemKind::Time) SetFieldText(watermark.lineTexts[line], L"");
+        }
     });
 
     FillLineTypeCombos();

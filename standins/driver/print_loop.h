@@ -21,7 +21,7 @@ struct Sheet {
     RasterSize printable;
     SIZE paper;
     POINT origin;  // Of the printable area.
-    bool inColor;  // A printer without colour, or whose colour is locked for the job, has its pages in gray.
+    bool inColor;  // A printer without colour, or a job that asks for none, has its pages in gray.
     std::vector<PlacedPage> pages;
     // What the module has put out before the pages' content, and after it.
     JobOutput under;
@@ -32,6 +32,9 @@ struct PrintedJob {
     std::vector<Sheet> sheets;  // Without the one on which the job was cancelled.
     bool cancelled = false;
 };
+
+// What the driver offers: 1 and any other value print a page a sheet.
+inline constexpr int kPagesPerSheet[] = {1, 2, 4, 6, 8, 9, 12, 16, 25};
 
 // Called before each page, with its number: where an application may change the DEVMODE of its job.
 using BeforePage = std::function<void(int)>;
