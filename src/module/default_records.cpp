@@ -82,8 +82,9 @@ bool HasTwoWordsForConfidential(CApiDriverObject& driver, CResourceHandler* stri
 // A built-in watermark's name is the text of this id, wherever it is stored: another language may have
 // stored the entry with another.
 UINT BuiltInNameId(CApiDriverObject& driver, CResourceHandler* strings, size_t index) {
-    constexpr UINT kIds[kBuiltInWatermarks] = {IDS_CONFIDENTIAL, IDS_CONFIDENTIAL,       IDS_SAMPLE,
-                                               IDS_COPY,         IDS_IMAGE_CONFIDENTIAL, IDS_IMAGE_DO_NOT_COPY};
+    constexpr UINT kIds[kBuiltInWatermarks] = {
+        IDS_CONFIDENTIAL, IDS_CONFIDENTIAL,       IDS_SAMPLE,
+        IDS_COPY,         IDS_IMAGE_CONFIDENTIAL, IDS_IMAGE_DO_NOT_COPY};
     return index == 1 && HasTwoWordsForConfidential(driver, strings) ? IDS_CONFIDENTIAL_SECOND : kIds[index];
 }
 
@@ -145,9 +146,8 @@ std::array<SecurityWatermarkRecord, kBuiltInWatermarks> MakeDefaultWatermarks(CA
         return record;
     };
 
-    return {text(0, FontStyle::Regular),        text(1, FontStyle::Italic), text(2, FontStyle::Bold),
-            text(3, FontStyle::Bold),           image(4, kConfidentialImageFile),
-            image(5, kNoCopyImageFile)};
+    return {text(0, FontStyle::Regular), text(1, FontStyle::Italic),       text(2, FontStyle::Bold),
+            text(3, FontStyle::Bold),    image(4, kConfidentialImageFile), image(5, kNoCopyImageFile)};
 }
 
 std::wstring BuiltInWatermarkName(CApiDriverObject& driver, CResourceHandler* strings, size_t index) {
