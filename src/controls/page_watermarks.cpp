@@ -154,7 +154,7 @@ std::wstring ApiCtrlSetSecurityPkg::TypedName() const {
 // empty name is still said to be one.
 bool ApiCtrlSetSecurityPkg::CheckWatermarkInput() {
     const bool blankName = IsBlank(m_pEditSettings ? TypedName() : m_text.GetText(Window(), IDC_PAGE_NAME));
-    const UINT fault = blankName        ? IDS_MSG_WATERMARK_NAME_BLANK
+    const UINT fault = blankName         ? IDS_MSG_WATERMARK_NAME_BLANK
                        : m_pEditSettings ? FaultOfLines(Watermark())
                                          : 0;
     if (!fault) return m_pEditSettings != nullptr;
