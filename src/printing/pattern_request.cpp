@@ -158,7 +158,8 @@ bool MarkRequest::FillImageOrText(const RequestSource& source, const SecurityWat
         SetTexts(form, source, watermark);
     } else {
         form = {.style = StyleCode::Regular, .hasImage = true};
-        if (!source.IsCalibration()) loaded = LoadWatermarkImage(source.driver, WatermarkImagePath(watermark));
+        if (!source.IsCalibration())
+            loaded = LoadWatermarkImage(source.driver, WatermarkImagePath(watermark));
     }
     if (!loaded.unread) m_image = loaded.image ? std::move(*loaded.image) : Raster();
     SetImage(form, m_image);
