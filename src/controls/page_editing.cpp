@@ -20,11 +20,12 @@ void ApiCtrlSetSecurityPkg::RefreshEditingControls() {
     const InternalUpdate update(*this);
     if (!m_pEditSettings) return ClearEditingControls();
 
-    SecurityWatermarkRecord& watermark = Watermark();
-    m_pEditSettings->Repair([&] {
-        if (watermark.pattern == Pattern::Guard) watermark.overprint = watermark.outline = true;
-        if (IsOverprintForced()) watermark.overprint = true;
-    });
+    const SecurityWatermarkRecord& watermark = Watermark();
+    if (watermark.pattern == Pattern::Guard) {
+        m_pEditSettings->Repair(FieldId::Overprint, true);
+        m_pEditSettings->Repair(FieldId::Outline, true);
+    }
+    if (IsOverprintForced()) m_pEditSettings->Repair(FieldId::Overprint, true);
 
     FillLineTypeCombos();
     m_lineValues.ShowLines(Lines(), kPageLines);
