@@ -26,8 +26,6 @@ int ButtonOfKey(WPARAM key, LANGID language) {
     return key == keys.editKey ? IDC_PAGE_EDIT : 0;
 }
 
-bool IsRepeat(LPARAM keyData) { return HIWORD(keyData) & KF_REPEAT; }
-
 // Whether WM_GETDLGCODE asks about a press of Enter.
 bool AsksAboutEnter(WPARAM key, const MSG* pending) {
     return key == VK_RETURN && (!pending || pending->message == WM_KEYDOWN);
@@ -84,8 +82,9 @@ LRESULT ApiCtrlSetSecurityPkg::ButtonProc(HWND button, UINT message, WPARAM firs
             m_bSkipApply = true;
         }
     } else if (message == WM_KEYDOWN && (first == VK_RETURN || ButtonOfKey(first, m_language) == id)) {
+        // Each repeat of a held key presses the button again.
         DropCharacter(button);
-        if (IsWindowEnabled(button) && !IsRepeat(second)) RunButtonByKey(id, first);
+        if (IsWindowEnabled(button)) RunButtonByKey(id, first);
     } else if (message == WM_KEYDOWN && first == VK_TAB) {
         // Only a host without a dialog manager lets the key come this far.
         SendMessageW(Window(), WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, FALSE);

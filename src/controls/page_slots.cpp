@@ -83,9 +83,8 @@ bool ApiCtrlSetSecurityPkg::OnApply() {
         // A refused name leaves the entry in the list under the name it had, and so does keeping the other
         // entry of the typed name. After a name refused before, though, the edits are outside the list until
         // a save puts them there: going on would drop them, so the sheet stays open for another name.
-        if (SaveWatermark() == SaveResult::Cancelled && m_pEditSettings == m_watermarks->HeadNode()) {
-            return false;
-        }
+        const bool wereOutside = AreEditsOutsideList();
+        if (!IsSaved(SaveWatermark()) && wereOutside) return false;
         if (std::exchange(m_bRefocusName, false)) FocusControl(Window(), IDC_PAGE_NAME);
     }
     if (!HostDriver()) return true;

@@ -53,9 +53,14 @@ void ApiCtrlSetSecurityPkg::ShowChoice() {
 }
 
 // Where each user has a list, the shared entries are the administrator's.
+bool ApiCtrlSetSecurityPkg::IsUsersEntry() const {
+    return m_pEditSettings && (!m_bUserValues || m_bNewEntry || m_pEditSettings->userEntry);
+}
+
+// A shared entry without a name can be edited, to be given one; it is still not the user's to delete.
 bool ApiCtrlSetSecurityPkg::MayEditEntry() const {
     if (!MayEdit() || !m_pEditSettings) return false;
-    return !m_bUserValues || m_bNewEntry || m_pEditSettings->userEntry || m_pEditSettings->Name().empty();
+    return IsUsersEntry() || m_pEditSettings->Name().empty();
 }
 
 bool ApiCtrlSetSecurityPkg::AreListsReadOnly() const {
@@ -124,7 +129,7 @@ void ApiCtrlSetSecurityPkg::DisableAllControls() {
 void ApiCtrlSetSecurityPkg::UpdateListControls() const {
     EnableControls(Window(), {IDC_PAGE_WATERMARKS_LABEL, IDC_PAGE_WATERMARKS});
     EnableControl(Window(), IDC_PAGE_NEW, MayChangeLists() && m_watermarks->Count() < kMaxWatermarks);
-    EnableControl(Window(), IDC_PAGE_DELETE, MayChangeLists() && MayEditEntry() && !Watermark().predefined);
+    EnableControl(Window(), IDC_PAGE_DELETE, MayChangeLists() && IsUsersEntry() && !Watermark().predefined);
     DisableControl(Window(), IDC_PAGE_SAVE);
 }
 

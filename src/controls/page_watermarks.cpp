@@ -199,10 +199,11 @@ ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::SaveWatermark() {
     return SaveResult::Cancelled;
 }
 
-// A new entry starts afresh, outside the list until it is saved. Any other gets its name back.
+// A new entry starts afresh, outside the list until it is saved, while the list still holds what was
+// edited. Edits that are outside the list already stay as they are. Any entry gets its name back.
 ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::RefuseName() {
     ShowMessage(IDS_MSG_WATERMARK_NAME_RESERVED, IDS_MESSAGE_CAPTION, MB_ICONEXCLAMATION);
-    if (m_bNewEntry) {
+    if (m_bNewEntry && !AreEditsOutsideList()) {
         m_pEditSettings = m_watermarks->HeadNode();
         m_pEditSettings->Keep(MakeUnusedWatermark(false));
     }

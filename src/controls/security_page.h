@@ -173,8 +173,13 @@ private:
     void ShowChoice();
     bool MayEdit() const { return m_bEditable && !m_bLocked; }
     bool MayChangeLists() const { return IsSetUp() && MayEdit() && !AreListsReadOnly(); }
+    bool IsUsersEntry() const;
     bool MayEditEntry() const;
     bool HasUnsavedEdits() const { return m_bNewEntry || m_bModified; }
+    // After a refused name a new entry's edits are in the list's head node, and only a save keeps them.
+    bool AreEditsOutsideList() const {
+        return m_pEditSettings && m_pEditSettings == m_watermarks->HeadNode();
+    }
     bool AreListsReadOnly() const;
     bool IsOverprintForced() const;
     void UpdateControls();

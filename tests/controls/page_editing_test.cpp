@@ -252,7 +252,7 @@ TEST_F(PageEditing, PreviewFollowsTheEntryAndGoesWithIt) {
     EXPECT_EQ(Preview(), empty);
 }
 
-TEST_F(PageEditing, PrintSampleSendsOneJobAndSaysSo) {
+TEST_F(PageEditing, PrintSampleSendsAJobAtEachPressAndSaysSo) {
     standin::Spooler spooler(Modules());
     OpenOwnEntry();
     messages.Expect(L"A print sample is now being sent");
@@ -260,17 +260,45 @@ TEST_F(PageEditing, PrintSampleSendsOneJobAndSaysSo) {
     Choose(page, IDC_PAGE_CONTRAST, L"2");
     messages.Expect(L"A print sample is now being sent");
     Press(IDC_PAGE_PRINT_SAMPLE, VK_RETURN);
-    // Held down, the key repeats; each repeat would be another page on the printer.
+    // Held down, the key repeats, and each repeat is another sample.
     ASSERT_EQ(Focused(), IDC_PAGE_PRINT_SAMPLE);
     for (int repeat = 0; repeat < 3; ++repeat) {
-        PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0x40000001);
-        Pump();
+        messages.Expect(L"A print sample is now being sent");
+        HoldDown(VK_RETURN);
     }
 
-    ASSERT_EQ(spooler.jobs.size(), 2u);
+    ASSERT_EQ(spooler.jobs.size(), 5u);
     EXPECT_EQ(spooler.jobs[0].document, "SecurityWatermarkCalibration");
     EXPECT_TRUE(spooler.jobs[0].bytes != spooler.jobs[1].bytes);
+    for (size_t job = 2; job < spooler.jobs.size(); ++job)
+        EXPECT_TRUE(spooler.jobs[job].bytes == spooler.jobs[1].bytes);
     EXPECT_TRUE(sheet->IsOpen());
+}
+
+// Each repeat of a held Enter on New answers the question about the unsaved entry with its default, Yes,
+// and makes the next one, until the list is full and New is disabled.
+TEST_F(PageEditing, EnterHeldOnNewMakesEntriesUntilTheListIsFull) {
+    Open();
+    Press(IDC_PAGE_NEW, VK_RETURN);
+    for (int repeat = 0; repeat < 19; ++repeat) {
+        ASSERT_EQ(Focused(), IDC_PAGE_NEW);
+        messages.Expect(kSaveQuestion, IDYES);
+        HoldDown(VK_RETURN);
+    }
+    EXPECT_EQ(messages.shown.back().flags & MB_DEFMASK, UINT{MB_DEFBUTTON1}) << "Yes";
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 1 + 26u);
+    EXPECT_EQ(Picked(), L"Undefined_20");
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NEW));
+    EXPECT_EQ(Focused(), IDC_PAGE_WATERMARKS);
+
+    // The key goes on to the sheet's OK, which asks about the last entry too.
+    messages.Expect(kSaveQuestion, IDYES);
+    HoldDown(VK_RETURN);
+    EXPECT_FALSE(sheet->IsOpen());
+    const Names stored = StoredCustomNames();
+    ASSERT_EQ(stored.size(), 20u);
+    EXPECT_EQ(stored.front(), L"Undefined_01");
+    EXPECT_EQ(stored.back(), L"Undefined_20");
 }
 
 TEST_F(PageEditing, AnsiHostEditsInTheLanguagesCodePage) {

@@ -225,32 +225,74 @@ TEST_F(PageList, KeepingTheOtherEntryOfTheNameAppliesTheEditsUnderTheirOwnName) 
     EXPECT_EQ(PrintedText(), L"First try");
 }
 
-// After a refused name the edits are outside the list, and only a save puts them there.
-TEST_F(PageList, ApplyStopsWhereKeepingTheOtherEntryWouldDropTheEdits) {
-    Store(L"Taken");
-    Open();
-    Click(page, IDC_PAGE_NEW);
-    Type(page, IDC_PAGE_LINE_TEXT_1, L"First try");
-    Type(page, IDC_PAGE_NAME, L"Copy");
-    messages.Expect(kSaveQuestion, IDYES);
-    messages.Expect(L"You must use another name");
-    ASSERT_TRUE(sheet->Apply());
-    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
-    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
-    EXPECT_EQ(AppliedName(), L"Undefined_01");
-    EXPECT_EQ(PrintedText(), L"First try");
+// After a refused name the edits are outside the list, and only a save puts them there: a second refusal,
+// or keeping the other entry of the typed name, leaves them on show for another name, whether Save or
+// Apply asked.
+TEST_F(PageList, EditsMadeAfterARefusedNameStayUntilTheyAreSaved) {
+    struct Case {
+        bool byApply;
+        const wchar_t* secondName;
+        const wchar_t* message;
+        int answer;
+        const wchar_t* nameShown;
+        int focused;
+    };
+    constexpr ListNames kWatermarkNames = ::StoredList<SecurityWatermarkRecord>::kNames;
+    constexpr wchar_t kReserved[] = L"You must use another name";
+    constexpr wchar_t kReplace[] = L"Do you want to replace";
+    for (const Case& test : {Case{true, L"Taken", kReplace, IDCANCEL, L"Taken", IDC_PAGE_NAME},
+                             Case{true, L"Sample", kReserved, IDOK, L"Undefined_02", IDC_PAGE_NAME},
+                             Case{false, L"Taken", kReplace, IDCANCEL, L"Taken", IDC_PAGE_WATERMARKS},
+                             Case{false, L"Sample", kReserved, IDOK, L"Undefined_02", IDC_PAGE_NAME}}) {
+        SCOPED_TRACE(testing::Message() << (test.byApply ? "Apply, " : "Save, ") << test.secondName);
+        for (const char* value : {kWatermarkNames.count, kWatermarkNames.data}) driver.shared.Delete(value);
+        driver.SetBlock({});
+        Store(L"Taken");
+        Open();
+        Click(page, IDC_PAGE_NEW);
+        Type(page, IDC_PAGE_LINE_TEXT_1, L"First try");
+        if (test.byApply) {
+            Type(page, IDC_PAGE_NAME, L"Copy");
+            messages.Expect(kSaveQuestion, IDYES);
+            messages.Expect(kReserved);
+            ASSERT_TRUE(sheet->Apply());
+            EXPECT_EQ(AppliedName(), L"Undefined_01");
+            EXPECT_EQ(PrintedText(), L"First try");
+        } else {
+            messages.Expect(kReserved);
+            SaveAs(L"Copy");
+        }
+        EXPECT_EQ(Focused(), IDC_PAGE_NAME);
+        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
 
-    Type(page, IDC_PAGE_LINE_TEXT_1, L"Second try");
-    Type(page, IDC_PAGE_NAME, L"Taken");
-    messages.Expect(kSaveQuestion, IDYES);
-    messages.Expect(L"Do you want to replace", IDCANCEL);
-    ASSERT_FALSE(sheet->Ok());
-    EXPECT_EQ(AppliedName(), L"Undefined_01");
-    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken", L"Undefined_01"));
+        Type(page, IDC_PAGE_LINE_TEXT_1, L"Second try");
+        if (test.byApply) {
+            Type(page, IDC_PAGE_NAME, test.secondName);
+            messages.Expect(kSaveQuestion, IDYES);
+            messages.Expect(test.message, test.answer);
+            ASSERT_FALSE(sheet->Ok());
+            EXPECT_EQ(AppliedName(), L"Undefined_01");
+            EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken", L"Undefined_01"));
+        } else {
+            messages.Expect(test.message, test.answer);
+            SaveAs(test.secondName);
+            EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken"));
+        }
+        EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Second try");
+        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), test.nameShown);
+        EXPECT_EQ(Focused(), test.focused);
 
-    Type(page, IDC_PAGE_NAME, L"Free");
-    ApplyEdits();
-    EXPECT_EQ(PrintedText(), L"Second try");
+        if (test.byApply) {
+            Type(page, IDC_PAGE_NAME, L"Free");
+            ApplyEdits();
+        } else {
+            SaveAs(L"Free");
+            ASSERT_TRUE(sheet->Ok());
+        }
+        EXPECT_EQ(AppliedName(), L"Free");
+        EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken", L"Free"));
+        EXPECT_EQ(PrintedText(), L"Second try");
+    }
 }
 
 // Apply leaves the focus where the input is to be mended; Save hands it to the list, whatever it found.
@@ -593,8 +635,17 @@ TEST_F(PageList, EditsLeftUnderNoneAreAppliedWithoutAsking) {
 
 TEST_F(PageList, SharedEntriesAreOutOfAUsersReach) {
     Store(L"Company");
+    Store(L"");
     driver.perUser = true;
-    Open(L"Company");
+    // A shared entry without a name may be given one, but is not the user's to delete.
+    Open(L"");
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_NAME));
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_LINE_TEXT_1));
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_DELETE));
+    SendMessageW(page, WM_HOTKEY, 0, MAKELPARAM(0, 'D'));
+    Pump();
+
+    Pick(L"Company");
     EXPECT_THAT(UsableControls(), ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_STYLE_TOOLBAR,
                                               IDC_PAGE_PRINT_ONTO, IDC_PAGE_ALIGN_TOOLBAR));
     Choose(page, IDC_PAGE_PRINT_ONTO, L"First page only");

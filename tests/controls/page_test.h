@@ -45,6 +45,11 @@ protected:
             Pump();
         }
     }
+    // Another key-down of a key that is held, as the keyboard repeats it.
+    void HoldDown(UINT key) {
+        PostMessageW(GetFocus(), WM_KEYDOWN, key, 0x40000001);
+        Pump();
+    }
     void Press(int control, UINT key) {
         SendMessageW(sheet->Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(page, control)),
                      TRUE);
