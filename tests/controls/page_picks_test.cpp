@@ -33,7 +33,7 @@ struct PickCase {
 
 void PrintTo(const PickCase& pick, std::ostream* out) { *out << pick.what; }
 
-// Another item, and then the one first shown; the one shown, at once.
+// Another item, and then the one first shown.
 void ChooseOtherThenShown(HWND window, int combo, const std::wstring& other, const std::wstring& shown) {
     Choose(window, combo, other);
     Choose(window, combo, shown);
@@ -398,6 +398,31 @@ std::vector<PickCase> MakeCases() {
                            .watermark = Lattice,
                            .pickedWatermark = [](W& r, auto&) { SetPattern(r, Pattern::Gear); }},
                           ClickOn(IDC_WMARK_GUARD_PATTERN), ClickOn(IDC_WMARK_STANDARD_PATTERN)));
+
+    // OK in the calibration picks both of its values as they are shown; Cancel picks neither.
+    const auto calibrate = [](bool accept) {
+        return [=](HWND dialog, auto&) {
+            WithDialog([&] { Click(dialog, IDC_WMARK_CALIBRATE); },
+                       [&](HWND calibration) {
+                           ChooseOtherThenShown(calibration, IDC_CALIBRATION_SHADING, L"Dark", L"Light");
+                           Click(calibration, accept ? IDOK : IDCANCEL);
+                       });
+        };
+    };
+    cases.push_back({.what = "dialog calibration, not offered",
+                     .surface = kDialog,
+                     .watermark = OddCalibration,
+                     .use = calibrate(true),
+                     .pickedWatermark =
+                         [](W& r, auto&) {
+                             r.shading = Shading::Light;
+                             r.contrast = 0;
+                         }});
+    cases.push_back({.what = "dialog calibration, not offered, cancelled",
+                     .surface = kDialog,
+                     .watermark = OddCalibration,
+                     .use = calibrate(false),
+                     .pickedWatermark = no});
 
     // The tracking dialog.
     const auto noTracking = [](T&, const std::wstring&) {};
