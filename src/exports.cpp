@@ -74,12 +74,16 @@ extern "C" void* GetClass(const char* className, uint32_t interfaceVersion) try 
     return nullptr;
 }
 
-extern "C" CommandResult InstallModule(CApiModuleInstaller* installer, int32_t) {
+// An installer may be built with another compiler, which could not catch what the module throws. A
+// command that runs out of memory has written nothing: no entry, and no field of the caller's record.
+extern "C" CommandResult InstallModule(CApiModuleInstaller* installer, int32_t) try {
     return installer ? Install(*installer, g_module) : CommandResult::Refused;
+} catch (...) {
+    return CommandResult::NotWritten;
 }
 
 extern "C" CommandResult RunQZModuleCmd(ModuleCommand command, CApiModuleInstaller* installer,
-                                        int32_t argument, ...) {
+                                        int32_t argument, ...) try {
     void* answer = nullptr;
     if (command == ModuleCommand::Query || command == ModuleCommand::Version) {
         va_list more;
@@ -100,4 +104,7 @@ extern "C" CommandResult RunQZModuleCmd(ModuleCommand command, CApiModuleInstall
             return CommandResult::Done;
     }
     return CommandResult::UnknownCommand;
+} catch (...) {
+    // Only a query allocates here; installing answers for itself, and uninstalling allocates nothing.
+    return command == ModuleCommand::Query ? CommandResult::NoRecord : CommandResult::NotWritten;
 }

@@ -23,26 +23,25 @@ CApiControlSet* CCtrlSetColnSecurityPkg::GetControlSet(uint32_t index, uint32_t 
 
 // The host's block stays where it is until a current one can take its place: an old one is converted in a
 // copy of the DEVMODE first, and anything else is replaced by a default block. An old one that cannot be
-// converted now, or any block while the host gives no DEVMODE to read it in, is left for a later
-// validation, since an old one marked as today's would never have its entry reset. An exception of ours would
-// end the host's process, since its own handlers cannot catch it: it stops here, losing nothing that the
-// DEVMODE holds. A host built with our compiler whose slot throws one derived from std::exception cannot be
-// told from ours and stops here too; any other passes back to it, unless the conversion, which stops every
-// exception, was running.
+// converted now, or any block while the host gives no DEVMODE to read it in (or a size of it that no DEVMODE
+// can have), is left for a later validation, since an old one marked as today's would never have its entry
+// reset. An exception of ours would end the host's process, since its own handlers cannot catch it: it stops
+// here, losing nothing that the DEVMODE holds. A host built with our compiler whose slot throws one derived
+// from std::exception cannot be told from ours and stops here too; any other passes back to it, unless the
+// conversion, which stops every exception, was running.
 void CCtrlSetColnSecurityPkg::ValidatePrivateData(CApiDriverObject* driver) try {
     if (!driver) return;
     m_block = driver->FindPluginData(SecurityPkgPluginData::kId, 0);
     if (!m_block) return AddDefaultBlock(*driver);
-    // Even the header is read no further than the host's buffer, whatever the DEVMODE's fields claim: one
-    // cut short there is no block of ours. Without the DEVMODE the block cannot be read now.
-    const DEVMODEW* const devMode = driver->GetDevMode();
-    if (!devMode) return;
-    const size_t devModeSize = driver->GetDevModeSize();
-    const ByteView room = PluginBlockRoom(m_block, devMode, devModeSize);
+    // Even the header is read no further than the DEVMODE goes, by its own fields and by the host's buffer:
+    // one cut short there is no block of ours. Without a DEVMODE that can be read, the block cannot be read
+    // now.
+    const ReadableDevMode devMode(*driver);
+    if (devMode.IsEmpty()) return;
+    const ByteView room = PluginBlockRoom(m_block, devMode);
     BlockState state = room.empty() ? BlockState::Foreign : StateOfPluginBlock(room);
     if (state == BlockState::Old) {
-        const std::optional<BlockState> converted =
-            ReplaceWithConverted(*driver, *devMode, devModeSize, room);
+        const std::optional<BlockState> converted = ReplaceWithConverted(*driver, devMode, room);
         if (!converted) return;
         state = *converted;
     }
@@ -78,12 +77,12 @@ bool CCtrlSetColnSecurityPkg::ConvertBlock(CApiDriverObject& driver, DEVMODEW& s
 }
 
 // The copy is both source and destination: the host's DEVMODE may claim more than its buffer holds, and the
-// copy holds no more of it than the host's size. The converted block keeps its old size field, so one of
+// copy holds no more of it than may be read. The converted block keeps its old size field, so one of
 // another size is then replaced after all.
 std::optional<BlockState> CCtrlSetColnSecurityPkg::ReplaceWithConverted(CApiDriverObject& driver,
-                                                                        const DEVMODEW& devMode,
-                                                                        size_t devModeSize, ByteView room) {
-    Bytes copy = CopyDevMode(devMode, devModeSize, room);
+                                                                        const ReadableDevMode& devMode,
+                                                                        ByteView room) {
+    Bytes copy = CopyDevMode(devMode, room);
     DEVMODEW& scratch = *reinterpret_cast<DEVMODEW*>(copy.data());
     if (!ConvertBlock(driver, scratch, scratch)) return std::nullopt;
     const ByteView converted = UpToDateBlockIn(driver, copy);

@@ -42,8 +42,8 @@ public:
 private:
     // What the host's block now is. Nothing, with the block left as it is, when the conversion cannot
     // finish: a later validation may.
-    std::optional<BlockState> ReplaceWithConverted(CApiDriverObject& driver, const DEVMODEW& devMode,
-                                                   size_t devModeSize, ByteView room);
+    std::optional<BlockState> ReplaceWithConverted(CApiDriverObject& driver, const ReadableDevMode& devMode,
+                                                   ByteView room);
     // What ConvertPrivateData does, and whether the block came up to date. Exceptions stop here.
     bool ConvertBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& destination) noexcept;
     void DeleteBlock(CApiDriverObject& driver);

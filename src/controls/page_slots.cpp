@@ -88,10 +88,11 @@ bool ApiCtrlSetSecurityPkg::OnApply() {
         if (std::exchange(m_bRefocusName, false)) FocusControl(Window(), IDC_PAGE_NAME);
     }
     if (!HostDriver()) return true;
-    // The job names a watermark that is gone. The page shows "[None]", so that is what the user accepts.
+    // The job names a watermark that is gone, or holds a block that the page did not load. The page shows
+    // "[None]", so that is what the user accepts, where the user may choose.
     if (m_nOption == MarkKind::Watermark && !m_bOn && MayEdit()) ClearChoice(m_pluginData);
 
-    StorePluginBlock(Driver(), m_pluginData);
+    StorePluginBlock(Driver(), m_pluginData, MayEdit() ? OtherBlock::GivesWay : OtherBlock::Stays);
     if (!m_bWasOff || m_pluginData.on) ReconcileWithHost();
     if (AreListsReadOnly()) return true;
     WriteWatermarks();

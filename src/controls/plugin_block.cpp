@@ -49,16 +49,20 @@ BlockBytes FindWholeBlock(CApiDriverObject& driver) {
     return whole ? bytes : BlockBytes();
 }
 
+// A block that the host finds, and that its DEVMODE lets the page read, whatever it is.
+bool IsBlockInSight(CApiDriverObject& driver) {
+    void* const block = driver.FindPluginData(Block::kId, 0);
+    return !PluginBlockRoom(block, ReadableDevMode(driver)).empty();
+}
+
 void DeleteBlock(CApiDriverObject& driver) {
     if (driver.FindPluginData(Block::kId, 0)) driver.DeletePluginData(Block::kId, 0);
 }
 
-// What the DEVMODE's own fields say it spans, which its buffer need not.
-size_t ClaimedSize(const DEVMODEW& devMode) { return size_t{devMode.dmSize} + devMode.dmDriverExtra; }
-
+// A DEVMODE that comes without the size of its buffer is bounded by its own fields.
 BlockBytes FindRoomIn(CApiDriverObject& driver, DEVMODEW& devMode) {
-    return PluginBlockRoom(driver.FindPluginDataInBuffer(&devMode, Block::kId), &devMode,
-                           ClaimedSize(devMode));
+    void* const block = driver.FindPluginDataInBuffer(&devMode, Block::kId);
+    return PluginBlockRoom(block, ReadableDevMode(&devMode, 0));
 }
 
 uint16_t VersionOf(const PluginDataHeader& header) { return static_cast<uint16_t>(header.version); }
@@ -91,13 +95,15 @@ BlockState StateOfPluginBlock(ByteView bytes) {
     return current ? BlockState::Current : BlockState::Foreign;
 }
 
-Bytes CopyDevMode(const DEVMODEW& devMode, size_t size, ByteView room) {
-    const size_t claimed = ClaimedSize(devMode);
-    const size_t offset = reinterpret_cast<uintptr_t>(room.data()) - reinterpret_cast<uintptr_t>(&devMode);
+Bytes CopyDevMode(const ReadableDevMode& devMode, ByteView room) {
+    const ByteView bytes = devMode.Span();
+    const size_t claimed = size_t{devMode.SizeFields().dmSize} + devMode.SizeFields().dmDriverExtra;
+    const size_t offset =
+        reinterpret_cast<uintptr_t>(room.data()) - reinterpret_cast<uintptr_t>(bytes.data());
     const size_t blockEnd = room.empty() ? 0 : offset + sizeof(Block);
 
-    Bytes copy(std::max({size, sizeof devMode, claimed, blockEnd}));
-    std::memcpy(copy.data(), &devMode, size);
+    Bytes copy(std::max({sizeof(DEVMODEW), claimed, blockEnd}));
+    std::ranges::copy(bytes, copy.begin());
     DEVMODEW& copied = *reinterpret_cast<DEVMODEW*>(copy.data());
     if (blockEnd > claimed && blockEnd - copied.dmSize <= UINT16_MAX) {
         copied.dmDriverExtra = static_cast<WORD>(blockEnd - copied.dmSize);
@@ -160,9 +166,10 @@ std::optional<Block> LoadPluginBlock(CApiDriverObject& driver, CApiSystemObject*
     return block;
 }
 
-void StorePluginBlock(CApiDriverObject& driver, const Block& block) {
+void StorePluginBlock(CApiDriverObject& driver, const Block& block, OtherBlock other) {
     if (const BlockBytes bytes = FindWholeBlock(driver); !bytes.empty()) return WriteBody(bytes, block);
-    if (!block.on) return;
+    const bool givesWay = other == OtherBlock::GivesWay && IsBlockInSight(driver);
+    if (!block.on && !givesWay) return;
 
     Block added = block;
     added.header = Block().header;

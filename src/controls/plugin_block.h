@@ -16,12 +16,12 @@ enum class BlockState { Missing, Current, Old, Foreign };
 // Of the block that starts `bytes`, none when they are empty. One whose header they cut short is foreign.
 BlockState StateOfPluginBlock(ByteView bytes);
 
-// A copy of the host's DEVMODE, `size` bytes as the host has them, to convert the block in, whose room in
-// the host's buffer `room` is (as the host's block reader finds it). It
-// has room for all that the DEVMODE's own sizes claim, so nothing that walks its blocks leaves it; what the
-// host's buffer lacks of that is zeros. Where those sizes end inside a block of today's, the copy claims
-// the whole block, so that a block cut short is converted with the missing tail zeroed.
-Bytes CopyDevMode(const DEVMODEW& devMode, size_t size, ByteView room);
+// A copy of what may be read of the host's DEVMODE, to convert the block in, whose room in it `room` is (as
+// the host's block reader finds it). It has room for all that the DEVMODE's own sizes claim, so nothing
+// that walks its blocks leaves it; what the host's buffer lacks of that is zeros. Where those sizes end
+// inside a block of today's, the copy claims the whole block, so that a block cut short is converted with
+// the missing tail zeroed.
+Bytes CopyDevMode(const ReadableDevMode& devMode, ByteView room);
 
 // The block in such a copy, marked with today's version. Empty where its size field passes the copy's end,
 // since the host copies as much as that field says.
@@ -47,8 +47,14 @@ uint32_t DescribePluginBlock(uint32_t id, void* buffer, uint32_t count);
 // The DEVMODE's current block, or the host's default with nothing chosen. Nothing when the host has neither.
 std::optional<SecurityPkgPluginData> LoadPluginBlock(CApiDriverObject& driver, CApiSystemObject* system);
 
-// Writes over the DEVMODE's current block. Where there is none whole, a chosen mark gets a new one.
-void StorePluginBlock(CApiDriverObject& driver, const SecurityPkgPluginData& block);
+// What becomes of a block in the DEVMODE that is not the page's, which the page shows as "[None]": of an
+// old version not yet converted, of another kind, or cut short. One that the DEVMODE does not let the page
+// read at all is the page's to replace only by a chosen mark.
+enum class OtherBlock { GivesWay, Stays };
+
+// Writes over the DEVMODE's current block. Where there is none whole, a chosen mark gets a new one, and so
+// does "[None]" in place of another block that gives way.
+void StorePluginBlock(CApiDriverObject& driver, const SecurityPkgPluginData& block, OtherBlock other);
 
 // Resets everything but the header.
 inline void ClearChoice(SecurityPkgPluginData& block) { block = {.header = block.header}; }

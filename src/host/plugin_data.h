@@ -44,9 +44,28 @@ struct SecurityPkgPluginData {
 static_assert(sizeof(SecurityPkgPluginData) == 204 && offsetof(SecurityPkgPluginData, pageRange) == 104 &&
               offsetof(SecurityPkgPluginData, option) == 192);
 
-// From a block in a DEVMODE to the DEVMODE's end, which the block's size field may pass. Empty when there
-// is no block, or not even its header lies inside.
-std::span<uint8_t> PluginBlockRoom(void* block, const DEVMODEW* devMode, size_t devModeSize);
+// What may be read of a DEVMODE whose buffer the host says is `hostSize` bytes: no more than the buffer
+// holds, nor than the DEVMODE's own fields claim. A size of 0 says nothing, and the fields alone bound it.
+// A size that cannot hold the fields which tell the DEVMODE's own size is a buffer that holds no DEVMODE:
+// nothing of it is read, and it is empty. So is a DEVMODE whose fields claim less than themselves.
+class ReadableDevMode {
+public:
+    ReadableDevMode(DEVMODEW* devMode, uint32_t hostSize);
+    // The host's DEVMODE, by the size that the host gives. Empty without one.
+    explicit ReadableDevMode(CApiDriverObject& driver);
+
+    std::span<uint8_t> Span() const { return m_bytes; }
+    bool IsEmpty() const { return m_bytes.empty(); }
+    // Its fields as far as dmDriverExtra; only for one that is not empty.
+    const DEVMODEW& SizeFields() const { return *reinterpret_cast<const DEVMODEW*>(m_bytes.data()); }
+
+private:
+    std::span<uint8_t> m_bytes;
+};
+
+// From a block in such a DEVMODE to its end, which the block's size field may pass. Empty when there is
+// no block, or not even its header lies inside.
+std::span<uint8_t> PluginBlockRoom(void* block, const ReadableDevMode& devMode);
 
 // The module's block in the host's DEVMODE, as far as both its size field and the DEVMODE go.
 std::span<uint8_t> FindPluginBlock(CApiDriverObject& driver);

@@ -1,5 +1,7 @@
 #include "module/installation.h"
 
+#include <cstdio>
+
 #include "base/debug.h"
 #include "formats/text.h"
 #include "host/driver_files.h"
@@ -12,7 +14,13 @@ constexpr uint32_t kModuleId = 1238;
 constexpr char kEntryPrefix[] = "FeatureSet";
 constexpr uint32_t kFirstPlugInEntry = 2;
 
-std::string EntryName(uint32_t number) { return kEntryPrefix + std::to_string(number); }
+// Made without an allocation, so that the search and the uninstall cannot run out of memory.
+struct EntryName {
+    explicit EntryName(uint32_t number) { std::snprintf(text, sizeof text, "%s%u", kEntryPrefix, number); }
+    const char* c_str() const { return text; }
+
+    char text[sizeof kEntryPrefix + 10];
+};
 
 struct Entry {
     uint32_t number;
@@ -77,16 +85,16 @@ CommandResult Uninstall(CApiModuleInstaller& installer) {
 
 CommandResult QueryInstallation(CApiModuleInstaller& installer, HMODULE module, ModuleQueryRecord& answer) {
     const std::wstring path = ModulePath(installer, module);
+    const uint64_t fileValue = installer.GetFileValue(path.c_str());
+    const std::optional<FeatureSetRecord> record = FindOurEntryOrFreeOne(installer, kFirstPlugInEntry).ours;
+
+    // The caller's record is written only once nothing can fail.
     SetFieldText(answer.path, path);
     answer.zero = 0;
-    answer.fileValue = installer.GetFileValue(path.c_str());
-    answer.status = ModuleStatus::NotRegistered;
-    answer.registeredFileValue = 0;
-
-    if (const auto record = FindOurEntryOrFreeOne(installer, kFirstPlugInEntry).ours) {
-        answer.status =
-            record->flags & FeatureSetRecord::kEnabled ? ModuleStatus::Enabled : ModuleStatus::Disabled;
-        answer.registeredFileValue = record->fileValue;
-    }
+    answer.fileValue = fileValue;
+    answer.status = !record                                      ? ModuleStatus::NotRegistered
+                    : record->flags & FeatureSetRecord::kEnabled ? ModuleStatus::Enabled
+                                                                 : ModuleStatus::Disabled;
+    answer.registeredFileValue = record ? record->fileValue : 0;
     return CommandResult::Done;
 }

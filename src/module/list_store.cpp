@@ -94,55 +94,67 @@ CSecurityPkgLinkFromToReg::CSecurityPkgLinkFromToReg(PrivateDevMode job, const S
                                                      CApiDriverObject& driver)
     : m_job(job), m_block(block), m_driver(driver), m_strings(CResourceHandler::For(driver)) {}
 
-bool CSecurityPkgLinkFromToReg::LoadWatermarks() try {
-    auto stored = ReadSharedRecords<SecurityWatermarkRecord>(m_driver, WantsTemporaryLists());
-    auto storedUser = ReadUserRecords<SecurityWatermarkRecord>(m_driver);
-    NoteUnreadable(stored, storedUser);
-    Watermarks& shared = stored.records;
-    Watermarks& user = storedUser.records;
-    const auto builtIn = MakeDefaultWatermarks(m_driver, m_strings.get());
-
-    const bool isNew = shared.empty();
-    CompleteBuiltIn(shared, builtIn);
-    bool save = !stored.hasData && !m_perUserMode;
-    if (isNew) {
-        AddImageWatermarks(shared, ReadImageList(m_driver), m_driver, m_strings.get());
-    } else {
-        // What a built-in entry prints follows the language; its name stays as stored.
-        for (size_t i = 0; i < builtIn.size(); ++i) {
-            SetFieldText(shared[i].lineTexts[0], FieldText(builtIn[i].lineTexts[0]));
-        }
-        save = ReconcileImages(shared, user, m_driver, m_strings.get());
+// Memory can run out anywhere in a load: before a list is read, while it is read, or while its entries are
+// put in. Until they are all in, what the store holds of it is not all of it.
+template <class Steps>
+bool CSecurityPkgLinkFromToReg::LoadWhole(Steps steps) {
+    UnreadableLists unfinished{.shared = true, .user = true};
+    try {
+        steps(unfinished);
+        return true;
+    } catch (const std::bad_alloc&) {
+        m_unreadable.Add(unfinished);
+        return false;
     }
-
-    Fill(shared, user);
-    // The host writes back a copy that it works on, or drops it.
-    if (save && !stored.isTemporary) SaveWatermarks();
-    if (shared.front().type == WatermarkType::Text) RepairFonts();
-    RefreshColorNames();
-    ResetColorsForMono();
-    return true;
-} catch (const std::bad_alloc&) {
-    return false;
 }
 
-bool CSecurityPkgLinkFromToReg::LoadIDRecords() try {
-    auto stored = ReadSharedRecords<IDTrackingRecord>(m_driver, WantsTemporaryLists());
-    const auto user = ReadUserRecords<IDTrackingRecord>(m_driver);
-    NoteUnreadable(stored, user);
-    std::vector<IDTrackingRecord>& shared = stored.records;
-    if (shared.size() < kBuiltInIDRecords) {
-        if (m_builtInIDRecords.empty()) {
-            const auto builtIn = MakeDefaultIDRecords(m_strings.get());
-            m_builtInIDRecords.assign(builtIn.begin(), builtIn.end());
+bool CSecurityPkgLinkFromToReg::LoadWatermarks() {
+    return LoadWhole([&](UnreadableLists& unfinished) {
+        auto stored = ReadSharedRecords<SecurityWatermarkRecord>(m_driver, WantsTemporaryLists());
+        auto storedUser = ReadUserRecords<SecurityWatermarkRecord>(m_driver);
+        NoteUnreadable(stored, storedUser);
+        Watermarks& shared = stored.records;
+        Watermarks& user = storedUser.records;
+        const auto builtIn = MakeDefaultWatermarks(m_driver, m_strings.get());
+
+        const bool isNew = shared.empty();
+        CompleteBuiltIn(shared, builtIn);
+        bool save = !stored.hasData && !m_perUserMode;
+        if (isNew) {
+            AddImageWatermarks(shared, ReadImageList(m_driver), m_driver, m_strings.get());
+        } else {
+            // What a built-in entry prints follows the language; its name stays as stored.
+            for (size_t i = 0; i < builtIn.size(); ++i) {
+                SetFieldText(shared[i].lineTexts[0], FieldText(builtIn[i].lineTexts[0]));
+            }
+            save = ReconcileImages(shared, user, m_driver, m_strings.get());
         }
-        CompleteBuiltIn(shared, m_builtInIDRecords);
-    }
-    Fill(shared, user.records);
-    if (!stored.hasData && !m_perUserMode) SaveIDRecords();
-    return true;
-} catch (const std::bad_alloc&) {
-    return false;
+
+        Fill(shared, user, unfinished);
+        // The host writes back a copy that it works on, or drops it.
+        if (save && !stored.isTemporary) SaveWatermarks();
+        if (shared.front().type == WatermarkType::Text) RepairFonts();
+        RefreshColorNames();
+        ResetColorsForMono();
+    });
+}
+
+bool CSecurityPkgLinkFromToReg::LoadIDRecords() {
+    return LoadWhole([&](UnreadableLists& unfinished) {
+        auto stored = ReadSharedRecords<IDTrackingRecord>(m_driver, WantsTemporaryLists());
+        const auto user = ReadUserRecords<IDTrackingRecord>(m_driver);
+        NoteUnreadable(stored, user);
+        std::vector<IDTrackingRecord>& shared = stored.records;
+        if (shared.size() < kBuiltInIDRecords) {
+            if (m_builtInIDRecords.empty()) {
+                const auto builtIn = MakeDefaultIDRecords(m_strings.get());
+                m_builtInIDRecords.assign(builtIn.begin(), builtIn.end());
+            }
+            CompleteBuiltIn(shared, m_builtInIDRecords);
+        }
+        Fill(shared, user.records, unfinished);
+        if (!stored.hasData && !m_perUserMode) SaveIDRecords();
+    });
 }
 
 bool CSecurityPkgLinkFromToReg::SaveWatermarks() { return Save<SecurityWatermarkRecord>(); }
@@ -315,16 +327,17 @@ SecPkgListNode* CSecurityPkgLinkFromToReg::FindByNameOrFirst(std::wstring_view n
 template <class Record>
 void CSecurityPkgLinkFromToReg::NoteUnreadable(const StoredRecords<Record>& shared,
                                                const StoredRecords<Record>& user) {
-    m_unreadable.shared |= shared.isUnreadable;
-    m_unreadable.user |= user.isUnreadable;
+    m_unreadable.Add({.shared = shared.isUnreadable, .user = user.isUnreadable});
 }
 
 template <class Record>
-void CSecurityPkgLinkFromToReg::Fill(const std::vector<Record>& shared, const std::vector<Record>& user) {
+void CSecurityPkgLinkFromToReg::Fill(const std::vector<Record>& shared, const std::vector<Record>& user,
+                                     UnreadableLists& unfinished) {
     constexpr MarkKind kKind = KindOf<Record>;
     Clear();
     m_head = std::make_unique<SecPkgListNode>(kKind);
     for (const Record& record : shared) AddNode(kKind, false)->Keep(record);
+    unfinished.shared = false;
     for (const Record& record : user) {
         if (!FindByName(FieldText(record.name))) {
             AddNode(kKind, true)->Keep(record);
@@ -332,6 +345,7 @@ void CSecurityPkgLinkFromToReg::Fill(const std::vector<Record>& shared, const st
             m_unlisted.emplace_back(std::make_unique<SecPkgListNode>(kKind))->Keep(record);
         }
     }
+    unfinished.user = false;
 }
 
 template <class Record>

@@ -32,7 +32,8 @@ public:
     // For a list that outlives the host's DEVMODE.
     void SetJob(PrivateDevMode job) { m_job = job; }
 
-    // Loading replaces the list. These fail only when memory runs out.
+    // Loading replaces the list. These fail only when memory runs out; what the load had not put in whole
+    // by then is never written by this store, as for a list that could not be read.
     bool LoadWatermarks();
     bool LoadIDRecords();
     // A stored list that this store could not read once is never written by it, even after a load that
@@ -90,11 +91,15 @@ private:
     template <class Entry>
     SecPkgListNode* Add(MarkKind kind, const Entry& entry, bool userEntry);
     SecPkgListNode* AddNode(MarkKind kind, bool userEntry);
+    template <class Steps>
+    bool LoadWhole(Steps steps);
     template <class Record>
     void NoteUnreadable(const StoredRecords<Record>& shared, const StoredRecords<Record>& user);
     SecPkgListNode* FindByNameOrFirst(std::wstring_view name, size_t likelyIndex = 0) const;
+    // Takes each list out of `unfinished` once its entries are all in.
     template <class Record>
-    void Fill(const std::vector<Record>& shared, const std::vector<Record>& user);
+    void Fill(const std::vector<Record>& shared, const std::vector<Record>& user,
+              UnreadableLists& unfinished);
     template <class Record>
     bool Save() const;
     void RepairColorName(RecordColor& color, bool colorAllowed, const RecordColor& black) const;

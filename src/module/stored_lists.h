@@ -44,6 +44,11 @@ StoredRecords<Record> ReadUserRecords(CApiDriverObject& driver);
 // The lists of one kind that could not be read. What such a list holds is unknown, so it is not written:
 // the entries on show are not all of it, or are only the built-in ones.
 struct UnreadableLists {
+    void Add(UnreadableLists more) {
+        shared |= more.shared;
+        user |= more.user;
+    }
+
     bool shared = false;
     bool user = false;
 };

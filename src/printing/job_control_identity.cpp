@@ -77,9 +77,7 @@ void CSecPkgPJL::WriteLoginValue(std::string_view variable, std::string_view tex
 }
 
 std::optional<Secret> CSecPkgPJL::TakeLoginValue(const char* name) {
-    std::optional<Secret> value = ReadUserValue(m_driver, name);
-    if (value && IsOneShotLogin()) DeleteUserValue(m_driver, name);
-    return value;
+    return IsOneShotLogin() ? TakeUserValue(m_driver, name) : ReadUserValue(m_driver, name);
 }
 
 std::string CSecPkgPJL::LoginId(bool perUser) {

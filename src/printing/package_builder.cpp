@@ -23,6 +23,7 @@ void PackageBuilder::StartJob() {
     m_refetch = false;
     // The fonts of the last job ended with its stream.
     m_fontRemoval.clear();
+    m_dueFontRemoval.clear();
 }
 
 bool PackageBuilder::BuildPackageData(const PageTarget& target, JobSettings& settings,
@@ -106,7 +107,10 @@ bool PackageBuilder::MakeOutput(const PageTarget& target, MarkStyle style, const
     m_page = target.geometry;
     m_footer.clear();
     m_wasMask = isMask;
-    const Bytes previousFonts = std::exchange(m_fontRemoval, FontRemovalFor(m_request));
+    if (isFresh) {
+        m_dueFontRemoval.insert(m_dueFontRemoval.end(), m_fontRemoval.begin(), m_fontRemoval.end());
+        m_fontRemoval.clear();
+    }
 
     m_request.MaskFromHostBitmap(target.job);
     m_request.SetPage(driver, target.geometry);
@@ -114,7 +118,11 @@ bool PackageBuilder::MakeOutput(const PageTarget& target, MarkStyle style, const
     if (!pattern && !AcceptTrackingResult(driver, style)) return false;
 
     if (!isMask || !m_request.HasOutputSize()) m_output.Clear();
-    if (m_request.HasOutputSize()) PutOutput(target, style, library, isFresh ? previousFonts : ByteView());
+    if (m_request.HasOutputSize()) {
+        PutOutput(target, style, library, std::exchange(m_dueFontRemoval, {}));
+        // Only the first output of a request brings its fonts along.
+        if (isFresh) m_fontRemoval = FontRemovalFor(m_request);
+    }
     m_refetch = pattern && std::exchange(pattern->firstOutput, false) && !isMask;
     return true;
 }

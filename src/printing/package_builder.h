@@ -47,5 +47,8 @@ private:
     std::optional<TrackingMode> m_acceptedLayout;
     // A first output for the page stream downloads fonts, so it is not the one to repeat.
     bool m_refetch = false;
-    Bytes m_fontRemoval;  // Frees those fonts.
+    Bytes m_fontRemoval;  // Frees the fonts that this request's output has brought.
+    // Frees those that earlier requests left, before the next output is written: an output that was
+    // never written brought none.
+    Bytes m_dueFontRemoval;
 };

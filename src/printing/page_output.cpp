@@ -58,11 +58,11 @@ TileGrid TrackingGrid(TrackingMode mode, RasterSize tile, RasterSize page) {
     }
 }
 
-// The colour lock counts here even for a job that lifts it.
+// The white is named in the colour space of the page: RGB while the job prints in colour, as one that
+// lifts the colour lock does.
 pclxl::ColorSpace PageColorSpace(CApiDriverObject& driver) {
-    const bool inColor =
-        IsColorAllowed(driver, PrivateDevMode::Of(driver)) && !UIRecord::Of(driver).ColorLock();
-    return inColor ? pclxl::ColorSpace::Rgb : pclxl::ColorSpace::Gray;
+    return IsColorAllowed(driver, PrivateDevMode::Of(driver)) ? pclxl::ColorSpace::Rgb
+                                                              : pclxl::ColorSpace::Gray;
 }
 
 void ClearTrackingArea(PatternPainter& painter, const PageTarget& target, TrackingMode mode,

@@ -1,6 +1,7 @@
 #include "printing/user_values.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/code_page.h"
 #include "base/debug.h"
@@ -36,25 +37,24 @@ bool IsPrintThunk() {
 
 // The other writers of these keys replace the backslashes in the 8-bit name, so a byte 0x5C that ends a
 // double-byte character becomes a comma too.
-UniqueKey OpenPrinterKey(CApiDriverObject& driver, KeyName& name, REGSAM access) {
+std::wstring PrinterKeyPath(CApiDriverObject& driver, KeyName& name) {
     driver.ToKeyName(name);
     std::ranges::replace(name, '\\', ',');
-    const std::wstring printer = Widen(FieldText(name), GetACP());
-    return OpenKey(HKEY_CURRENT_USER, kBaseKey + (L'\\' + printer), access);
+    return kBaseKey + (L'\\' + Widen(FieldText(name), GetACP()));
 }
 
-UniqueKey OpenKeyOf(CApiDriverObject& driver, std::wstring_view printer, REGSAM access) {
+std::wstring KeyPathOf(CApiDriverObject& driver, std::wstring_view printer) {
     KeyName name;
     SetFieldText(name, NarrowToFit(printer, GetACP(), MAX_PATH - 1));
-    return OpenPrinterKey(driver, name, access);
+    return PrinterKeyPath(driver, name);
 }
 
-UniqueKey OpenAlternativeKey(CApiDriverObject& driver) {
+std::optional<std::wstring> AlternativeKeyPath(CApiDriverObject& driver) {
     const wchar_t* const printer = driver.GetAltPrinterName();
-    if (!printer || std::wstring_view(printer) == OrEmpty(driver.GetKeyPrinterName())) return {};
+    if (!printer || std::wstring_view(printer) == OrEmpty(driver.GetKeyPrinterName())) return std::nullopt;
     KeyName name = "";
     driver.CopyName(name, printer, MAX_PATH);
-    return OpenPrinterKey(driver, name, KEY_READ);
+    return PrinterKeyPath(driver, name);
 }
 
 // Nothing when the key or the value cannot be read.
@@ -71,15 +71,39 @@ std::optional<Secret> ReadBytes(const UniqueKey& key, const char* name) {
     return value;
 }
 
-// Deletes only under the noted printer.
-bool DeleteUserReg(CApiDriverObject& driver, const char* name) {
+struct StoredValue {
+    std::wstring keyPath;
+    Secret bytes;
+};
+
+// From the printer's key, or else from that of its other name.
+std::optional<StoredValue> FindUserValue(CApiDriverObject& driver, const char* name) {
+    const UniqueKey base = OpenKey(HKEY_CURRENT_USER, kBaseKey);
+    if (!base) return std::nullopt;
+    const std::optional<std::wstring> noted = IsPrintThunk() ? NotedPrinter(base) : std::nullopt;
+    std::vector<std::wstring> keyPaths{
+        KeyPathOf(driver, noted.value_or(OrEmpty(driver.GetKeyPrinterName())))};
+    if (std::optional<std::wstring> other = AlternativeKeyPath(driver)) keyPaths.push_back(std::move(*other));
+
+    for (std::wstring& keyPath : keyPaths) {
+        if (std::optional<Secret> bytes = ReadBytes(OpenKey(HKEY_CURRENT_USER, keyPath), name))
+            return StoredValue{std::move(keyPath), std::move(*bytes)};
+    }
+    return std::nullopt;
+}
+
+bool DeleteUserReg(const std::wstring& keyPath, const char* name) {
     DebugPrint("Enter CPrinterData::DeleteUserReg\n");
-    const std::optional<std::wstring> printer = NotedPrinter(OpenKey(HKEY_CURRENT_USER, kBaseKey));
-    if (!printer) return false;
-    const UniqueKey key = OpenKeyOf(driver, *printer, KEY_ALL_ACCESS);
+    const UniqueKey key = OpenKey(HKEY_CURRENT_USER, keyPath, KEY_ALL_ACCESS);
     const bool deleted = key && RegDeleteValueW(key.Get(), Widen(name, GetACP()).c_str()) == ERROR_SUCCESS;
     DebugPrint("Out CPrinterData::DeleteUserReg\n");
     return deleted;
+}
+
+// Where the value was found, so that what one job used up is gone for the next and another printer's
+// values stay. Where the module cannot delete it, it asks the host to.
+void Delete(CApiDriverObject& driver, const std::optional<StoredValue>& found, const char* name) {
+    if (!found || !DeleteUserReg(found->keyPath, name)) driver.DeleteUserValue(name);
 }
 
 bool DeleteRegValue(const wchar_t* path, const wchar_t* name) {
@@ -95,26 +119,25 @@ bool DeleteRegValue(const wchar_t* path, const wchar_t* name) {
 }  // namespace
 
 std::optional<Secret> ReadUserValue(CApiDriverObject& driver, const char* name) {
-    const UniqueKey base = OpenKey(HKEY_CURRENT_USER, kBaseKey);
-    if (!base) return std::nullopt;
-    const std::optional<std::wstring> noted = IsPrintThunk() ? NotedPrinter(base) : std::nullopt;
-    const std::wstring printer = noted.value_or(OrEmpty(driver.GetKeyPrinterName()));
+    std::optional<StoredValue> found = FindUserValue(driver, name);
+    if (!found || found->bytes.Buffer().empty()) return std::nullopt;
+    return std::move(found->bytes);
+}
 
-    std::optional<Secret> value = ReadBytes(OpenKeyOf(driver, printer, KEY_READ), name);
-    if (!value) value = ReadBytes(OpenAlternativeKey(driver), name);
-    if (value && value->Buffer().empty()) value.reset();
-    return value;
+std::optional<Secret> TakeUserValue(CApiDriverObject& driver, const char* name) {
+    std::optional<StoredValue> found = FindUserValue(driver, name);
+    if (!found || found->bytes.Buffer().empty()) return std::nullopt;
+    Delete(driver, found, name);
+    return std::move(found->bytes);
 }
 
 void DeleteUserValue(CApiDriverObject& driver, const char* name) {
-    if (!DeleteUserReg(driver, name)) driver.DeleteUserValue(name);
+    Delete(driver, FindUserValue(driver, name), name);
 }
 
 bool UseUserLogin(CApiDriverObject& driver) {
     const JobControlUI ui(driver);
-    if (!ui.Login() || ui.JobAccounting() || !ReadUserValue(driver, kUserLoginSwitch)) return false;
-    DeleteUserValue(driver, kUserLoginSwitch);
-    return true;
+    return ui.Login() && !ui.JobAccounting() && TakeUserValue(driver, kUserLoginSwitch);
 }
 
 bool UseJobAccount(CApiDriverObject& driver) {

@@ -17,8 +17,9 @@ inline constexpr char kEmailValue[] = "QzJobEmailClient";
 // The bytes as they are stored, from the printer's key or else from that of its other name.
 // Nothing when the value is missing or empty, or grows while it is read.
 std::optional<Secret> ReadUserValue(CApiDriverObject& driver, const char* name);
-
-// Where the module cannot delete the value itself, it asks the host to.
+// Reads a value that is good for one job, and deletes it from the key that it was read from.
+std::optional<Secret> TakeUserValue(CApiDriverObject& driver, const char* name);
+// Deletes the value from the key that it would be read from.
 void DeleteUserValue(CApiDriverObject& driver, const char* name);
 
 // Whether the login comes from these values. A yes uses the switch up.

@@ -17,7 +17,8 @@ Sheet NewSheet(Job& job) {
     job.driver.GetPageGeometry2(&sheet.paper, orientation);
     job.driver.GetPageGeometry3(&sheet.origin, orientation);
     sheet.printable = {printable.cx, printable.cy};
-    sheet.inColor = job.driver.Device().PrintsColor();
+    sheet.inColor = job.driver.Device().PrintsColor() &&
+                    !(job.driver.UI().ColorLock() && !job.driver.Settings().LiftsColorLock());
     return sheet;
 }
 
@@ -45,10 +46,11 @@ PageBitmap ToPageBitmap(const Raster& content) {
 
 class PrintLoop {
 public:
-    PrintLoop(CApiSecurityPkg& package, Job& job, uint32_t pageDescription)
+    PrintLoop(CApiSecurityPkg& package, Job& job, uint32_t pageDescription, const BeforePage& beforePage)
         : m_package(package),
           m_job(job),
           m_pageDescription(pageDescription),
+          m_beforePage(beforePage),
           m_pagesPerSheet(std::max<int>(job.driver.Settings().PagesPerSheet(), 1)) {}
 
     PrintedJob Run(int pageCount) {
@@ -62,6 +64,7 @@ public:
             const int last = std::min(first + m_pagesPerSheet - 1, pageCount);
             Sheet sheet = NewSheet(m_job);
             for (int number = first; number <= last; ++number) {
+                if (m_beforePage) m_beforePage(number);
                 m_job.Flags().RunStart().Set(number == first);
                 m_job.Flags().RunEnd().Set(number == last);
                 PrintPage(sheet, number);
@@ -102,6 +105,7 @@ private:
     CApiSecurityPkg& m_package;
     Job& m_job;
     uint32_t m_pageDescription;
+    const BeforePage& m_beforePage;
     int m_pagesPerSheet;
 };
 
@@ -113,11 +117,12 @@ Raster Sheet::DrawContent() const {
     return content.Pixels();
 }
 
-PrintedJob PrintJob(const PlugIn& plugin, Job& job, int pageCount, uint32_t pageDescription) {
+PrintedJob PrintJob(const PlugIn& plugin, Job& job, int pageCount, uint32_t pageDescription,
+                    const BeforePage& beforePage) {
     const auto package = plugin.Create<CApiSecurityPkg>("CSecurityPkg");
     if (!package) throw std::runtime_error("the module has no feature set");
     job.driver.UI().RendersPageImage().Set(pageDescription == kRasterPage);
-    return PrintLoop(*package, job, pageDescription).Run(pageCount);
+    return PrintLoop(*package, job, pageDescription, beforePage).Run(pageCount);
 }
 
 }  // namespace standin

@@ -1,6 +1,8 @@
 // The driver's way through a job: the feature set's slots in the host's order, page by page.
 #pragma once
 
+#include <functional>
+
 #include "driver/job.h"
 #include "driver/plugin.h"
 #include "formats/raster.h"
@@ -19,7 +21,7 @@ struct Sheet {
     RasterSize printable;
     SIZE paper;
     POINT origin;  // Of the printable area.
-    bool inColor;  // A printer without colour has its pages in gray.
+    bool inColor;  // A printer without colour, or whose colour is locked for the job, has its pages in gray.
     std::vector<PlacedPage> pages;
     // What the module has put out before the pages' content, and after it.
     JobOutput under;
@@ -31,8 +33,12 @@ struct PrintedJob {
     bool cancelled = false;
 };
 
+// Called before each page, with its number: where an application may change the DEVMODE of its job.
+using BeforePage = std::function<void(int)>;
+
 // Prints the sample document with the settings in the driver's DEVMODE. `pageDescription` is kPclXlPage, or
 // kRasterPage for a host that renders whole pages and so has every mark overprinted.
-PrintedJob PrintJob(const PlugIn& plugin, Job& job, int pageCount, uint32_t pageDescription = kPclXlPage);
+PrintedJob PrintJob(const PlugIn& plugin, Job& job, int pageCount, uint32_t pageDescription = kPclXlPage,
+                    const BeforePage& beforePage = {});
 
 }  // namespace standin

@@ -4,6 +4,7 @@
 #include "driver/property_sheet.h"
 #include "formats/text.h"
 #include "resource.h"
+#include "support/guarded_driver.h"
 #include "support/printer_test.h"
 #include "support/user.h"
 
@@ -121,42 +122,6 @@ struct RecordingDriver : standin::Driver {
 struct FailingInstallerDriver : standin::Driver {
     explicit FailingInstallerDriver(const standin::Driver& like) : Driver(like.name, like.directory) {}
     CApiModuleInstaller* GetInstaller() override { throw std::bad_alloc(); }
-};
-
-// A host whose DEVMODE ends where the memory that it may read ends, whatever the DEVMODE's fields claim, so
-// that a read past its end faults. Once the module deletes its block the host makes its DEVMODE anew, an
-// ordinary one without the block.
-class GuardedDriver : public standin::Driver {
-public:
-    GuardedDriver(const standin::Driver& like, ByteView given) : Driver(like.name, like.directory) {
-        const size_t pages = given.size() / kPage + 2;
-        m_memory = static_cast<uint8_t*>(
-            VirtualAlloc(nullptr, pages * kPage, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
-        uint8_t* const unreadable = m_memory + (pages - 1) * kPage;
-        DWORD was = 0;
-        VirtualProtect(unreadable, kPage, PAGE_NOACCESS, &was);
-        m_devMode = reinterpret_cast<DEVMODEW*>(unreadable - given.size());
-        std::ranges::copy(given, reinterpret_cast<uint8_t*>(m_devMode));
-        m_size = given.size();
-    }
-    GuardedDriver(const GuardedDriver&) = delete;
-    GuardedDriver& operator=(const GuardedDriver&) = delete;
-    ~GuardedDriver() { VirtualFree(m_memory, 0, MEM_RELEASE); }
-
-    DEVMODEW* GetDevMode() override { return m_devMode ? m_devMode : Driver::GetDevMode(); }
-    uint32_t GetDevModeSize() override { return m_devMode ? m_size : Driver::GetDevModeSize(); }
-    void* FindPluginData(uint16_t id, int which) override {
-        return m_devMode ? standin::FindBlock(*m_devMode, id) : Driver::FindPluginData(id, which);
-    }
-    void DeletePluginData(uint16_t id, int which) override {
-        if (!std::exchange(m_devMode, nullptr)) Driver::DeletePluginData(id, which);
-    }
-
-private:
-    static constexpr size_t kPage = 4096;
-    uint8_t* m_memory = nullptr;
-    DEVMODEW* m_devMode = nullptr;
-    uint32_t m_size = 0;
 };
 
 class Collection : public PrinterTest {
@@ -289,6 +254,52 @@ TEST_F(Collection, AnOldBlockIsReadAsFarAsTheHostsBufferGoesAndConvertedWithWhat
     }
 }
 
+// The size of the host's buffer comes from a slot still to be confirmed. An answer that cannot be true loses
+// no block and has nothing read past the buffer, which ends where the readable memory does.
+TEST_F(Collection, ADevModeSizeThatCannotBeTrueLosesNoBlockAndReadsNothingPastIt) {
+    constexpr uint32_t kBelowThePublicPart = 40;
+    const struct {
+        uint32_t answer;
+        uint16_t version;
+        bool converted;
+        Block expected;
+    } cases[] = {
+        // Nothing said: the DEVMODE's own fields bound it.
+        {0, 346, false, kChosen},
+        {0, 300, true, kChosen},
+        // No DEVMODE: nothing is read, and nothing changes.
+        {1, 346, false, kChosen},
+        {1, 290, false, Versioned(kChosen, 290)},
+        {kBelowThePublicPart, 346, false, kChosen},
+        {kBelowThePublicPart, 300, false, Versioned(kChosen, 300)},
+        // More than the fields claim: they bound it.
+        {UINT32_MAX, 346, false, kChosen},
+        {UINT32_MAX, 300, true, kChosen},
+        {UINT32_MAX, 290, true, WithFirstWatermark(kChosen)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "size " << c.answer << ", version " << c.version);
+        standin::DevMode stored = driver.openedDevMode;
+        Add(stored, Versioned(kChosen, c.version));
+        GuardedDriver host(driver, stored.AsStored(), {.size = c.answer});
+
+        const standin::PropertySheet sheet(host, plugin);
+        EXPECT_EQ(host.Replaced(), c.converted);
+        EXPECT_EQ(standin::FindBlock(host.devMode.Public(), Block::kId) != nullptr, c.converted);
+        ASSERT_TRUE(host.Block());
+        EXPECT_THAT(BytesOf(*host.Block()), ElementsAreArray(BytesOf(c.expected)));
+    }
+
+    // A buffer with the block at its start, whose DEVMODE fields would lie past its end.
+    const Block old = Versioned(kChosen, 300);
+    const ByteView given = BytesOf(old).first(kBelowThePublicPart);
+    GuardedDriver host(driver, given, {.size = kBelowThePublicPart, .blockAt = 0});
+    const standin::PropertySheet sheet(host, plugin);
+    EXPECT_FALSE(host.Replaced());
+    EXPECT_FALSE(standin::FindBlock(host.devMode.Public(), Block::kId));
+    EXPECT_THAT(host.Given(), ElementsAreArray(given));
+}
+
 TEST_F(Collection, AnOldBlockThatCannotBeConvertedNowIsLeftForALaterValidation) {
     struct WithoutDevMode : standin::Driver {
         using Driver::Driver;
@@ -334,6 +345,52 @@ TEST_F(Collection, AChoiceAppliedOverAnOldBlockOutlivesTheNextValidation) {
     ASSERT_TRUE(host.Block());
     EXPECT_EQ(host.Block()->header.version, Block::kVersion);
     EXPECT_EQ(FieldText(host.Block()->entryName), L"Copy");
+}
+
+// The page shows "[None]" over a block that it did not load, and OK takes that: the block gives way to a
+// current one that is off, which the next validation keeps. On a locked page the user chooses nothing, and
+// the block stays for that validation.
+TEST_F(Collection, NothingChosenOverABlockThatThePageDidNotLoadOutlivesTheNextValidation) {
+    struct Host : standin::Driver {
+        using Driver::Driver;
+        CApiModuleInstaller* GetInstaller() override {
+            if (std::exchange(failing, false)) throw std::bad_alloc();
+            return Driver::GetInstaller();
+        }
+        DEVMODEW* GetDevMode() override { return away ? nullptr : Driver::GetDevMode(); }
+        bool failing = false;
+        bool away = false;  // While the sheet is made.
+    };
+    const struct {
+        const char* what;
+        uint16_t version;
+        bool failing, away, locked;
+        Block validated;
+    } cases[] = {
+        {"the strings failed once", 290, true, false, false, Block()},
+        {"no DEVMODE", 300, false, true, false, Block()},
+        {"no DEVMODE", 283, false, true, false, Block()},
+        {"locked", 290, true, false, true, WithFirstWatermark(kChosen)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << ", version " << c.version);
+        Host host(driver.name, driver.directory);
+        host.failing = c.failing;
+        host.away = c.away;
+        if (c.locked) host.Lock("secret");
+        host.SetBlock(Versioned(kChosen, c.version));
+        {
+            standin::PropertySheet sheet(host, plugin);
+            ASSERT_EQ(host.Block()->header.version, c.version);
+            host.away = false;
+            sheet.Open();
+            EXPECT_EQ(TextOf(sheet.PageWindow(), IDC_PAGE_WATERMARKS), L"[None]");
+            ASSERT_TRUE(sheet.Ok());
+        }
+        collection->ValidatePrivateData(&host);
+        ASSERT_TRUE(host.Block());
+        EXPECT_THAT(BytesOf(*host.Block()), ElementsAreArray(BytesOf(c.validated)));
+    }
 }
 
 TEST_F(Collection, TheHostsBlockStaysUntilItsReplacementIsReady) {

@@ -19,6 +19,47 @@ protected:
         EXPECT_FALSE(standin::PrintJob(plugin, job, 1).sheets.at(0).under.writes.empty());
         return spy.FirstLine();
     }
+
+    struct OneList {
+        const char* list;
+        const standin::ValueStore& values;
+        ListNames names;
+    };
+    std::array<OneList, 4> EveryList() const {
+        return {{{"shared watermarks", driver.shared, ::StoredList<SecurityWatermarkRecord>::kNames},
+                 {"own watermarks", driver.user, ::StoredList<SecurityWatermarkRecord>::kNames},
+                 {"shared tracking entries", driver.shared, ::StoredList<IDTrackingRecord>::kNames},
+                 {"own tracking entries", driver.user, ::StoredList<IDTrackingRecord>::kNames}}};
+    }
+
+    // Each list of each kind gets an entry of its own: "Ours" behind the built-in ones, and the user's
+    // "Mine".
+    void StoreEveryList() {
+        const auto strings = CResourceHandler::For(driver);
+        const auto watermark = [&](std::wstring_view name) {
+            SecurityWatermarkRecord record = MakeNewWatermark(driver, strings.get());
+            SetFieldText(record.name, name);
+            return record;
+        };
+        const auto tracking = [](std::wstring_view name) {
+            IDTrackingRecord record{};
+            SetFieldText(record.name, name);
+            return record;
+        };
+        const auto builtIn = MakeDefaultWatermarks(driver, strings.get());
+        std::vector<SecurityWatermarkRecord> shared(builtIn.begin(), builtIn.end());
+        shared.push_back(watermark(L"Ours"));
+        WriteRecords(driver, shared, std::vector{watermark(L"Mine")});
+        const auto builtInTracking = MakeDefaultIDRecords(strings.get());
+        std::vector<IDTrackingRecord> sharedTracking(builtInTracking.begin(), builtInTracking.end());
+        sharedTracking.push_back(tracking(L"Ours"));
+        WriteRecords(driver, sharedTracking, std::vector{tracking(L"Mine")});
+    }
+
+    void VisitAnotherPage() {
+        EXPECT_TRUE(sheet->Page().OnKillActive(0));
+        sheet->Page().OnSetActive(0);
+    }
 };
 
 TEST_F(PageList, NewPrinterOffersTheBuiltInWatermarksWithNoneChosen) {
@@ -449,36 +490,8 @@ TEST_F(PageList, DeleteAsksAndIsWrittenByApply) {
 // that list is not all of it, so none of their paths writes it: not the load's own save for an image that
 // the editor has added, nor leaving the page, Apply or OK.
 TEST_F(PageList, AListThatCouldNotBeReadIsWrittenByNoPathOfThePageOrAJob) {
-    const struct {
-        const char* list;
-        const standin::ValueStore& values;
-        ListNames names;
-    } cases[] = {
-        {"shared watermarks", driver.shared, ::StoredList<SecurityWatermarkRecord>::kNames},
-        {"own watermarks", driver.user, ::StoredList<SecurityWatermarkRecord>::kNames},
-        {"shared tracking entries", driver.shared, ::StoredList<IDTrackingRecord>::kNames},
-        {"own tracking entries", driver.user, ::StoredList<IDTrackingRecord>::kNames},
-    };
-    const auto strings = CResourceHandler::For(driver);
-    const auto watermark = [&](std::wstring_view name) {
-        SecurityWatermarkRecord record = MakeNewWatermark(driver, strings.get());
-        SetFieldText(record.name, name);
-        return record;
-    };
-    const auto tracking = [](std::wstring_view name) {
-        IDTrackingRecord record{};
-        SetFieldText(record.name, name);
-        return record;
-    };
-    for (const auto& [list, values, names] : cases) {
-        const auto builtIn = MakeDefaultWatermarks(driver, strings.get());
-        std::vector<SecurityWatermarkRecord> shared(builtIn.begin(), builtIn.end());
-        shared.push_back(watermark(L"Ours"));
-        WriteRecords(driver, shared, std::vector{watermark(L"Mine")});
-        const auto builtInTracking = MakeDefaultIDRecords(strings.get());
-        std::vector<IDTrackingRecord> sharedTracking(builtInTracking.begin(), builtInTracking.end());
-        sharedTracking.push_back(tracking(L"Ours"));
-        WriteRecords(driver, sharedTracking, std::vector{tracking(L"Mine")});
+    for (const auto& [list, values, names] : EveryList()) {
+        StoreEveryList();
         ListImages(L"new.qie");
         const Bytes before = values.Get(names.data);
         const DWORD countBefore = values.GetDword(names.count);
@@ -490,8 +503,7 @@ TEST_F(PageList, AListThatCouldNotBeReadIsWrittenByNoPathOfThePageOrAJob) {
         }
         {
             const auto growing = GrowOnce({{values, names.data}});
-            EXPECT_TRUE(sheet->Page().OnKillActive(0));
-            sheet->Page().OnSetActive(0);
+            VisitAnotherPage();
         }
         EXPECT_TRUE(sheet->Apply());
         EXPECT_TRUE(sheet->Ok());
@@ -508,6 +520,52 @@ TEST_F(PageList, AListThatCouldNotBeReadIsWrittenByNoPathOfThePageOrAJob) {
         EXPECT_EQ(values.Get(names.data), before) << list;
         EXPECT_EQ(values.GetDword(names.count), countBefore) << list;
     }
+}
+
+// A load that runs out of memory has not read the lists whole either, whether it ran short reading a stored
+// value or putting the entries in: leaving the page, Apply and OK write nothing of what it had, even after a
+// later load that read them whole.
+TEST_F(PageList, ListsThatALoadRanOutOfMemoryForAreWrittenByNoPathOfThePage) {
+    size_t refusedSize = 0;
+    int refusals = 0;
+    const auto refused = REDIRECT_IMPORT({plugin.Module()}, malloc, [&](size_t size) {
+        return size == refusedSize && ++refusals ? nullptr : malloc(size);
+    });
+    const auto lists = EveryList();
+    StoreEveryList();
+    std::vector<std::pair<Bytes, DWORD>> stored;
+    for (const auto& [list, values, names] : lists)
+        stored.emplace_back(values.Get(names.data), values.GetDword(names.count));
+    const auto expectAsStored = [&](const std::string& path) {
+        for (size_t i = 0; i < lists.size(); ++i) {
+            const auto& [list, values, names] = lists[i];
+            EXPECT_EQ(values.Get(names.data), stored[i].first) << list << ", " << path;
+            EXPECT_EQ(values.GetDword(names.count), stored[i].second) << list << ", " << path;
+        }
+    };
+
+    // The page opens while every allocation of that size fails; then the user leaves it, applies, comes back
+    // and closes the sheet with OK.
+    const auto openWithout = [&](size_t size, const std::string& what) {
+        StoreEveryList();
+        refusedSize = size;
+        refusals = 0;
+        Open();
+        refusedSize = 0;
+        EXPECT_GT(refusals, 0) << what;
+        EXPECT_TRUE(sheet->Page().OnKillActive(0));
+        expectAsStored(what + ", leaving the page");
+        EXPECT_TRUE(sheet->Apply());
+        expectAsStored(what + ", Apply");
+        VisitAnotherPage();
+        EXPECT_TRUE(sheet->Ok());
+        expectAsStored(what + ", OK");
+    };
+    // No room for one list's stored value: the user's single tracking entry takes 936 bytes.
+    for (size_t i = 0; i < lists.size(); ++i) {
+        openWithout(stored[i].first.size(), std::string("no room for the ") + lists[i].list);
+    }
+    openWithout(sizeof(SecPkgListNode), "no room for an entry");
 }
 
 // Apply cannot store them, so what the user has made stays on show, and goes when the page does.

@@ -1,6 +1,13 @@
 #include "controls/plugin_block.h"
 
+#include <cstring>
+
+#include "driver/property_sheet.h"
+#include "formats/text.h"
+#include "resource.h"
+#include "support/guarded_driver.h"
 #include "support/printer_test.h"
+#include "support/user.h"
 
 namespace {
 
@@ -25,7 +32,7 @@ TEST_F(PageCopy, TheHostIsToldTheSizeAndGivenOneEmptyBlock) {
 
 TEST_F(PageCopy, TravelsToTheDevModeAndBackByteForByte) {
     driver.SetBlock({});
-    StorePluginBlock(driver, kChosen);
+    StorePluginBlock(driver, kChosen, OtherBlock::GivesWay);
     EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(kChosen)));
     EXPECT_THAT(BytesOf(LoadPluginBlock(driver, nullptr).value()), ElementsAreArray(BytesOf(kChosen)));
 }
@@ -39,9 +46,9 @@ TEST_F(PageCopy, WithoutABlockStartsFromNothingChosen) {
 }
 
 TEST_F(PageCopy, AChosenMarkGetsANewBlockInPlaceOfAMissingShortOrOldOne) {
-    StorePluginBlock(driver, {});
+    StorePluginBlock(driver, {}, OtherBlock::GivesWay);
     EXPECT_FALSE(driver.Block());
-    StorePluginBlock(driver, kChosen);
+    StorePluginBlock(driver, kChosen, OtherBlock::GivesWay);
     ASSERT_TRUE(driver.Block());
     EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(kChosen)));
 
@@ -50,7 +57,7 @@ TEST_F(PageCopy, AChosenMarkGetsANewBlockInPlaceOfAMissingShortOrOldOne) {
     driver.devMode.Delete(SecurityPkgPluginData::kId);
     driver.AddPluginData(&shortBlock);
     EXPECT_FALSE(LoadPluginBlock(driver, nullptr));
-    StorePluginBlock(driver, kChosen);
+    StorePluginBlock(driver, kChosen, OtherBlock::GivesWay);
     EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(kChosen)));
 
     // One that the collection has yet to convert names an entry of the old list.
@@ -58,10 +65,87 @@ TEST_F(PageCopy, AChosenMarkGetsANewBlockInPlaceOfAMissingShortOrOldOne) {
     old.header.version = 290;
     driver.SetBlock(old);
     EXPECT_FALSE(LoadPluginBlock(driver, nullptr));
-    StorePluginBlock(driver, {});
-    EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(old)));
-    StorePluginBlock(driver, kChosen);
+    StorePluginBlock(driver, kChosen, OtherBlock::Stays);
     EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(kChosen)));
+}
+
+// The page shows "[None]" over a block that it did not load, and the user accepts that.
+TEST_F(PageCopy, NothingChosenTakesThePlaceOfABlockThatThePageDidNotLoad) {
+    SecurityPkgPluginData old = kChosen;
+    old.header.version = 290;
+    SecurityPkgPluginData shortBlock = kChosen;
+    shortBlock.header.size = 100;
+    SecurityPkgPluginData foreign = kChosen;
+    foreign.header.signature = 0;
+    for (const SecurityPkgPluginData& other : {old, shortBlock, foreign}) {
+        SCOPED_TRACE(testing::Message()
+                     << "version " << other.header.version << ", size " << other.header.size);
+        driver.SetBlock(other);
+        StorePluginBlock(driver, {}, OtherBlock::Stays);
+        EXPECT_EQ(std::memcmp(driver.Block(), &other, other.header.size), 0);
+
+        StorePluginBlock(driver, {}, OtherBlock::GivesWay);
+        ASSERT_TRUE(driver.Block());
+        EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(SecurityPkgPluginData())));
+    }
+}
+
+// The size of the host's buffer comes from a slot still to be confirmed. The page reads and writes its block
+// no further than that buffer, which ends where the readable memory does, and than the DEVMODE's own fields.
+TEST_F(PageCopy, ThePageShowsAndStoresWhatItCanReadOfTheDevModeWhateverTheHostSaysOfItsSize) {
+    constexpr uint32_t kBelowThePublicPart = 40;
+    {
+        standin::PropertySheet sheet(driver, plugin);
+        sheet.Open();
+        Choose(sheet.PageWindow(), IDC_PAGE_WATERMARKS, L"Copy");
+        ASSERT_TRUE(sheet.Ok());
+    }
+    const Bytes chosen(driver.devMode.AsStored().begin(), driver.devMode.AsStored().end());
+    standin::DevMode cutDevMode = driver.devMode;
+    cutDevMode.Public().dmDriverExtra -= 4;
+    const Bytes cut(cutDevMode.AsStored().begin(), cutDevMode.AsStored().end());
+    const struct {
+        uint32_t answer;
+        const Bytes& given;
+        const wchar_t* shown;
+        bool givesWay;  // Taking what the page shows, OK replaces the block.
+    } cases[] = {
+        // Nothing said: the DEVMODE's own fields bound it.
+        {0, chosen, L"Copy", false},
+        // No DEVMODE, and so no block that the page could show or replace.
+        {1, chosen, L"[None]", false},
+        {kBelowThePublicPart, chosen, L"[None]", false},
+        // More than the fields claim: they bound it, and a block that they cut short is not the page's.
+        {UINT32_MAX, chosen, L"Copy", false},
+        {UINT32_MAX, cut, L"[None]", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "size " << c.answer << ", " << c.given.size() << " bytes given");
+        {
+            GuardedDriver host(driver, c.given, {.size = c.answer});
+            standin::PropertySheet sheet(host, plugin);
+            sheet.Open();
+            EXPECT_EQ(TextOf(sheet.PageWindow(), IDC_PAGE_WATERMARKS), c.shown);
+            ASSERT_TRUE(sheet.Ok());
+            EXPECT_EQ(host.Replaced(), c.givesWay);
+            EXPECT_THAT(host.Given(), ElementsAreArray(c.given));
+            if (c.givesWay) {
+                ASSERT_TRUE(host.Block());
+                EXPECT_THAT(BytesOf(*host.Block()), ElementsAreArray(BytesOf(SecurityPkgPluginData())));
+            }
+        }
+        // A chosen mark is written over the block in place where the page can read it whole, and takes
+        // its place where it cannot.
+        GuardedDriver host(driver, c.given, {.size = c.answer});
+        standin::PropertySheet sheet(host, plugin);
+        sheet.Open();
+        Choose(sheet.PageWindow(), IDC_PAGE_WATERMARKS, L"Confidential 2");
+        ASSERT_TRUE(sheet.Ok());
+        EXPECT_EQ(host.Replaced(), c.shown != std::wstring_view(L"Copy"));
+        ASSERT_TRUE(host.Block());
+        EXPECT_EQ(FieldText(host.Block()->entryName), L"Confidential 2");
+        EXPECT_EQ(host.Block()->on, 1U);
+    }
 }
 
 }  // namespace

@@ -92,6 +92,53 @@ TEST_F(Installation, FailuresHaveTheirOwnCodes) {
     EXPECT_EQ(code(0), 10);
 }
 
+// The installer may be built with another compiler: whichever allocation fails, it gets an answer, and
+// nothing half done.
+TEST_F(Installation, AnInstallerGetsAnAnswerAndNothingHalfDoneWhenMemoryRunsOut) {
+    const auto install =
+        FindExport<CommandResult(CApiModuleInstaller*, int32_t)>(plugin.Module(), "InstallModule");
+    int untilFailure = -1;
+    const auto refused = REDIRECT_IMPORT(
+        {plugin.Module()}, malloc, [&](size_t size) { return untilFailure-- == 0 ? nullptr : malloc(size); });
+    // Runs the command with its allocation of that number refused. False when it made fewer.
+    const auto refusing = [&](int allocation, const auto& command) {
+        untilFailure = allocation;
+        command();
+        return std::exchange(untilFailure, -1) < 0;
+    };
+
+    for (const bool ansi : {false, true}) {
+        driver.installer.ansi = ansi;
+        int refusals = 0;
+        CommandResult result{};
+        for (; refusing(refusals, [&] { result = Command(ModuleCommand::Install); }); ++refusals) {
+            EXPECT_EQ(result, CommandResult::NotWritten) << refusals;
+            refusing(refusals, [&] { result = install(&driver.installer, 0); });
+            EXPECT_EQ(result, CommandResult::NotWritten) << refusals;
+            ASSERT_FALSE(driver.installer.entries.Has("FeatureSet2")) << refusals;
+        }
+        EXPECT_GT(refusals, 0);
+        EXPECT_EQ(result, CommandResult::Done);
+        driver.installer.entries.Delete("FeatureSet2");
+
+        ModuleQueryRecord answer;
+        std::memset(&answer, 0xA5, sizeof answer);
+        const Bytes untouched(BytesOf(answer).begin(), BytesOf(answer).end());
+        refusals = 0;
+        for (; refusing(refusals, [&] { result = Command(ModuleCommand::Query, &answer); }); ++refusals) {
+            EXPECT_EQ(result, CommandResult::NoRecord) << refusals;
+            ASSERT_TRUE(std::ranges::equal(BytesOf(answer), untouched)) << refusals;
+        }
+        EXPECT_GT(refusals, 0);
+        EXPECT_EQ(answer.status, ModuleStatus::NotRegistered);
+    }
+
+    // Removing the entry takes no memory at all.
+    EXPECT_EQ(Command(ModuleCommand::Install), CommandResult::Done);
+    EXPECT_FALSE(refusing(0, [&] { EXPECT_EQ(Command(ModuleCommand::Uninstall), CommandResult::Done); }));
+    EXPECT_FALSE(driver.installer.entries.Has("FeatureSet2"));
+}
+
 TEST_F(Installation, IsRefusedWithoutAnInstaller) {
     const auto run = FindExport<CommandResult(ModuleCommand, CApiModuleInstaller*, int32_t, ...)>(
         plugin.Module(), "RunQZModuleCmd");

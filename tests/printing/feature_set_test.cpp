@@ -1,5 +1,6 @@
 // The object as its host knows it: its slots, the settings that it loads, and its libraries.
 #include "printing/job_test.h"
+#include "support/guarded_driver.h"
 
 namespace {
 
@@ -77,6 +78,50 @@ TEST_F(FeatureSet, LeavesThePagesAloneWhenNothingAsksForAMark) {
         driver.devMode = devMode;
         driver.hasInstaller = job.page.takesOutput = true;
         pageDescription = kPclXlPage;
+    }
+}
+
+// The size of the host's buffer comes from a slot still to be confirmed. The job reads its block no further
+// than that buffer, which ends where the readable memory does, and than the DEVMODE's own fields.
+TEST_F(FeatureSet, ReadsItsBlockAsFarAsTheDevModeGoesWhateverTheHostSaysOfItsSize) {
+    constexpr uint32_t kBelowThePublicPart = 40;
+    Choose(MarkKind::Watermark);
+    const SecurityPkgPluginData chosen = *driver.Block();
+    standin::DevMode cut = driver.devMode;
+    cut.Public().dmDriverExtra -= 4;
+    const ByteView whole = driver.devMode.AsStored();
+    const struct {
+        uint32_t answer;
+        ByteView given;
+        std::optional<size_t> blockAt;
+        bool marked;
+    } cases[] = {
+        // Nothing said: the DEVMODE's own fields bound it.
+        {0, whole, {}, true},
+        // No DEVMODE, and so no block.
+        {1, whole, {}, false},
+        {kBelowThePublicPart, whole, {}, false},
+        {kBelowThePublicPart, BytesOf(chosen).first(kBelowThePublicPart), 0, false},
+        // More than the fields claim: they bound it, and a block that they cut short is none.
+        {UINT32_MAX, whole, {}, true},
+        {UINT32_MAX, cut.AsStored(), {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "size " << c.answer << ", " << c.given.size() << " bytes given");
+        GuardedDriver host(driver, c.given, {.size = c.answer, .blockAt = c.blockAt});
+        standin::Job guardedJob(host);
+        package = plugin.Create<CApiSecurityPkg>("CSecurityPkg");
+        library.calls.clear();
+        package->SetJobObject(&guardedJob);
+        package->ResetJob();
+        package->Attach(0, nullptr, &guardedJob);
+        const HostPageRecord record{1, 0};
+        const RECT rectangle{};
+        for (const int32_t pass : {kPassBeforeContent, kPassAfterContent}) {
+            package->OnPage(kPclXlPage, &guardedJob.page, &guardedJob, pass, &rectangle, nullptr, 1, &record);
+        }
+        EXPECT_EQ(HasMark(guardedJob.TakeOutput()), c.marked);
+        EXPECT_EQ(library.calls.empty(), !c.marked);
     }
 }
 

@@ -40,9 +40,10 @@ protected:
         RegSetKeyValueW(HKEY_CURRENT_USER, KeyOf(printer.empty() ? driver.name : printer).c_str(),
                         Widen(name, kByteMapping).c_str(), REG_BINARY, bytes.data(), bytes.size());
     }
-    bool IsStored(const char* name) {
-        return RegGetValueW(HKEY_CURRENT_USER, KeyOf(driver.name).c_str(), Widen(name, kByteMapping).c_str(),
-                            RRF_RT_ANY, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    bool IsStored(const char* name, const std::wstring& printer = L"") {
+        return RegGetValueW(HKEY_CURRENT_USER, KeyOf(printer.empty() ? driver.name : printer).c_str(),
+                            Widen(name, kByteMapping).c_str(), RRF_RT_ANY, nullptr, nullptr,
+                            nullptr) == ERROR_SUCCESS;
     }
     static void NotePrinter(const std::wstring& printer) {
         RegSetKeyValueW(HKEY_CURRENT_USER, kBaseKey, L"PrinterName", REG_SZ, printer.c_str(),
@@ -380,18 +381,66 @@ TEST_F(UserValues, ThePrintThunkFollowsTheNotedPrinter) {
     EXPECT_EQ(Read(kEmailValue), "host's");
 }
 
-TEST_F(UserValues, TheHostDeletesUnlessAPrinterIsNoted) {
+TEST_F(UserValues, TheHostDeletesWhatTheModuleCannot) {
     Store(kEmailValue, "ours");
     driver.user.SetDword(kEmailValue, 1);
-    DeleteUserValue(driver, kEmailValue);
+    {
+        const auto refused =
+            FAKE(RegDeleteValueW, [](HKEY, const wchar_t*) { return LSTATUS{ERROR_ACCESS_DENIED}; });
+        DeleteUserValue(driver, kEmailValue);
+    }
     EXPECT_TRUE(IsStored(kEmailValue));
     EXPECT_FALSE(driver.user.Has(kEmailValue));
 
-    NotePrinter(driver.name);
     driver.user.SetDword(kEmailValue, 1);
     DeleteUserValue(driver, kEmailValue);
     EXPECT_FALSE(IsStored(kEmailValue));
     EXPECT_TRUE(driver.user.Has(kEmailValue));
+    DeleteUserValue(driver, kEmailValue);
+    EXPECT_FALSE(driver.user.Has(kEmailValue));
+}
+
+// The print thunk notes the printer that the user last printed to. A one-shot login is used up under the
+// key that it was read from, and another printer's stays.
+TEST_F(UserValues, AOneShotLoginIsUsedUpUnderTheKeyItWasReadFrom) {
+    TurnLoginOn();
+    ui.OneShotLogin().Set(true);
+    driver.altName = L"\\\\10.0.0.1\\" + driver.name;
+    const auto storeLogin = [&](const std::wstring& printer, const char* id) {
+        Store(kUserLoginSwitch, "1", printer);
+        Store(kLoginIdValue, id, printer);
+        Store(kLoginPasswordValue, "plain", printer);
+    };
+    const auto loginValuesUnder = [&](const std::wstring& printer) {
+        return IsStored(kUserLoginSwitch, printer) + IsStored(kLoginIdValue, printer) +
+               IsStored(kLoginPasswordValue, printer);
+    };
+
+    struct Case {
+        bool inThunk;
+        std::wstring readFrom, keptUnder;
+    };
+    for (const auto& [inThunk, readFrom, keptUnder] :
+         {Case{false, driver.name, L"Noted"}, Case{false, L",,10.0.0.1," + driver.name, L"Noted"},
+          Case{true, L"Noted", driver.name}}) {
+        SCOPED_TRACE(Narrow(readFrom, CP_UTF8));
+        RegDeleteTreeW(HKEY_CURRENT_USER, kBaseKey);
+        NotePrinter(L"Noted");
+        storeLogin(readFrom, "ann");
+        storeLogin(keptUnder, "kept");
+        std::optional<standin::ImportRedirect> thunk;
+        if (inThunk) {
+            thunk.emplace(FAKE(GetModuleFileNameW, [](HMODULE, wchar_t* path, DWORD size) {
+                SetFieldText(std::span(path, size), L"C:\\Windows\\splwow64.exe");
+                return static_cast<DWORD>(wcslen(path));
+            }));
+        }
+
+        EXPECT_THAT(Header(), HasSubstr(Login("ann", "plain")));
+        EXPECT_EQ(loginValuesUnder(readFrom), 0);
+        EXPECT_EQ(loginValuesUnder(keptUnder), 3);
+        EXPECT_THAT(Header(), HasSubstr(Login("short", "short pw")));
+    }
 }
 
 TEST_F(UserValues, MayChangeBetweenTheSizeQueryAndTheRead) {

@@ -252,8 +252,9 @@ TEST_F(PatternOutput, UpperRightModeClearsItsCorner) {
     driver.Device().PrintsColor().Set(true);
     EXPECT_EQ(Print(2).writes.at(1), WhiteFill(true, {4536, 0, 4800, 164}));
     driver.UI().ColorLock().Set(true);
-    Settings().LiftsColorLock().Set(true);
     EXPECT_EQ(Print(3).writes.at(1), WhiteFill(false, {4536, 0, 4800, 164}));
+    Settings().LiftsColorLock().Set(true);
+    EXPECT_EQ(Print(4).writes.at(1), WhiteFill(true, {4536, 0, 4800, 164}));
 }
 
 TEST_F(PatternOutput, PresentationModeClearsTheBandsThatTheReductionFreed) {

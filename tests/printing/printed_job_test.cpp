@@ -1,5 +1,6 @@
 // Whole jobs, as the stand-in driver prints them with the module and the stand-in libraries.
 #include <bit>
+#include <functional>
 
 #include "driver/sheet_output.h"
 #include "driver/spool_directory.h"
@@ -37,14 +38,16 @@ protected:
         SetFieldText(block.entryName, FieldText(record.name));
     }
 
-    PrintedJob Print(int pageCount, uint32_t pageDescription = kPclXlPage) {
+    PrintedJob Print(int pageCount, uint32_t pageDescription = kPclXlPage,
+                     const BeforePage& beforePage = {}) {
         driver.SetBlock(block);
         Job job(driver);
-        return PrintJob(plugin, job, pageCount, pageDescription);
+        return PrintJob(plugin, job, pageCount, pageDescription, beforePage);
     }
 
-    PclXlJob PrintAndRead(int pageCount) {
-        PclXlJob job = PclXlJob::Read(EncodePclXlJob(Print(pageCount).sheets, kResolution));
+    PclXlJob PrintAndRead(int pageCount, const BeforePage& beforePage = {}) {
+        PclXlJob job =
+            PclXlJob::Read(EncodePclXlJob(Print(pageCount, kPclXlPage, beforePage).sheets, kResolution));
         EXPECT_THAT(job.faults, IsEmpty());
         return job;
     }
@@ -61,6 +64,27 @@ protected:
                                       .footer = true};
     IDTrackingRecord tracking{.name = L"Who", .itemKinds = {InfoItemKind::JobName}};
 };
+
+CreatePackageDataFunction* g_library = nullptr;
+
+void AnswerOrNot(SecurityPackageRecord* request) {
+    if (request->mode == PackageMode::Tracking || FieldText(request->pattern.lines[0]) == L"Nothing") {
+        request->result = 0;
+        request->outputSize = 0;
+        return;
+    }
+    g_library(request);
+}
+
+// The stand-in libraries, but with nothing to put on a page for a tracking mark or the text "Nothing".
+ImportRedirect AnswerNothingForSome(const PlugIn& plugin) {
+    return REDIRECT_IMPORT({plugin.Module()}, GetProcAddress, [](HMODULE library, const char* name) {
+        if (IS_INTRESOURCE(name) || std::string_view(name) != kCreatePackageDataExport)
+            return GetProcAddress(library, name);
+        g_library = FindExport<CreatePackageDataFunction>(library, name);
+        return std::bit_cast<FARPROC>(&AnswerOrNot);
+    });
+}
 
 std::vector<bool> MarkedSheets(const PclXlJob& job) {
     std::vector<bool> marked;
@@ -104,6 +128,49 @@ TEST_F(WholeJob, FontsAreRemovedAndDefinedAgainWhenTheWatermarkChanges) {
     EXPECT_THAT(pages.faults, IsEmpty());
     EXPECT_EQ(std::ranges::count(pages.removedFonts, "PCLXLTEXTFONT"), 2);
     EXPECT_THAT(pages.fonts, IsEmpty());
+}
+
+// An application may change the settings between pages. A page that gets nothing from its library leaves
+// the fonts as they were, whether its own request would have brought other fonts or none.
+TEST_F(WholeJob, FontsAreRemovedOnceAcrossAPageThatGotNothing) {
+    const ImportRedirect nothing = AnswerNothingForSome(plugin);
+    SecurityWatermarkRecord empty = watermark;
+    SetFieldText(empty.name, L"Empty");
+    SetFieldText(empty.lineTexts[0], L"Nothing");
+    empty.footer = false;
+    SecurityWatermarkRecord other = watermark;
+    SetFieldText(other.name, L"Other");
+    SetFieldText(other.lineTexts[0], L"Other");
+
+    const std::pair<const char*, std::function<void()>> betweens[] = {
+        {"a tracking mark", [&] { Choose(tracking); }},
+        {"a watermark without a footer", [&] { Choose(empty); }},
+    };
+    for (const auto& [name, chooseBetween] : betweens) {
+        SCOPED_TRACE(name);
+        const PclXlJob job = PrintAndRead(3, [&](int page) {
+            if (page == 1) Choose(watermark);
+            if (page == 2) chooseBetween();
+            if (page == 3) Choose(other);
+            driver.SetBlock(block);
+        });
+        EXPECT_THAT(MarkedSheets(job), ElementsAre(true, false, true));
+        EXPECT_THAT(job.removedFonts, ElementsAre("PCLXLTEXTFONT", "PCLXLPATTERNFONT", "PCLXLFOOTFONT"));
+    }
+}
+
+// The white behind an upper right mark is in the colour space of the page: gray while the colour lock
+// holds, and RGB once the job lifts it and prints in colour.
+TEST_F(WholeJob, TheWhiteBehindATrackingMarkIsInThePagesColorSpace) {
+    tracking.mode = TrackingMode::UpperRight;
+    tracking.color = MakeRecordColor(kCyan, L"");
+    Choose(tracking);
+    driver.UI().ColorLock().Set(true);
+    for (const bool lifted : {true, false}) {
+        SCOPED_TRACE(lifted ? "lifted" : "locked");
+        driver.Settings().LiftsColorLock().Set(lifted);
+        EXPECT_THAT(MarkedSheets(PrintAndRead(1)), ElementsAre(true));
+    }
 }
 
 TEST_F(WholeJob, EveryKindOfMarkIsSoundOnSheetsOfSeveralPages) {
