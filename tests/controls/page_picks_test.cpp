@@ -413,11 +413,10 @@ std::vector<PickCase> MakeCases() {
                      .surface = kDialog,
                      .watermark = OddCalibration,
                      .use = calibrate(true),
-                     .pickedWatermark =
-                         [](W& r, auto&) {
-                             r.shading = Shading::Light;
-                             r.contrast = 0;
-                         }});
+                     .pickedWatermark = [](W& r, auto&) {
+                         r.shading = Shading::Light;
+                         r.contrast = 0;
+                     }});
     cases.push_back({.what = "dialog calibration, not offered, cancelled",
                      .surface = kDialog,
                      .watermark = OddCalibration,
