@@ -1,5 +1,6 @@
 // The editing controls, filled and set from the edited watermark. What the watermark holds and a list does
-// not offer is shown as the list's first item, and stored as it was unless the user picks another.
+// not offer is shown as what a job prints for it where the list has that, else as the list's first item,
+// and stored as it was unless the user picks another.
 #include "controls/security_page.h"
 
 #include <commctrl.h>
@@ -7,6 +8,7 @@
 #include "formats/text.h"
 #include "host/driver_files.h"
 #include "host/driver_values.h"
+#include "module/colors.h"
 #include "ui/controls.h"
 
 void ApiCtrlSetSecurityPkg::InitEditingControls() {
@@ -20,11 +22,8 @@ void ApiCtrlSetSecurityPkg::RefreshEditingControls() {
     const InternalUpdate update(*this);
     if (!m_pEditSettings) return ClearEditingControls();
 
-    const SecurityWatermarkRecord& watermark = Watermark();
-    if (watermark.pattern == Pattern::Guard) {
-        m_pEditSettings->Repair(FieldId::Overprint, true);
-        m_pEditSettings->Repair(FieldId::Outline, true);
-    }
+    // Every job prints the outline. Overprint stays as the entry has it, since a job prints it so.
+    if (Watermark().pattern == Pattern::Guard) m_pEditSettings->Repair(FieldId::Outline, true);
     if (IsOverprintForced()) m_pEditSettings->Repair(FieldId::Overprint, true);
 
     FillLineTypeCombos();
@@ -34,7 +33,7 @@ void ApiCtrlSetSecurityPkg::RefreshEditingControls() {
     ShowChoices(IDC_PAGE_FONT_SIZE, kSizeChoices, FieldId::Size);
     ShowAngle();
     ShowBackground();
-    CheckControl(Window(), IDC_PAGE_FOOTER, watermark.footer);
+    CheckControl(Window(), IDC_PAGE_FOOTER, Watermark().footer);
 }
 
 void ApiCtrlSetSecurityPkg::ClearEditingControls() const {
@@ -77,14 +76,29 @@ void ApiCtrlSetSecurityPkg::FillPatternCombo() const {
     if (Watermark().pattern == Pattern::Guard) {
         ShowChoices(IDC_PAGE_PATTERN, kGuardChoices, FieldId::Pattern);
     } else {
+        // A job prints a pattern that this printer lacks as the default one, and so the list shows it.
         const PatternOffer offer{IsSolidPatternOffered(Driver()), m_bTileExists};
+        const Pattern shown = offer.Shown(Watermark().pattern);
+        if (shown != Watermark().pattern)
+            m_pEditSettings->Repair(FieldId::Pattern, static_cast<uint32_t>(shown));
         ShowChoices(IDC_PAGE_PATTERN, offer.Choices(), FieldId::Pattern);
     }
 }
 
+// A colour that the list lacks is printed in the ink of its value, and shown so where the list offers that.
 void ApiCtrlSetSecurityPkg::FillColorCombo() const {
-    ComboBox(IDC_PAGE_COLOR).Fill(m_colorItems, Combo::Refused::Skip);
-    ComboBox(IDC_PAGE_COLOR).SyncColorName(m_pEditSettings);
+    const Combo combo = ComboBox(IDC_PAGE_COLOR);
+    combo.Fill(m_colorItems, Combo::Refused::Skip);
+    if (combo.FindColorName(FieldText(Watermark().color.name)) < 0) {
+        const COLORREF ink = PrintedInk(Watermark().color.value).value;
+        for (int index = 0; index < combo.Count(); ++index) {
+            const RecordColor* const item = m_colorItems.At(static_cast<int>(combo.Data(index)));
+            if (!item || item->value != ink) continue;
+            m_pEditSettings->Repair(*item);
+            break;
+        }
+    }
+    combo.SyncColorName(m_pEditSettings);
 }
 
 void ApiCtrlSetSecurityPkg::ShowBackground() const {

@@ -86,9 +86,14 @@ void ApiCtrlSetSecurityPkg::SelectIDListEntry(int position) {
     }
 }
 
-// Without a chosen entry, the one that a job of the block marks with.
-const IDTrackingRecord* ApiCtrlSetSecurityPkg::TrackingToShow() const {
-    return m_pEditIDEntry ? &m_pEditIDEntry->IDRecord() : m_idRecords->ChosenIDRecord(m_pluginData);
+// Without a chosen entry, the one that a job of the block marks with, in the mode that the job prints.
+std::optional<IDTrackingRecord> ApiCtrlSetSecurityPkg::TrackingToShow() const {
+    if (m_pEditIDEntry) return m_pEditIDEntry->IDRecord();
+    const IDTrackingRecord* const chosen = m_idRecords->ChosenIDRecord(m_pluginData);
+    if (!chosen) return std::nullopt;
+    IDTrackingRecord shown = *chosen;
+    if (shown.mode == TrackingMode::Verify && !UI().RendersPageImage()) shown.mode = TrackingMode::Fast;
+    return shown;
 }
 
 void ApiCtrlSetSecurityPkg::AddWatermark() {

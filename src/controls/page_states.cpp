@@ -167,8 +167,7 @@ void ApiCtrlSetSecurityPkg::UpdateBackgroundControls() const {
                       Watermark().type != WatermarkType::Image);
 }
 
-// The custom tile ticks the box without touching the entry, whose own choice returns with another pattern.
+// As a job prints it, whatever the pattern.
 void ApiCtrlSetSecurityPkg::ShowOverprint() const {
-    CheckControl(Window(), IDC_PAGE_OVERPRINT,
-                 m_pEditSettings && (Watermark().overprint || Watermark().pattern == Pattern::Custom));
+    CheckControl(Window(), IDC_PAGE_OVERPRINT, m_pEditSettings && Watermark().overprint);
 }

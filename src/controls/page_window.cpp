@@ -63,7 +63,8 @@ void ApiCtrlSetSecurityPkg::OnPaint() {
     if (m_nOption == MarkKind::Watermark) {
         CDrawPreview(host, m_pEditSettings, m_bOn).Draw(context, IDC_PAGE_PREVIEW);
     } else if (m_nOption == MarkKind::IDTracking) {
-        CIDTPreview(host, TrackingToShow()).Draw(context, IDC_PAGE_PREVIEW);
+        const std::optional<IDTrackingRecord> tracking = TrackingToShow();
+        CIDTPreview(host, tracking ? &*tracking : nullptr).Draw(context, IDC_PAGE_PREVIEW);
     }
 }
 

@@ -224,7 +224,7 @@ private:
     // page_entry_dialogs.cpp
     void FillIDList();
     void SelectIDListEntry(int position);
-    const IDTrackingRecord* TrackingToShow() const;
+    std::optional<IDTrackingRecord> TrackingToShow() const;
     bool MayChangeIDRecord() const;
     template <class Dialog>
     bool EditInDialog(typename Dialog::Mode mode, CSPKGSettings& entry, std::optional<size_t> editedIndex);

@@ -8,6 +8,11 @@ RecordColor MakeRecordColor(MarkColor color, std::wstring_view name) {
     return stored;
 }
 
+MarkColor PrintedInk(COLORREF value) {
+    if (value == kBlack.value) return kBlack;
+    return value == kCyan.value ? kCyan : kMagenta;
+}
+
 bool IsColorLocked(UIRecord ui, PrivateDevMode job) { return ui.ColorLock() && !job.LiftsColorLock(); }
 
 bool IsMonochromeRequested(DeviceEntry device, UIRecord ui, PrivateDevMode job) {

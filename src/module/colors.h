@@ -20,6 +20,9 @@ inline constexpr MarkColor kMarkColors[] = {kBlack, kYellow, kCyan, kMagenta};
 
 RecordColor MakeRecordColor(MarkColor color, std::wstring_view name);
 
+// A job prints black and cyan as they are, and any other colour in the other ink, magenta.
+MarkColor PrintedInk(COLORREF value);
+
 // The administrator has locked colour, and this job does not lift the lock.
 bool IsColorLocked(UIRecord ui, PrivateDevMode job);
 

@@ -19,8 +19,9 @@ namespace {
 constexpr int kLineSize = std::size(PatternForm{}.footer);
 
 Ink PatternInk(COLORREF color) {
-    if (color == kBlack.value) return Ink::Black;
-    return color == kCyan.value ? Ink::Cyan : Ink::Magenta;
+    const UINT ink = PrintedInk(color).nameId;
+    if (ink == kBlack.nameId) return Ink::Black;
+    return ink == kCyan.nameId ? Ink::Cyan : Ink::Magenta;
 }
 
 // A pattern that the printer does not offer is replaced by the default one.

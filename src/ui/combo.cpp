@@ -83,13 +83,17 @@ void Combo::SyncComboWithRecord(CSPKGSettings* watermark, FieldId field) const {
 }
 
 void Combo::SyncColorName(CSPKGSettings* watermark) const {
-    constexpr size_t kComparedLength = 31;
     if (Count() <= 0) return;
     if (!watermark) return Select(0);
-    const std::wstring_view stored = CutText(watermark->GetText(FieldId::ColorName), kComparedLength);
-    const int index = static_cast<int>(m_mode.SendText(m_window, CB_FINDSTRINGEXACT, -1, stored));
+    const int index = FindColorName(watermark->GetText(FieldId::ColorName));
     Select(std::max(index, 0));
     if (index < 0) watermark->Repair(FieldId::ColorName, Text(0));
+}
+
+int Combo::FindColorName(std::wstring_view name) const {
+    constexpr size_t kComparedLength = 31;
+    return static_cast<int>(
+        m_mode.SendText(m_window, CB_FINDSTRINGEXACT, -1, CutText(name, kComparedLength)));
 }
 
 void Combo::SetComboDroppedWidth(int extra) const {

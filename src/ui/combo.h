@@ -54,6 +54,8 @@ public:
     // watermark, which may be null, shows it in place of its own.
     void SyncComboWithRecord(CSPKGSettings* watermark, FieldId field) const;
     void SyncColorName(CSPKGSettings* watermark) const;
+    // The item of a colour's name, ignoring case, or -1.
+    int FindColorName(std::wstring_view name) const;
 
     void SetDroppedWidth(int width) const { Send(CB_SETDROPPEDWIDTH, width); }
     // Gives the list the box's own width and `extra`, with room for a scroll bar beside them.

@@ -99,7 +99,7 @@ TEST_F(PageEditing, ChosenEntryGetsThisMachinesValuesAndOnlyWhatIsOffered) {
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_COLOR));
 
     EXPECT_EQ(TextOf(page, IDC_PAGE_FONT_SIZE), L"36 pt");
-    EXPECT_EQ(TextOf(page, IDC_PAGE_PATTERN), L"Crystal");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_PATTERN), L"Gear");  // As a job prints it.
 
     // What is not offered is stored as it was, until the user picks what is shown.
     Choose(page, IDC_PAGE_LINE_KIND_2, L"User-defined");
@@ -130,13 +130,18 @@ TEST_F(PageEditing, GuardForcesItsSettingsAndGivesOverprintBack) {
     EXPECT_FALSE(Applied().overprint);
 }
 
+// Under the tile the box cannot be changed, and shows what a job prints: the entry's own overprint.
 TEST_F(PageEditing, OverprintFollowsTheTileAndTheHost) {
     folder.Write(kCustomTileFile, AsBytes("BM"));
     OpenOwnEntry();
     Choose(page, IDC_PAGE_PATTERN, L"Custom");
-    ExpectOverprintBox(true, false);
+    ExpectOverprintBox(false, false);
     Choose(page, IDC_PAGE_PATTERN, L"Wave");
     ExpectOverprintBox(false, true);
+    Click(page, IDC_PAGE_OVERPRINT);
+    Choose(page, IDC_PAGE_PATTERN, L"Custom");
+    ExpectOverprintBox(true, false);
+    Choose(page, IDC_PAGE_PATTERN, L"Wave");
 
     for (const HostFlag& force : {driver.UI().RendersPageImage(), driver.Device().ForcesOverprint()}) {
         force.Set(true);

@@ -76,6 +76,27 @@ TEST_F(PageEntryDialogs, PreviewShowsTheTrackingEntryThatAJobMarksWith) {
     EXPECT_EQ(driver.Block()->option, MarkKind::Watermark);
 }
 
+// Only a host that draws the page image itself has the time to verify, and any other prints the fast mark.
+TEST_F(PageEntryDialogs, PreviewShowsTheModeThatAJobOfThisHostPrints) {
+    for (const TrackingMode mode : {TrackingMode::Verify, TrackingMode::Fast}) {
+        IDTrackingRecord record = MakeNewIDRecord(nullptr);
+        SetFieldText(record.name, mode == TrackingMode::Verify ? L"Verifying" : L"Fast");
+        record.mode = mode;
+        auto list = StoredIDList();
+        list.AddIDRecord(record, false);
+        list.SaveIDRecords();
+    }
+    const auto previewOf = [&](const wchar_t* name, uint32_t index) {
+        SetChoice(name, index, MarkKind::IDTracking);
+        Open();
+        return Preview();
+    };
+    for (const bool canVerify : {false, true}) {
+        driver.UI().RendersPageImage().Set(canVerify);
+        EXPECT_EQ(previewOf(L"Verifying", 2) == previewOf(L"Fast", 3), !canVerify) << canVerify;
+    }
+}
+
 // The entry may have been made on another machine, or for a host that can verify: the page shows the
 // job's choice, and stores nothing of this machine into it.
 TEST_F(PageEntryDialogs, OpeningAndApplyingLeaveAStoredTrackingChoiceAsItWas) {

@@ -117,6 +117,24 @@ TEST_F(PageLock, OnlyTheRightPasswordAndOkUnlock) {
     EXPECT_TRUE(IsEnabled(page, IDC_PAGE_WATERMARKS));
 }
 
+// A stored value of zeros is no password: no lock button is made, and a click on the button of a password
+// that has become zeros since opens nothing and leaves the lock.
+TEST_F(PageLock, ZerosAreNoPassword) {
+    driver.Lock("");
+    ASSERT_EQ(driver.shared.Get(kPasswordValue), Bytes(32));
+    Open();
+    EXPECT_FALSE(LockButton());
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NAME));
+
+    OpenLocked();
+    ASSERT_TRUE(LockButton());
+    driver.SetPassword("");
+    WithDialogs([&] { SendMessageW(LockButton(), WM_LBUTTONDOWN, MK_LBUTTON, 0); }, {});
+    EXPECT_TRUE(LockButton());
+    EXPECT_TRUE(driver.UI().SettingsLocked());
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NAME));
+}
+
 TEST_F(PageLock, PasswordDoesNotOpenAPageThatIsNotEditable) {
     driver.editable = false;
     OpenLocked();

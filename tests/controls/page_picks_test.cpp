@@ -223,7 +223,7 @@ std::vector<PickCase> MakeCases() {
                .surface = kPage,
                .watermark = Custom,
                .control = IDC_PAGE_PATTERN,
-               .pickedWatermark = [](W& r, auto&) { r.pattern = Pattern::Crystal; }},
+               .pickedWatermark = [](W& r, auto&) { r.pattern = Pattern::Gear; }},
               L"Wave"));
     add(Picks({.what = "page pattern, plain",
                .surface = kPage,
@@ -257,7 +257,7 @@ std::vector<PickCase> MakeCases() {
                .surface = kPage,
                .watermark = Yellow,
                .control = IDC_PAGE_COLOR,
-               .pickedWatermark = [](W& r, auto&) { r.color = MakeRecordColor(kBlack, L"Black"); }},
+               .pickedWatermark = [](W& r, auto&) { r.color = MakeRecordColor(kMagenta, L"Magenta"); }},
               L"Cyan"));
     add(Picks({.what = "page density, not offered",
                .surface = kPage,
@@ -336,7 +336,7 @@ std::vector<PickCase> MakeCases() {
                .surface = kDialog,
                .watermark = Custom,
                .control = IDC_WMARK_PATTERN,
-               .pickedWatermark = [](W& r, auto&) { r.pattern = Pattern::Crystal; }},
+               .pickedWatermark = [](W& r, auto&) { r.pattern = Pattern::Gear; }},
               L"Wave"));
     add(Picks({.what = "dialog pattern, plain",
                .surface = kDialog,

@@ -135,6 +135,11 @@ TEST_F(SheetLayout, PagesAreCentredInTheirCellsAndJoinedByArrows) {
                 FieldsAre(IsPoint(148, 76), IsPoint(48, 76),
                           ElementsAre(IsPoint(53, 76), IsPoint(66, 78), IsPoint(66, 73))));
     EXPECT_THAT(LayOutOrderArrow(Settings(), cells[1].anchor, cells[3].anchor).head[0], IsPoint(148, 220));
+
+    // A shifted area gives up a pixel on every side first.
+    SetShift(1, 0);
+    EXPECT_THAT(LayOutPages(Settings(), {0, 0, 204, 304}).at(1),
+                FieldsAre(IsRect(104, 5, 199, 150), IsRect(108, 16, 195, 139), 4, IsPoint(146, 69), 0));
 }
 
 TEST_F(SheetLayout, TwoDigitsGetALargerCircle) {

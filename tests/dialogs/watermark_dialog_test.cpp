@@ -1,3 +1,5 @@
+#include <iphlpapi.h>
+
 #include <array>
 #include <map>
 
@@ -390,6 +392,63 @@ TEST_F(WatermarkDialog, OkWithoutAChangeKeepsWhatTheHostImposes) {
     const SecurityWatermarkRecord stored = entry.StoredWatermark();
     EXPECT_THAT(BytesOf(stored), ElementsAreArray(BytesOf(expected)));
     EXPECT_FALSE(TakeChangeNotice());
+}
+
+// Each kind of line that has a value of its own shows it from the start, and OK hands it back as the line's
+// text, on a wide host and on an ANSI one.
+TEST_F(WatermarkDialog, ALineShowsTheValueOfItsKindFromTheStart) {
+    // Every text is ASCII, and a call copies it with its terminator.
+    const auto give = [](std::string_view text, auto* out) {
+        std::copy(text.begin(), text.end(), out)[0] = 0;
+        return static_cast<int>(text.size()) + 1;
+    };
+    const auto computer =
+        FAKE(GetComputerNameW, [&](wchar_t* name, DWORD*) { return give("PRESSROOM", name); });
+    const auto computerA =
+        FAKE(GetComputerNameA, [&](char* name, DWORD*) { return give("PRESSROOM", name); });
+    const auto user = FAKE(GetUserNameW, [&](wchar_t* name, DWORD*) { return give("jane.doe", name); });
+    const auto userA = FAKE(GetUserNameA, [&](char* name, DWORD*) { return give("jane.doe", name); });
+    const auto pattern = [](LCTYPE kind) { return kind == LOCALE_SSHORTDATE ? "dd.MM.yyyy" : "HH:mm:ss"; };
+    const auto locale =
+        FAKE(GetLocaleInfoW, [&](LCID, LCTYPE kind, wchar_t* out, int) { return give(pattern(kind), out); });
+    const auto localeA =
+        FAKE(GetLocaleInfoA, [&](LCID, LCTYPE kind, char* out, int) { return give(pattern(kind), out); });
+    // One network card, and no table of addresses.
+    const auto adapters = FAKE(GetAdaptersInfo, [](IP_ADAPTER_INFO* out, ULONG*) -> ULONG {
+        *out = {.AddressLength = 6,
+                .Address = {0x00, 0x0A, 0xFF, 0x10, 0x02, 0xC3},
+                .Type = MIB_IF_TYPE_ETHERNET};
+        SetFieldText(out->Description, "Ethernet card");
+        SetFieldText(out->IpAddressList.IpAddress.String, "10.0.0.5");
+        return NO_ERROR;
+    });
+    const auto addresses = FAKE(GetIpAddrTable, [](auto...) -> DWORD { return ERROR_NO_DATA; });
+    const auto interfaces = FAKE(GetIfTable, [](auto...) -> DWORD { return ERROR_NO_DATA; });
+
+    const std::pair<InfoItemKind, const wchar_t*> kinds[] = {
+        {InfoItemKind::ComputerName, L"PRESSROOM"},
+        {InfoItemKind::MacAddress, L"00-0A-FF-10-02-C3"},
+        {InfoItemKind::DateAndTime, L"dd.MM.yyyy HH:mm:ss"},
+        {InfoItemKind::UserName, L"jane.doe"},
+        {InfoItemKind::JobName, L"Job name"},
+        {InfoItemKind::Date, L"dd.MM.yyyy"},
+        {InfoItemKind::IpAddress, L"10.0.0.5"},
+        {InfoItemKind::JobId, L"Job ID"},
+        {InfoItemKind::Time, L"HH:mm:ss"}};
+    for (const bool ansi : {false, true}) {
+        if (ansi) driver.BecomeAnsi();
+        for (const auto& [kind, value] : kinds) {
+            SecurityWatermarkRecord stored = entry.Watermark();
+            stored.lineKinds[1] = kind;
+            SetFieldText(stored.lineTexts[1], L"Stale");
+            entry.Keep(stored);
+            Edit([&](HWND dialog) {
+                EXPECT_EQ(TextOf(dialog, IDC_WMARK_LINE2_TEXT), value) << ansi;
+                EXPECT_FALSE(IsEnabled(dialog, IDC_WMARK_LINE2_TEXT)) << value;
+            });
+            EXPECT_EQ(std::wstring(FieldText(entry.StoredWatermark().lineTexts[1])), value) << ansi;
+        }
+    }
 }
 
 // The hidden path edit holds only what the code page can show of the path, and that is no change.

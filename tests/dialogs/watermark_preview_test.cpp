@@ -194,6 +194,49 @@ TEST_F(WatermarkPreview, TextTurnsAroundTheCentreAndTakesItsStyle) {
     EXPECT_FALSE(LookAlike(Shown(), regular));
 }
 
+// The page's centre is rounded to the nearest pixel while the document prints on its own paper, and cut off
+// while it prints on another.
+TEST_F(WatermarkPreview, TextIsCentredToTheNearestPixelOnlyOnItsOwnPaper) {
+    PlaceControl({0, 0}, {35, 49});  // Room for one block of this text.
+    SetLines(L"", L"H");
+    const PrivateDevMode job = driver.Settings();
+    job.DocumentPaper().Set(9);
+    job.OutputPaper().Set(9);
+    const RECT rounded = BoundsOf(Shown(), kGrayInk);
+    job.OutputPaper().Set(8);
+    const RECT cut = BoundsOf(Shown(), kGrayInk);
+    // The letter lies whole on the page.
+    EXPECT_GT(cut.right - cut.left, 10);
+    EXPECT_GT(cut.top, 0);
+    EXPECT_LT(rounded.bottom, 49);
+    EXPECT_THAT(rounded, IsRect(cut.left + 1, cut.top + 1, cut.right + 1, cut.bottom + 1));
+}
+
+// The face keeps the menu font's character set on a Thai system only, and asks for the default one elsewhere.
+TEST_F(WatermarkPreview, OnlyAThaiSystemKeepsTheMenuFontsCharacterSet) {
+    SetLines(L"COPY");
+    const auto realMetrics =
+        FindExport<decltype(SystemParametersInfoA)>(GetModuleHandleW(L"user32"), "SystemParametersInfoA");
+    const auto metrics = FAKE(SystemParametersInfoA, [&](UINT action, UINT bytes, void* out, UINT flags) {
+        const BOOL done = realMetrics(action, bytes, out, flags);
+        if (action == SPI_GETNONCLIENTMETRICS)
+            static_cast<NONCLIENTMETRICSA*>(out)->lfMenuFont.lfCharSet = THAI_CHARSET;
+        return done;
+    });
+    const auto realFont =
+        FindExport<decltype(CreateFontIndirectA)>(GetModuleHandleW(L"gdi32"), "CreateFontIndirectA");
+    std::vector<int> sets;
+    const auto font = FAKE(CreateFontIndirectA, [&](const LOGFONTA* description) {
+        sets.push_back(description->lfCharSet);
+        return realFont(description);
+    });
+    for (const UINT codePage : {874u, 1252u, 932u, 1251u}) {
+        const auto system = FAKE(GetACP, [=] { return codePage; });
+        Shown();
+    }
+    EXPECT_THAT(sets, ElementsAre(THAI_CHARSET, DEFAULT_CHARSET, DEFAULT_CHARSET, DEFAULT_CHARSET));
+}
+
 TEST_F(WatermarkPreview, AnAnsiHostGetsTheTextThroughItsCodePage) {
     SetLines(L"A");
     const Picture letterA = Shown();

@@ -50,12 +50,24 @@ TEST_F(Installation, TakesTheFirstFreeEntryAndThenKeepsIt) {
     }
 }
 
-TEST_F(Installation, AnOldInstallerGetsThePatternUnexpanded) {
-    driver.installer.version = 0;
-    Command(ModuleCommand::Install);
-    FeatureSetRecord record{};
-    driver.installer.ReadModuleRegistryEntry("FeatureSet2", &record);
-    EXPECT_STREQ(record.controlsFile, "XRSP60_%s.dll");
+// Only an installer that carries its tag and a version from 1 on can expand the name.
+TEST_F(Installation, AnOldOrForeignInstallerGetsThePatternUnexpanded) {
+    const struct {
+        uint32_t tag, version;
+        const char* file;
+    } cases[] = {{0x5A745050, 1, "XRSP60_X64.dll"},
+                 {0x5A745050, 0, "XRSP60_%s.dll"},
+                 {0x50507A5A, 1, "XRSP60_%s.dll"},
+                 {0, 2, "XRSP60_%s.dll"}};
+    for (const auto& one : cases) {
+        driver.installer.tag = one.tag;
+        driver.installer.version = one.version;
+        EXPECT_EQ(Command(ModuleCommand::Install), CommandResult::Done);
+        FeatureSetRecord record{};
+        driver.installer.ReadModuleRegistryEntry("FeatureSet2", &record);
+        EXPECT_STREQ(record.featureSetFile, one.file) << std::hex << one.tag << ' ' << one.version;
+        EXPECT_STREQ(record.controlsFile, one.file) << std::hex << one.tag << ' ' << one.version;
+    }
 }
 
 TEST_F(Installation, AnEntryWithoutTheFlagIsSwitchedOff) {

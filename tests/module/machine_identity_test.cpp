@@ -80,16 +80,62 @@ TEST_F(MachineIdentity, IpAddressComesFromTheBestSourceThatHasOne) {
     EXPECT_EQ(settings.GetIPAddress(), L"192.168.1.20");
 }
 
-TEST_F(MachineIdentity, NamesFallBackToTheRegistry) {
+TEST_F(MachineIdentity, NamesAreWindowsOwnInBothForms) {
     const std::wstring computer = CSPKGSettings::GetComputerName(false);
     ASSERT_NE(computer, L"");
     EXPECT_EQ(CSPKGSettings::GetComputerName(true), computer);
     EXPECT_EQ(CSPKGSettings::GetUserName(true), CSPKGSettings::GetUserName(false));
+}
 
+// Where Windows gives no name, each form of the call reads it from a place of its own in the registry.
+TEST_F(MachineIdentity, NamesFallBackToTheRegistry) {
+    struct Value {
+        std::string key, name, text;
+    };
+    std::vector<Value> machine = {
+        {R"(SYSTEM\CurrentControlSet\Control\ComputerName\ComputerName)", "ComputerName", "STORED-PC"},
+        {R"(SYSTEM\CurrentControlSet\Control\ComputerName\ActiveComputerName)", "ComputerName", "ACTIVE-PC"},
+        {R"(SYSTEM\CurrentControlSet\Control)", "Current User", "current.user"},
+        {R"(SOFTWARE\Microsoft\Windows NT\CurrentVersion\Winlogon)", "DefaultUserName", "default.user"}};
+    // One key at a time is open, under this handle.
+    const HKEY kOpen = reinterpret_cast<HKEY>(0x5EC);
+    std::string opened;
+    const auto open =
+        FAKE(RegOpenKeyExA, [&](HKEY root, const char* path, DWORD, REGSAM, HKEY* key) -> LSTATUS {
+            if (root != HKEY_LOCAL_MACHINE ||
+                !std::ranges::count(machine, std::string_view(path), &Value::key))
+                return ERROR_FILE_NOT_FOUND;
+            opened = path;
+            *key = kOpen;
+            return ERROR_SUCCESS;
+        });
+    const auto read =
+        FAKE(RegQueryValueExA,
+             [&](HKEY key, const char* name, DWORD*, DWORD*, BYTE* data, DWORD* size) -> LSTATUS {
+                 const auto value = std::ranges::find_if(machine, [&](const Value& one) {
+                     return key == kOpen && one.key == opened && one.name == name;
+                 });
+                 if (value == machine.end() || *size <= value->text.size()) return ERROR_FILE_NOT_FOUND;
+                 *size = static_cast<DWORD>(value->text.size() + 1);
+                 std::memcpy(data, value->text.c_str(), *size);
+                 return ERROR_SUCCESS;
+             });
+    const auto close = FAKE(RegCloseKey, [](HKEY) -> LSTATUS { return ERROR_SUCCESS; });
     const auto noName = FAKE(GetComputerNameA, [](char*, DWORD*) { return FALSE; });
+    const auto noWideName = FAKE(GetComputerNameW, [](wchar_t*, DWORD*) { return FALSE; });
     const auto noUser = FAKE(GetUserNameA, [](char*, DWORD*) { return FALSE; });
-    EXPECT_EQ(CSPKGSettings::GetComputerName(true), computer);
-    EXPECT_EQ(CSPKGSettings::GetUserName(true), L"");
+    const auto noWideUser = FAKE(GetUserNameW, [](wchar_t*, DWORD*) { return FALSE; });
+
+    EXPECT_EQ(CSPKGSettings::GetComputerName(true), L"STORED-PC");
+    EXPECT_EQ(CSPKGSettings::GetComputerName(false), L"ACTIVE-PC");
+    EXPECT_EQ(CSPKGSettings::GetUserName(true), L"current.user");
+    EXPECT_EQ(CSPKGSettings::GetUserName(false), L"default.user");
+
+    machine.clear();
+    for (const bool ansi : {true, false}) {
+        EXPECT_EQ(CSPKGSettings::GetComputerName(ansi), L"") << ansi;
+        EXPECT_EQ(CSPKGSettings::GetUserName(ansi), L"") << ansi;
+    }
 }
 
 TEST_F(MachineIdentity, DateAndTimeAreTheUsersPatterns) {

@@ -4,15 +4,14 @@
 
 #include "base/handles.h"
 #include "formats/text.h"
-#include "host/package_request.h"
 
 namespace {
 
 CreatePackageDataFunction* g_library = nullptr;
-std::wstring g_firstLine;
+SecurityPackageRecord g_request{};
 
 void NoteAndPassOn(SecurityPackageRecord* request) {
-    g_firstLine = FieldText(request->pattern.lines[0]);
+    g_request = *request;
     g_library(request);
 }
 
@@ -24,7 +23,9 @@ RequestSpy::RequestSpy(HMODULE module)
           g_library = FindExport<CreatePackageDataFunction>(library, name);
           return std::bit_cast<FARPROC>(&NoteAndPassOn);
       })) {
-    g_firstLine.clear();
+    g_request = {};
 }
 
-std::wstring RequestSpy::FirstLine() const { return g_firstLine; }
+std::wstring RequestSpy::FirstLine() const { return std::wstring(FieldText(g_request.pattern.lines[0])); }
+
+SecurityPackageRecord RequestSpy::LastRequest() const { return g_request; }
