@@ -27,8 +27,18 @@ install_packages() {
 }
 
 # configure PRESET [CMAKE OPTION...]
+# Each run builds with the options it is given and the preset's values otherwise: an option given once,
+# refused or not, does not stay in the cache for later runs. The folder notes a digest of the options that
+# it was last configured with, so that a run with the same ones reuses it while nothing else has changed
+# the cache since.
 configure() {
-    [[ $# == 1 && -f build/$1/build.ninja ]] || cmake --preset "$@" --log-level=WARNING >/dev/null
+    local folder=build/$1 options
+    options=$(printf '%s\0' "${@:2}" | sha256sum)
+    [[ -f $folder/build.ninja && $folder/configured-with -nt $folder/CMakeCache.txt &&
+        $(<"$folder/configured-with") == "$options" ]] && return
+    rm -f "$folder/configured-with"
+    cmake --preset "$1" --fresh "${@:2}" --log-level=WARNING >/dev/null
+    echo "$options" >"$folder/configured-with"
 }
 
 # build PRESET [TARGET...]

@@ -106,7 +106,7 @@ void CCtrlSetColnSecurityPkg::DeleteBlock(CApiDriverObject& driver) {
 void CCtrlSetColnSecurityPkg::AddDefaultBlock(CApiDriverObject& driver) {
     const UIRecord ui = UIRecord::Of(driver);
     if (!MakeStrings(driver, ui) || !m_strings) return;
-    const SecurityPkgPluginData block = MakeDefaultPluginBlock(driver, ui, *m_strings);
+    const SecurityPkgPluginData block = MakeDefaultPluginBlock(driver, *m_strings);
     driver.AddPluginData(&block);
     m_block = driver.FindPluginData(SecurityPkgPluginData::kId, 0);
 }

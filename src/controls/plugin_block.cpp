@@ -7,7 +7,7 @@
 
 #include "base/debug.h"
 #include "formats/text.h"
-#include "host/language.h"
+#include "module/default_records.h"
 #include "resource.h"
 
 namespace {
@@ -120,10 +120,9 @@ BlockBytes UpToDateBlockIn(CApiDriverObject& driver, Bytes& devMode) {
     return room.first(header.size);
 }
 
-Block MakeDefaultPluginBlock(CApiDriverObject& driver, const UIRecord& ui, CResourceHandler& strings) {
-    const bool numbered = PrimaryLanguage(UiLanguage(driver, ui)) != Language::Japanese;
+Block MakeDefaultPluginBlock(CApiDriverObject& driver, CResourceHandler& strings) {
     Block block;
-    SetFieldText(block.entryName, strings.LoadString(IDS_CONFIDENTIAL) + (numbered ? L" 1" : L""));
+    SetFieldText(block.entryName, BuiltInWatermarkName(driver, &strings, IDS_CONFIDENTIAL, 0));
     return block;
 }
 

@@ -28,8 +28,7 @@ Bytes CopyDevMode(const ReadableDevMode& devMode, ByteView room);
 std::span<uint8_t> UpToDateBlockIn(CApiDriverObject& driver, Bytes& devMode);
 
 // Off, but naming the first built-in watermark.
-SecurityPkgPluginData MakeDefaultPluginBlock(CApiDriverObject& driver, const UIRecord& ui,
-                                             CResourceHandler& strings);
+SecurityPkgPluginData MakeDefaultPluginBlock(CApiDriverObject& driver, CResourceHandler& strings);
 
 // The collection's strings, made when first asked for. Nothing while the host gives no installer, which
 // leaves an old block as it was copied; a null handler while it gives no UI record, which leaves the name.

@@ -74,6 +74,11 @@ LANGID TextLanguage(CApiDriverObject& driver, CResourceHandler* strings) {
     return strings ? strings->Language() : UiLanguage(driver);
 }
 
+// Japanese has two words for it, where other languages number one word.
+bool HasTwoWordsForConfidential(CApiDriverObject& driver, CResourceHandler* strings) {
+    return PrimaryLanguage(TextLanguage(driver, strings)) == Language::Japanese;
+}
+
 }  // namespace
 
 std::string DefaultFace(CApiDriverObject& driver, CResourceHandler* strings, const char* western) {
@@ -114,11 +119,10 @@ std::array<SecurityWatermarkRecord, kBuiltInWatermarks> MakeDefaultWatermarks(CA
                                                                               CResourceHandler* strings) {
     const SecurityWatermarkRecord blank = BlankWatermark(driver, strings);
     const std::string face = DefaultFace(driver, strings);
-    const auto text = [&](UINT id, const wchar_t* suffix, FontStyle style) {
+    const auto text = [&](size_t index, UINT id, FontStyle style) {
         SecurityWatermarkRecord record = blank;
-        const std::wstring word = LoadText(strings, id);
-        MakeText(record, word, face);
-        SetFieldText(record.name, word + suffix);
+        MakeText(record, LoadText(strings, id), face);
+        SetFieldText(record.name, BuiltInWatermarkName(driver, strings, id, index));
         record.nameId = id;
         record.predefined = true;
         record.style = style;
@@ -131,16 +135,23 @@ std::array<SecurityWatermarkRecord, kBuiltInWatermarks> MakeDefaultWatermarks(CA
         return record;
     };
 
-    // Japanese has two words for it, so it needs no numbers.
-    // The names go by the printer's language, as the job's block names its entry.
-    const bool japanese = PrimaryLanguage(UiLanguage(driver)) == Language::Japanese;
-    return {text(IDS_CONFIDENTIAL, japanese ? L"" : L" 1", FontStyle::Regular),
-            text(japanese ? IDS_CONFIDENTIAL_SECOND : IDS_CONFIDENTIAL, japanese ? L"" : L" 2",
-                 FontStyle::Italic),
-            text(IDS_SAMPLE, L"", FontStyle::Bold),
-            text(IDS_COPY, L"", FontStyle::Bold),
+    const UINT second =
+        HasTwoWordsForConfidential(driver, strings) ? IDS_CONFIDENTIAL_SECOND : IDS_CONFIDENTIAL;
+    return {text(0, IDS_CONFIDENTIAL, FontStyle::Regular),
+            text(1, second, FontStyle::Italic),
+            text(2, IDS_SAMPLE, FontStyle::Bold),
+            text(3, IDS_COPY, FontStyle::Bold),
             image(IDS_IMAGE_CONFIDENTIAL, kConfidentialImageFile),
             image(IDS_IMAGE_DO_NOT_COPY, kNoCopyImageFile)};
+}
+
+std::wstring BuiltInWatermarkName(CApiDriverObject& driver, CResourceHandler* strings, UINT nameId,
+                                  size_t index) {
+    std::wstring name = LoadText(strings, nameId);
+    if (nameId == IDS_CONFIDENTIAL && !HasTwoWordsForConfidential(driver, strings)) {
+        name += index == 0 ? L" 1" : L" 2";
+    }
+    return name;
 }
 
 std::array<IDTrackingRecord, kBuiltInIDRecords> MakeDefaultIDRecords(CResourceHandler* strings) {

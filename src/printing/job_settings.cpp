@@ -6,7 +6,6 @@
 
 #include "formats/text.h"
 #include "host/driver_values.h"
-#include "host/language.h"
 #include "host/print_records.h"
 #include "module/default_records.h"
 #include "resource.h"
@@ -121,7 +120,8 @@ bool JobSettings::LoadWatermark(CApiDriverObject& driver) {
     if (m_block.watermarkIndex < kBuiltInWatermarks) {
         if (SecPkgListNode* const node = list.GetAt(m_block.watermarkIndex)) m_watermark = node->Watermark();
         if (m_watermark) {
-            changed = NoteEntryName(BuiltInWatermarkName(driver));
+            changed = NoteEntryName(
+                BuiltInWatermarkName(driver, m_strings.get(), m_watermark->nameId, m_block.watermarkIndex));
             changed |= NotePageSelection();
         }
     } else if (const SecurityWatermarkRecord* const named =
@@ -153,16 +153,6 @@ const IDTrackingRecord* JobSettings::FindTracking(CApiDriverObject& driver) {
     CSecurityPkgLinkFromToReg& list = List(m_trackingList, driver);
     RequireWholeList(list.LoadIDRecords());
     return list.ChosenIDRecord(m_block);
-}
-
-// Two built-in entries share one text, so a number tells them apart.
-std::wstring JobSettings::BuiltInWatermarkName(CApiDriverObject& driver) const {
-    std::wstring name = m_strings->LoadString(m_watermark->nameId);
-    if (m_watermark->nameId == IDS_CONFIDENTIAL &&
-        PrimaryLanguage(driver.GetUILanguage()) != Language::Japanese) {
-        name += m_block.watermarkIndex == 0 ? L" 1" : L" 2";
-    }
-    return name;
 }
 
 bool JobSettings::NoteEntryName(std::wstring_view name) { return std::exchange(m_entryName, name) != name; }

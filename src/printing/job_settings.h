@@ -52,7 +52,6 @@ private:
     void ForceOverprint(CApiDriverObject& driver);
 
     const IDTrackingRecord* FindTracking(CApiDriverObject& driver);
-    std::wstring BuiltInWatermarkName(CApiDriverObject& driver) const;
     bool NoteEntryName(std::wstring_view name);
     bool NotePageSelection();
     struct KeptList {

@@ -11,6 +11,7 @@ namespace standin {
 namespace {
 
 constexpr char kDevModeValue[] = "DevMode";
+constexpr char kLockValue[] = "SettingsLocked";
 constexpr uint16_t kMargin = 42;
 constexpr uint16_t kMasterUnits = 600;
 
@@ -124,6 +125,11 @@ void Driver::SetPassword(std::string_view password) {
 
 void Driver::Lock(std::string_view password) {
     SetPassword(password);
+    LockSettings();
+    user.SetDword(kLockValue, true);
+}
+
+void Driver::LockSettings() {
     UI().SettingsLocked().Set(true);
     UI().KeepsLockButton().Set(true);
 }
@@ -131,9 +137,13 @@ void Driver::Lock(std::string_view password) {
 void Driver::LoadDevMode() {
     devMode.Restore(user.Get(kDevModeValue));
     openedDevMode = devMode;
+    if (user.GetDword(kLockValue)) LockSettings();
 }
 
-void Driver::SaveDevMode() { user.Set(kDevModeValue, devMode.AsStored()); }
+void Driver::SaveDevMode() {
+    user.Set(kDevModeValue, devMode.AsStored());
+    user.SetDword(kLockValue, UI().SettingsLocked());
+}
 
 void Driver::SetBlock(const SecurityPkgPluginData& block) {
     const SecurityPkgPluginData copy = block;  // It may be the one that is about to go.

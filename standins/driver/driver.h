@@ -61,9 +61,10 @@ public:
     void BecomeAnsi();
     // Stores the password as the real driver does; an empty one is no password.
     void SetPassword(std::string_view password);
-    // Locks the page until the user gives this password.
+    // Locks the page until the user gives this password, in this run and the later ones.
     void Lock(std::string_view password);
-    // The DEVMODE from one run to the next.
+    // The DEVMODE, and whether the page is locked, from one run to the next: a page that the user has
+    // unlocked is saved unlocked.
     void LoadDevMode();
     void SaveDevMode();
     // Replaces the module's block in the DEVMODE.
@@ -165,6 +166,7 @@ public:
     std::vector<std::string> helpShown;
 
 private:
+    void LockSettings();
     void AddPapers();
     void AddResolutions();
     POINT ToDots(int x, int y, uint32_t orientation);

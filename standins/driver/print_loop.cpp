@@ -1,6 +1,6 @@
 #include "driver/print_loop.h"
 
-#include <cmath>
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/code_page.h"
@@ -22,14 +22,33 @@ Sheet NewSheet(Job& job) {
     return sheet;
 }
 
-// The places form a grid, with more of them along the sheet's long edge.
-RECT PlaceOnSheet(RasterSize area, int index, int pagesPerSheet) {
-    int columns = static_cast<int>(std::sqrt(pagesPerSheet));
-    int rows = (pagesPerSheet + columns - 1) / columns;
-    if (area.width > area.height) std::swap(columns, rows);
-    const SIZE cell{area.width / columns, area.height / rows};
-    const POINT at{index % columns * cell.cx, index / columns * cell.cy};
-    return {at.x, at.y, at.x + cell.cx, at.y + cell.cy};
+// How the driver puts pages of portrait documents on a sheet; landscape ones exchange columns and rows.
+// A grid of other than as many columns as rows turns the sheet, so that each page keeps its size.
+struct Grid {
+    int columns, rows;
+};
+constexpr Grid kGrids[] = {{1, 1}, {2, 1}, {2, 2}, {3, 2}, {4, 2}, {3, 3}, {4, 3}, {4, 4}, {5, 5}};
+static_assert(std::size(kGrids) == std::size(kPagesPerSheet));
+
+Grid GridFor(int pagesPerSheet, uint32_t documentOrientation) {
+    const Grid grid = kGrids[std::ranges::find(kPagesPerSheet, pagesPerSheet) - std::begin(kPagesPerSheet)];
+    return documentOrientation == DMORIENT_LANDSCAPE ? Grid{grid.rows, grid.columns} : grid;
+}
+
+uint32_t Turned(uint32_t orientation) {
+    return orientation == DMORIENT_LANDSCAPE ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
+}
+
+// The page, in the proportions of the document's printable area, as large as its cell allows and in
+// its middle. The cells run along the rows, the top row first.
+RECT PlaceOnSheet(RasterSize area, SIZE page, Grid grid, int index) {
+    const SIZE cell{area.width / grid.columns, area.height / grid.rows};
+    const bool fitsWidth = static_cast<int64_t>(page.cx) * cell.cy >= static_cast<int64_t>(page.cy) * cell.cx;
+    const SIZE fitted = fitsWidth ? SIZE{cell.cx, MulDiv(page.cy, cell.cx, page.cx)}
+                                  : SIZE{MulDiv(page.cx, cell.cy, page.cy), cell.cy};
+    const POINT at{index % grid.columns * cell.cx + (cell.cx - fitted.cx) / 2,
+                   index / grid.columns * cell.cy + (cell.cy - fitted.cy) / 2};
+    return {at.x, at.y, at.x + fitted.cx, at.y + fitted.cy};
 }
 
 // Eight bits a pixel, the bottom row first.
@@ -51,7 +70,18 @@ public:
           m_job(job),
           m_pageDescription(pageDescription),
           m_beforePage(beforePage),
-          m_pagesPerSheet(std::max<int>(job.driver.Settings().PagesPerSheet(), 1)) {}
+          m_pagesPerSheet(std::ranges::count(kPagesPerSheet, job.driver.Settings().PagesPerSheet())
+                              ? job.driver.Settings().PagesPerSheet()
+                              : 1),
+          m_documentOrientation(job.Flags().Orientation()),
+          m_grid(GridFor(m_pagesPerSheet, m_documentOrientation)) {
+        job.driver.GetPageGeometry1(&m_page, m_documentOrientation, 0);
+        // The module marks the sheet, so it learns the sheet's orientation while the job prints.
+        if (m_grid.columns != m_grid.rows) job.Flags().Orientation().Set(Turned(m_documentOrientation));
+    }
+    PrintLoop(const PrintLoop&) = delete;
+    PrintLoop& operator=(const PrintLoop&) = delete;
+    ~PrintLoop() { m_job.Flags().Orientation().Set(m_documentOrientation); }
 
     PrintedJob Run(int pageCount) {
         m_package.SetJobObject(&m_job);
@@ -79,7 +109,7 @@ public:
 private:
     void PrintPage(Sheet& sheet, int number) {
         const HostPageRecord record{static_cast<uint32_t>(number), 0};
-        RECT place = PlaceOnSheet(sheet.printable, static_cast<int>(sheet.pages.size()), m_pagesPerSheet);
+        RECT place = PlaceOnSheet(sheet.printable, m_page, m_grid, static_cast<int>(sheet.pages.size()));
         m_job.Scaling().HasScale().Set(false);
         if (m_package.IsPageReduced(&m_job, number, &record)) {
             m_package.ComputeReduction(m_pagesPerSheet > 1, m_job.Flags().RunStart(), &place);
@@ -107,6 +137,9 @@ private:
     uint32_t m_pageDescription;
     const BeforePage& m_beforePage;
     int m_pagesPerSheet;
+    uint32_t m_documentOrientation;
+    Grid m_grid;
+    SIZE m_page{};  // The document's printable area.
 };
 
 }  // namespace

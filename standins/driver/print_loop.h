@@ -33,6 +33,9 @@ struct PrintedJob {
     bool cancelled = false;
 };
 
+// What the driver offers: 1 and any other value print a page a sheet.
+inline constexpr int kPagesPerSheet[] = {1, 2, 4, 6, 8, 9, 12, 16, 25};
+
 // Called before each page, with its number: where an application may change the DEVMODE of its job.
 using BeforePage = std::function<void(int)>;
 

@@ -1,6 +1,7 @@
 #include "program/job_choice.h"
 
 #include "base/code_page.h"
+#include "driver/print_loop.h"
 #include "formats/page_range.h"
 #include "formats/text.h"
 #include "module/colors.h"
@@ -16,21 +17,27 @@ constexpr std::wstring_view kColors[] = {L"black", L"yellow", L"cyan", L"magenta
 constexpr std::wstring_view kAlignments[] = {L"left", L"center", L"right"};
 constexpr std::wstring_view kModes[] = {L"fast", L"upper-right", L"presentation", L"verify"};
 
+enum class ShownOrder { AsStored, NewestFirst };
+
 // The entry of that name, which becomes the block's, or else the one that the block has already.
+// A name that is not there is refused with the names in the order in which the page shows them.
 size_t ChooseEntry(const CSecurityPkgLinkFromToReg& list, const std::optional<std::wstring>& name,
-                   size_t builtInCount, SecurityPkgPluginData& block, uint32_t& index) {
+                   size_t builtInCount, ShownOrder order, SecurityPkgPluginData& block, uint32_t& index) {
     if (!name && index < builtInCount && index < list.Count()) return index;
     const std::wstring wanted = name.value_or(std::wstring(FieldText(block.entryName)));
-    std::wstring names;
     for (size_t i = 0; i < list.Count(); ++i) {
         const std::wstring_view entry = list.GetAt(i)->Name();
         if (EqualsIgnoringCase(entry, wanted)) {
             SetFieldText(block.entryName, entry);
             return index = i;
         }
-        names.append(L"\n  ").append(entry);
     }
     if (!name) return 0;  // As the module does when a stored choice has lost its entry.
+    std::wstring names;
+    for (size_t shown = 0; shown < list.Count(); ++shown) {
+        const size_t i = order == ShownOrder::NewestFirst ? list.Count() - 1 - shown : shown;
+        names.append(L"\n  ").append(list.GetAt(i)->Name());
+    }
     throw std::runtime_error(Narrow(L"there is no entry \"" + wanted + L"\"; there are:" + names, CP_UTF8));
 }
 
@@ -46,6 +53,21 @@ void LendList(ValueStore& shared, const CSecurityPkgLinkFromToReg& list,
     shared.Set(kNames.data, REG_BINARY, records.data(), records.size() * sizeof(Record));
 }
 
+// The driver lays out only the grids that it offers.
+std::optional<int> TakePagesPerSheet(Arguments& arguments) {
+    const std::optional<std::wstring> text = arguments.TakeText(L"--pages-per-sheet");
+    if (!text) return std::nullopt;
+    std::string offered;
+    for (const int pages : kPagesPerSheet) {
+        if (*text == std::to_wstring(pages)) return pages;
+        offered += (pages == kPagesPerSheet[0]              ? ""
+                    : pages == std::end(kPagesPerSheet)[-1] ? " or "
+                                                            : ", ") +
+                   std::to_string(pages);
+    }
+    throw UsageError("--pages-per-sheet needs one of the driver's choices: " + offered);
+}
+
 }  // namespace
 
 JobChoice::JobChoice(Driver& driver, Arguments& arguments)
@@ -53,7 +75,7 @@ JobChoice::JobChoice(Driver& driver, Arguments& arguments)
       m_watermark(arguments.TakeText(L"--watermark")),
       m_tracking(arguments.TakeText(L"--tracking")),
       m_selection(arguments.TakeText(L"--onto")),
-      m_pagesPerSheet(arguments.TakeNumber(L"--pages-per-sheet", 1, 16)),
+      m_pagesPerSheet(TakePagesPerSheet(arguments)),
       m_color(arguments.TakeWord(L"--color", kColors)),
       m_pattern(arguments.TakeNumber(L"--pattern", 0, static_cast<int>(Pattern::Custom))),
       m_overprint(arguments.TakeSwitch(L"--overprint")),
@@ -81,6 +103,12 @@ bool JobChoice::Apply() {
         throw UsageError("--pattern, --overprint and --footer need a watermark");
     }
     if (mark != MarkKind::IDTracking && m_mode) throw UsageError("--mode needs a tracking mark");
+    // A watermark has black, cyan and one other ink, magenta, for every other colour.
+    if (mark == MarkKind::Watermark && m_color &&
+        PrintedInk(kMarkColors[*m_color].value).value != kMarkColors[*m_color].value) {
+        throw UsageError(
+            "--color yellow is for a tracking mark: a watermark prints in black, cyan or magenta");
+    }
 
     if (mark == MarkKind::Watermark) ChooseWatermark(block);
     if (mark == MarkKind::IDTracking) ChooseTracking(block);
@@ -106,7 +134,8 @@ void JobChoice::SelectPages(SecurityPkgPluginData& block) const {
 void JobChoice::ChooseWatermark(SecurityPkgPluginData& block) {
     CSecurityPkgLinkFromToReg list(m_driver.Settings(), nullptr, m_driver);
     list.LoadWatermarks();
-    const size_t chosen = ChooseEntry(list, m_watermark, kBuiltInWatermarks, block, block.watermarkIndex);
+    const size_t chosen = ChooseEntry(list, m_watermark, kBuiltInWatermarks, ShownOrder::NewestFirst, block,
+                                      block.watermarkIndex);
     if (!m_color && !m_pattern && !m_overprint && !m_footer) return;
 
     SecPkgListNode& entry = *list.GetAt(chosen);
@@ -126,7 +155,8 @@ void JobChoice::ChooseWatermark(SecurityPkgPluginData& block) {
 void JobChoice::ChooseTracking(SecurityPkgPluginData& block) {
     CSecurityPkgLinkFromToReg list(m_driver.Settings(), nullptr, m_driver);
     list.LoadIDRecords();
-    const size_t chosen = ChooseEntry(list, m_tracking, kBuiltInIDRecords, block, block.idTrackingIndex);
+    const size_t chosen =
+        ChooseEntry(list, m_tracking, kBuiltInIDRecords, ShownOrder::AsStored, block, block.idTrackingIndex);
     if (!m_color && !m_mode) return;
 
     SecPkgListNode& entry = *list.GetAt(chosen);

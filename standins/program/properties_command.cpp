@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "base/code_page.h"
+#include "driver/import_redirect.h"
 #include "driver/picture.h"
 #include "driver/property_sheet.h"
 #include "driver/reading_order.h"
@@ -49,24 +50,71 @@ void ChooseEntry(HWND page, const std::wstring& entry) {
                  reinterpret_cast<LPARAM>(list));
 }
 
-// Nobody is there to close the page's message, so it goes to the console.
-void PressPrintSample(HWND page, const PlugIn& plugin, const Spooler& spooler) {
-    const auto show = [](const std::wstring& text) {
-        std::puts(Narrow(text, CP_UTF8).c_str());
-        return IDOK;
-    };
-    const auto wide = REDIRECT_IMPORT({plugin.Module()}, MessageBoxW,
-                                      [=](HWND, const wchar_t* text, auto...) { return show(text); });
-    const auto ansi = REDIRECT_IMPORT({plugin.Module()}, MessageBoxA, [=](HWND, const char* text, auto...) {
-        return show(Widen(text, GetACP()));
-    });
+// Nobody is there to close the page's messages, so they go to the console while this lives.
+struct ConsoleMessages {
+    explicit ConsoleMessages(const PlugIn& plugin)
+        : wide(REDIRECT_IMPORT({plugin.Module()}, MessageBoxW,
+                               [](HWND, const wchar_t* text, auto...) { return Show(text); })),
+          ansi(REDIRECT_IMPORT({plugin.Module()}, MessageBoxA,
+                               [](HWND, const char* text, auto...) { return Show(Widen(text, GetACP())); })) {
+    }
 
+    static int Show(const std::wstring& text) {
+        std::puts(Narrow(text, CP_UTF8).c_str());
+        std::fflush(stdout);  // Before any error that follows it.
+        return IDOK;
+    }
+
+    ImportRedirect wide;
+    ImportRedirect ansi;
+};
+
+void PressPrintSample(HWND page, const PlugIn& plugin, const Spooler& spooler) {
+    const ConsoleMessages messages(plugin);
     const HWND button = GetDlgItem(page, IDC_PAGE_PRINT_SAMPLE);
     if (!IsWindowEnabled(button))
         throw std::runtime_error("Print Sample needs a watermark on an unlocked page");
     SendMessageW(button, BM_CLICK, 0, 0);
     if (spooler.jobs.empty())
         throw std::runtime_error("no sample was written to " + Narrow(spooler.file, CP_UTF8));
+}
+
+// Types the password into each password dialog that the page opens, and presses its OK.
+class PasswordTyping {
+public:
+    explicit PasswordTyping(std::wstring password) : m_timer(SetTimer(nullptr, 0, 10, OnTimer)) {
+        s_password = std::move(password);
+    }
+    PasswordTyping(const PasswordTyping&) = delete;
+    PasswordTyping& operator=(const PasswordTyping&) = delete;
+    ~PasswordTyping() { KillTimer(nullptr, m_timer); }
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+        EnumThreadWindows(GetCurrentThreadId(), Answer, 0);
+    }
+    static BOOL CALLBACK Answer(HWND window, LPARAM) {
+        const HWND edit = GetDlgItem(window, IDC_PASSWORD);
+        if (!IsWindowVisible(window) || !edit) return TRUE;
+        SetWindowTextW(edit, s_password.c_str());
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
+        return FALSE;
+    }
+
+    static inline std::wstring s_password;
+    UINT_PTR m_timer;
+};
+
+// As a user does it: a click on the lock button beside OK, the password, and OK.
+void Unlock(Driver& driver, const PropertySheet& sheet, const PlugIn& plugin, const std::wstring& password) {
+    const HWND lock = GetDlgItem(sheet.Window(), IDC_PAGE_LOCK);
+    if (!lock) throw std::runtime_error("the page is not locked with a password");
+    const ConsoleMessages messages(plugin);
+    const PasswordTyping typing(password);
+    SendMessageW(lock, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    SendMessageW(lock, WM_LBUTTONUP, 0, 0);
+    if (driver.UI().SettingsLocked()) throw std::runtime_error("the page stays locked");
 }
 
 // In the user's place.
@@ -80,6 +128,7 @@ bool PressOk(PropertySheet& sheet) {
 void PropertiesCommand(Driver& driver, const PlugIn& plugin, Arguments& arguments) {
     const std::optional<int> language = arguments.TakeNumber(L"--language", 1, 0xFFFF);
     const std::optional<std::string> password = TakePassword(arguments);
+    const std::optional<std::wstring> unlockWith = arguments.TakeText(L"--unlock");
     const std::optional<std::wstring> entry = arguments.TakeText(L"--choose");
     const std::optional<std::wstring> picture = arguments.TakeText(L"--picture");
     const bool printSample = arguments.TakeSwitch(L"--print-sample");
@@ -99,6 +148,7 @@ void PropertiesCommand(Driver& driver, const PlugIn& plugin, Arguments& argument
     const ReadingOrder readingOrder;
     PropertySheet sheet(driver, plugin);
     sheet.Open();
+    if (unlockWith) Unlock(driver, sheet, plugin, *unlockWith);
     if (entry) ChooseEntry(sheet.PageWindow(), *entry);
     if (picture) Picture::Of(sheet.Window()).SavePng(*picture);
     if (printSample) PressPrintSample(sheet.PageWindow(), plugin, spooler);

@@ -407,13 +407,12 @@ TEST_F(Collection, TheHostsBlockStaysUntilItsReplacementIsReady) {
          "GetPlatform FindIn Delete Add Find"},
         {283, 204,
          "Find GetDevMode GetDevModeSize Delete GetUIRecord GetDirectory GetInstaller Format GetPlatform "
-         "GetUILanguage Add Find"},
-        {std::nullopt, 204,
-         "Find GetUIRecord GetDirectory GetInstaller Format GetPlatform GetUILanguage Add Find"},
+         "Add Find"},
+        {std::nullopt, 204, "Find GetUIRecord GetDirectory GetInstaller Format GetPlatform Add Find"},
         // Converted with its old size, and then replaced after all.
         {300, 200,
          "Find GetDevMode GetDevModeSize FindIn FindIn FindIn Delete Add Find Delete GetUIRecord "
-         "GetDirectory GetInstaller Format GetPlatform GetUILanguage Add Find"},
+         "GetDirectory GetInstaller Format GetPlatform Add Find"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.version.value_or(0) << ", size " << c.size);

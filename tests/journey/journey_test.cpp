@@ -4,6 +4,7 @@
 #include "driver/property_sheet.h"
 #include "driver/spooler.h"
 #include "resource.h"
+#include "support/driver_program.h"
 #include "support/pclxl_job.h"
 #include "support/printer_test.h"
 #include "support/request_spy.h"
@@ -27,7 +28,9 @@ protected:
 
         EXPECT_EQ(Command(ModuleCommand::Uninstall), ModuleStatus::NotRegistered);
         EXPECT_THAT(driver.shared.Get("ZtSecurityPkgSWMData"), IsEmpty());
-        EXPECT_NE(RunDriver(L"print --to never.pxl"), 0U);
+        const ProgramOutcome refused = RunDriver(L"print --to never.pxl");
+        EXPECT_EQ(refused.exitCode, 1U);
+        EXPECT_EQ(refused.output, "driver: the module is not installed; run \"driver install\" first\n");
     }
 
 private:
@@ -59,21 +62,10 @@ private:
         driver.SaveDevMode();
     }
 
-    // Returns its exit code.
-    DWORD RunDriver(const std::wstring& arguments) {
-        std::wstring command = L'"' + std::wstring(_wgetenv(L"SECPKG_DRIVER_DIR")) + L"/driver.exe\" " +
-                               arguments + L" --printer \"" + driver.name +
-                               (driver.installer.ansi ? L"\" --ansi" : L"\"");
-        STARTUPINFOW startup{.cb = sizeof startup};
-        PROCESS_INFORMATION started{};
-        EXPECT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   folder.Directory().c_str(), &startup, &started));
-        const UniqueKernelHandle process(started.hProcess);
-        const UniqueKernelHandle thread(started.hThread);
-        WaitForSingleObject(process.Get(), INFINITE);
-        DWORD exitCode = 1;
-        GetExitCodeProcess(process.Get(), &exitCode);
-        return exitCode;
+    ProgramOutcome RunDriver(const std::wstring& arguments) {
+        return RunDriverProgram(
+            arguments + L" --printer \"" + driver.name + (driver.installer.ansi ? L"\" --ansi" : L"\""),
+            folder.Directory());
     }
 
     // What the pattern library makes of that text for the first marked page, seen from this process.
@@ -87,7 +79,7 @@ private:
     }
 
     void PrintInNewProcess(const std::wstring& text) {
-        ASSERT_EQ(RunDriver(L"print --pages 4 --to job.pxl"), 0U);
+        ASSERT_EQ(RunDriver(L"print --pages 4 --to job.pxl").exitCode, 0U);
         const Bytes file = ReadWholeFile(folder.Directory() + L"job.pxl", SIZE_MAX).value();
         const PclXlJob job = PclXlJob::Read(file);
         EXPECT_THAT(job.faults, IsEmpty());

@@ -260,6 +260,29 @@ TEST_F(ListStore, ADamagedListLoadsItsWholeRecordsAndIsNotOverwritten) {
 
 // What the store shows of a list it could not read is not all of it, or only the built-in entries: it
 // never writes that list, whoever asks it to save, while it still writes the other list of the kind.
+// Memory that runs out as the user's entries are put in leaves their list unwritten; the shared entries were
+// all in by then, and are written.
+TEST_F(ListStore, ALoadThatRanOutOfMemoryAmongTheUsersEntriesWritesOnlyTheSharedOnes) {
+    Keep(driver.shared, BuiltInAnd({Custom(L"Ours")}));
+    Keep(driver.user, {Custom(L"Mine"), Custom(L"Also mine")});
+    const Bytes userBefore = driver.user.Get(kData);
+    {
+        int untilRefusal = 1 + kBuiltInWatermarks + 1;  // The list's head, then the shared entries.
+        const auto real = FindExport<decltype(malloc)>(GetModuleHandleW(L"msvcrt"), "malloc");
+        const auto refused = FAKE(malloc, [&](size_t size) {
+            return size == sizeof(SecPkgListNode) && untilRefusal-- == 0 ? nullptr : real(size);
+        });
+        EXPECT_FALSE(store.LoadWatermarks());
+        ASSERT_LT(untilRefusal, 0);
+    }
+    EXPECT_EQ(NamesFrom(kBuiltInWatermarks), Names{L"Ours"});
+    ASSERT_TRUE(store.AddWatermark(Custom(L"Added"), false));
+    EXPECT_FALSE(store.SaveWatermarks());
+    EXPECT_EQ(LastStoredName<SecurityWatermarkRecord>(true), L"Added");
+    EXPECT_EQ(driver.user.Get(kData), userBefore);
+    EXPECT_EQ(driver.user.GetDword(kCount), 2U);
+}
+
 TEST_F(ListStore, AListThatCouldNotBeReadOnceIsNeverWrittenByThatStore) {
     const struct {
         const char* list;

@@ -147,16 +147,35 @@ TEST_F(FeatureSet, FindsBuiltInEntriesByPositionAndOthersByName) {
     EXPECT_EQ(FirstLineAsked(), strings->LoadString(IDS_CONFIDENTIAL));
 }
 
+// By their names, in the language of the texts: with English texts, a printer in Japanese numbers them too.
 TEST_F(FeatureSet, TheReloadAfterASheetTellsTheTwoBuiltInEntriesOfOneTextApart) {
+    constexpr LANGID kJapanese = 0x0411;
+    constexpr LANGID kEnglish = kEnglishUnitedStates;
+    const auto noJapaneseFont = WithoutJapaneseFonts();
+    const struct {
+        Languages languages;
+        const wchar_t* secondText;
+    } cases[] = {
+        {{0, 0, kEnglish, kEnglish}, L"Confidential"},
+        {{0, 0, kJapanese, kJapanese}, L"Confidential"},
+        {{2, kEnglish, kJapanese, kEnglish}, L"Confidential"},
+        {{2, kJapanese, kEnglish, kEnglish}, L"Confidential"},
+        {{1, kJapanese, kEnglish, kEnglish}, L"社外秘"},
+    };
     driver.Device().ForcesOverprint().Set(true);
-    Choose(MarkKind::Watermark);
-    driver.Block()->watermarkIndex = 0;
-    StartJob();
-    MarkedPages(1, 3);
-    driver.Block()->watermarkIndex = 1;
-    library.calls.clear();
-    Print(4);
-    EXPECT_EQ(library.calls.at(0).record.pattern.style, StyleCode::Italic);
+    for (const auto& [languages, secondText] : cases) {
+        SCOPED_TRACE(languages);
+        UseLanguages(languages);
+        driver.SetBlock({.on = true, .option = MarkKind::Watermark, .watermarkIndex = 0});
+        StartJob();
+        MarkedPages(1, 3);
+        driver.Block()->watermarkIndex = 1;
+        library.calls.clear();
+        Print(4);
+        ASSERT_FALSE(library.calls.empty()) << "the sheet reused the first entry's mark";
+        EXPECT_EQ(library.calls[0].record.pattern.style, StyleCode::Italic);
+        EXPECT_STREQ(library.calls[0].record.pattern.lines[0], secondText);
+    }
 }
 
 TEST_F(FeatureSet, APositionPastAShortListPrintsItsBuiltInMarkAndNotAnEarlierJobs) {

@@ -217,9 +217,46 @@ TEST_F(WholeJob, PresentationModeReducesEveryPageOfASheetAlike) {
     driver.Settings().PagesPerSheet().Set(2);
     const Sheet sheet = Print(2).sheets.at(0);
     ASSERT_EQ(sheet.pages.size(), 2u);
-    EXPECT_LT(sheet.pages[0].place.right, sheet.printable.width);
-    EXPECT_EQ(sheet.pages[1].place.right, sheet.pages[0].place.right);
-    EXPECT_EQ(sheet.pages[1].place.top, sheet.pages[0].place.bottom);
+    const RECT first = sheet.pages[0].place;
+    const RECT second = sheet.pages[1].place;
+    EXPECT_LT(first.bottom, sheet.printable.height);
+    EXPECT_EQ(second.bottom, first.bottom);
+    EXPECT_EQ(second.right - second.left, first.right - first.left);
+    EXPECT_GE(second.left, first.right);
+}
+
+// The pages keep the shape of the document's, on a sheet that turns where the grid needs it, and the
+// module's mark covers that sheet. Other numbers print a page a sheet.
+TEST_F(WholeJob, ASheetOfSeveralPagesKeepsTheirShapeAndCarriesOneMarkOverAll) {
+    watermark.overprint = true;
+    Choose(watermark);
+    SIZE document{};
+    driver.GetPageGeometry1(&document, DMORIENT_PORTRAIT, 0);
+    const auto shape = [](int width, int height) { return static_cast<double>(width) / height; };
+    for (const int pages : {1, 2, 4, 6, 8, 9, 12, 16, 25}) {
+        SCOPED_TRACE(pages);
+        driver.Settings().PagesPerSheet().Set(pages);
+        const PrintedJob printed = Print(pages, kRasterPage);
+        ASSERT_EQ(printed.sheets.size(), 1U);
+        const Sheet& sheet = printed.sheets[0];
+        EXPECT_EQ(sheet.paper.cx > sheet.paper.cy, pages == 2 || pages == 6 || pages == 8 || pages == 12);
+        ASSERT_EQ(sheet.pages.size(), static_cast<size_t>(pages));
+        for (size_t i = 0; i < sheet.pages.size(); ++i) {
+            const RECT& place = sheet.pages[i].place;
+            EXPECT_NEAR(shape(place.right - place.left, place.bottom - place.top),
+                        shape(document.cx, document.cy), 0.01);
+            EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.right <= sheet.printable.width &&
+                        place.bottom <= sheet.printable.height);
+            RECT overlap;
+            if (i > 0) {
+                EXPECT_FALSE(IntersectRect(&overlap, &place, &sheet.pages[i - 1].place));
+            }
+        }
+        ASSERT_EQ(sheet.over.masks.size(), 1U);
+        EXPECT_EQ((RasterSize{sheet.over.masks[0].width, sheet.over.masks[0].height}), sheet.printable);
+    }
+    driver.Settings().PagesPerSheet().Set(3);
+    EXPECT_EQ(Print(3).sheets.size(), 3U);
 }
 
 TEST_F(WholeJob, PictureShowsTheMarkInItsInkAndTheDocumentInBlack) {

@@ -86,6 +86,15 @@ standin::ImportRedirect PrinterTest::GrowOnce(std::vector<StoredValueName> value
                 });
 }
 
+standin::ImportRedirect PrinterTest::WithoutJapaneseFonts() const {
+    const auto real =
+        FindExport<decltype(EnumFontFamiliesExW)>(GetModuleHandleW(L"gdi32"), "EnumFontFamiliesExW");
+    return FAKE(EnumFontFamiliesExW,
+                [=](HDC dc, LOGFONTW* wanted, FONTENUMPROCW found, LPARAM data, DWORD flags) {
+                    return wanted->lfCharSet == SHIFTJIS_CHARSET ? 1 : real(dc, wanted, found, data, flags);
+                });
+}
+
 void PrinterTest::UseLanguage(LANGID language) {
     driver.language = language;
     m_language.reset();

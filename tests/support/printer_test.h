@@ -88,6 +88,9 @@ protected:
     // time.
     standin::ImportRedirect GrowOnce(std::vector<StoredValueName> values) const;
 
+    // Until the end of the scope, Windows has no font for Japanese, as on a machine where none is installed.
+    standin::ImportRedirect WithoutJapaneseFonts() const;
+
     // The language of both the host and the user's Windows.
     void UseLanguage(LANGID language);
     void UseLanguages(const Languages& languages);
