@@ -23,23 +23,24 @@ CApiControlSet* CCtrlSetColnSecurityPkg::GetControlSet(uint32_t index, uint32_t 
 
 // The host's block stays where it is until a current one can take its place: an old one is converted in a
 // copy of the DEVMODE first, and anything else is replaced by a default block. An old one that cannot be
-// converted now, or any block while the host gives no DEVMODE to read it in (or a size of it that no DEVMODE
-// can have), is left for a later validation, since an old one marked as today's would never have its entry
-// reset. An exception of ours would end the host's process, since its own handlers cannot catch it: it stops
-// here, losing nothing that the DEVMODE holds. A host built with our compiler whose slot throws one derived
-// from std::exception cannot be told from ours and stops here too; any other passes back to it, unless the
-// conversion, which stops every exception, was running.
+// converted now, or any block that the host's DEVMODE does not let us read (none given, a size of it that no
+// DEVMODE can have, or one that ends before the block's header), is left for a later validation, since an
+// old one marked as today's would never have its entry reset. An exception of ours would end the host's
+// process, since its own handlers cannot catch it: it stops here, losing nothing that the DEVMODE holds. A
+// host built with our compiler whose slot throws one derived from std::exception cannot be told from ours
+// and stops here too; any other passes back to it, unless the conversion, which stops every exception, was
+// running.
 void CCtrlSetColnSecurityPkg::ValidatePrivateData(CApiDriverObject* driver) try {
     if (!driver) return;
     m_block = driver->FindPluginData(SecurityPkgPluginData::kId, 0);
     if (!m_block) return AddDefaultBlock(*driver);
-    // Even the header is read no further than the DEVMODE goes, by its own fields and by the host's buffer:
-    // one cut short there is no block of ours. Without a DEVMODE that can be read, the block cannot be read
-    // now.
+    // Even the header is read no further than the DEVMODE goes, by its own fields and by the host's buffer.
+    // Without a DEVMODE that can be read, or where it ends before the header does, the block cannot be read
+    // now: the host finds it where the DEVMODE says there is nothing.
     const ReadableDevMode devMode(*driver);
-    if (devMode.IsEmpty()) return;
     const ByteView room = PluginBlockRoom(m_block, devMode);
-    BlockState state = room.empty() ? BlockState::Foreign : StateOfPluginBlock(room);
+    if (room.empty()) return;
+    BlockState state = StateOfPluginBlock(room);
     if (state == BlockState::Old) {
         const std::optional<BlockState> converted = ReplaceWithConverted(*driver, devMode, room);
         if (!converted) return;

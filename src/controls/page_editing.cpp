@@ -25,6 +25,12 @@ void ApiCtrlSetSecurityPkg::RefreshEditingControls() {
     // Every job prints the outline. Overprint stays as the entry has it, since a job prints it so.
     if (Watermark().pattern == Pattern::Guard) m_pEditSettings->Repair(FieldId::Outline, true);
     if (IsOverprintForced()) m_pEditSettings->Repair(FieldId::Overprint, true);
+    // Nor does a job print anything of a line whose kind it does not know.
+    for (size_t line = 0; line < kWatermarkLines; ++line) {
+        if (Watermark().lineKinds[line] > InfoItemKind::Time) {
+            m_pEditSettings->Repair(kLineTextFields[line], std::wstring_view());
+        }
+    }
 
     FillLineTypeCombos();
     m_lineValues.ShowLines(Lines(), kPageLines);

@@ -9,6 +9,16 @@
 namespace standin {
 namespace {
 
+// The host prints in gray on a printer without colour, and for a job that asks for none in any of its ways.
+bool PrintsInColor(Driver& driver) {
+    const PrivateDevMode settings = driver.Settings();
+    const bool locked = driver.UI().ColorLock() && !settings.LiftsColorLock();
+    const bool askedByHost = driver.Device().HonoursMonochromeRequest() && driver.UI().AsksForMonochrome();
+    const bool askedByJob = settings.Color() == ColorMode::Monochrome ||
+                            (settings.Color() == ColorMode::Automatic && settings.AutomaticIsMonochrome());
+    return driver.Device().PrintsColor() && !locked && !askedByHost && !askedByJob;
+}
+
 Sheet NewSheet(Job& job) {
     const uint32_t orientation = job.Flags().Orientation();
     Sheet sheet{};
@@ -17,8 +27,7 @@ Sheet NewSheet(Job& job) {
     job.driver.GetPageGeometry2(&sheet.paper, orientation);
     job.driver.GetPageGeometry3(&sheet.origin, orientation);
     sheet.printable = {printable.cx, printable.cy};
-    sheet.inColor = job.driver.Device().PrintsColor() &&
-                    !(job.driver.UI().ColorLock() && !job.driver.Settings().LiftsColorLock());
+    sheet.inColor = PrintsInColor(job.driver);
     return sheet;
 }
 

@@ -21,7 +21,7 @@ struct Sheet {
     RasterSize printable;
     SIZE paper;
     POINT origin;  // Of the printable area.
-    bool inColor;  // A printer without colour, or whose colour is locked for the job, has its pages in gray.
+    bool inColor;  // A printer without colour, or a job that asks for none, has its pages in gray.
     std::vector<PlacedPage> pages;
     // What the module has put out before the pages' content, and after it.
     JobOutput under;

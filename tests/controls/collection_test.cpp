@@ -226,7 +226,7 @@ TEST_F(Collection, AnOldBlockIsReadAsFarAsTheHostsBufferGoesAndConvertedWithWhat
         uint16_t version;
         uint32_t size;
         uint32_t inBuffer, claimed;  // Of the block's bytes, as far as the host's buffer and the fields go.
-        Block expected;
+        std::optional<Block> expected;  // None where the host's DEVMODE is left as it is.
     } cases[] = {
         // The DEVMODE's fields claim more than the host's buffer holds.
         {300, 204, kIntoTheRange, 204, CutAt(kChosen, kIntoTheRange)},
@@ -235,8 +235,9 @@ TEST_F(Collection, AnOldBlockIsReadAsFarAsTheHostsBufferGoesAndConvertedWithWhat
         // The DEVMODE ends inside the block.
         {300, 204, kIntoTheRange, kIntoTheRange, CutAt(kChosen, kIntoTheRange)},
         {290, 204, kIntoTheName, kIntoTheName, WithFirstWatermark(CutAt(kChosen, kIntoTheName))},
-        // The host's buffer ends inside the header: nothing says what the block is.
-        {346, 204, 8, 204, kDefault},
+        // The host's buffer ends inside the header: nothing says what the block is, and it stays.
+        {346, 204, 8, 204, {}},
+        {300, 204, 8, 204, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "version " << c.version << ", size " << c.size << ", "
@@ -245,11 +246,17 @@ TEST_F(Collection, AnOldBlockIsReadAsFarAsTheHostsBufferGoesAndConvertedWithWhat
         const Block& block = Add(stored, Versioned(kChosen, c.version), c.size);
         stored.Public().dmDriverExtra -= sizeof(Block) - c.claimed;
         const auto* const start = reinterpret_cast<const uint8_t*>(&stored.Public());
-        GuardedDriver host(driver, {start, reinterpret_cast<const uint8_t*>(&block) + c.inBuffer});
+        const ByteView given{start, reinterpret_cast<const uint8_t*>(&block) + c.inBuffer};
+        GuardedDriver host(driver, given);
 
         const standin::PropertySheet sheet(host, plugin);
+        EXPECT_EQ(host.Replaced(), c.expected.has_value());
+        if (!c.expected) {
+            EXPECT_THAT(host.Given(), ElementsAreArray(given));
+            continue;
+        }
         ASSERT_TRUE(host.Block());
-        EXPECT_THAT(BytesOf(*host.Block()), ElementsAreArray(BytesOf(c.expected)));
+        EXPECT_THAT(BytesOf(*host.Block()), ElementsAreArray(BytesOf(*c.expected)));
         EXPECT_EQ(host.GetDevModeSize(), host.openedDevMode.AsStored().size() + sizeof(Block));
     }
 }
@@ -258,6 +265,7 @@ TEST_F(Collection, AnOldBlockIsReadAsFarAsTheHostsBufferGoesAndConvertedWithWhat
 // no block and has nothing read past the buffer, which ends where the readable memory does.
 TEST_F(Collection, ADevModeSizeThatCannotBeTrueLosesNoBlockAndReadsNothingPastIt) {
     constexpr uint32_t kBelowThePublicPart = 40;
+    constexpr uint32_t kInsideThePublicPart = 100;
     const struct {
         uint32_t answer;
         uint16_t version;
@@ -272,6 +280,9 @@ TEST_F(Collection, ADevModeSizeThatCannotBeTrueLosesNoBlockAndReadsNothingPastIt
         {1, 290, false, Versioned(kChosen, 290)},
         {kBelowThePublicPart, 346, false, kChosen},
         {kBelowThePublicPart, 300, false, Versioned(kChosen, 300)},
+        // A DEVMODE that ends before the block that the host finds in it: the block is not read, and stays.
+        {kInsideThePublicPart, 346, false, kChosen},
+        {kInsideThePublicPart, 300, false, Versioned(kChosen, 300)},
         // More than the fields claim: they bound it.
         {UINT32_MAX, 346, false, kChosen},
         {UINT32_MAX, 300, true, kChosen},

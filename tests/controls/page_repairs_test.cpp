@@ -88,6 +88,8 @@ protected:
                                 {IDC_PAGE_LINE_KIND_2, IDC_PAGE_LINE_TEXT_2},
                                 {IDC_PAGE_LINE_KIND_3, IDC_PAGE_LINE_TEXT_3}};
         for (size_t line = 0; line < std::size(lines); ++line) {
+            // A line that shows no kind prints its text, as one of kind "[None]" does.
+            record.lineKinds[line] = InfoItemKind::None;
             shownValue(lines[line][0], record.lineKinds[line]);
             SetFieldText(record.lineTexts[line], TextOf(page, lines[line][1]));
         }
@@ -235,6 +237,11 @@ const RepairCase kRepairs[] = {
      [](standin::Driver& printer) { printer.Device().ForcesOverprint().Set(true); }},
     {"a line kind that the page does not offer",
      [](auto& record) { record.lineKinds[1] = static_cast<InfoItemKind>(11); }},
+    {"a line kind that this version does not know, with a text",
+     [](auto& record) {
+         record.lineKinds[1] = static_cast<InfoItemKind>(11);
+         SetFieldText(record.lineTexts[1], L"Hidden");
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Repairs, PageRepairs, testing::ValuesIn(kRepairs));

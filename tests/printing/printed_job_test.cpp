@@ -159,17 +159,37 @@ TEST_F(WholeJob, FontsAreRemovedOnceAcrossAPageThatGotNothing) {
     }
 }
 
-// The white behind an upper right mark is in the colour space of the page: gray while the colour lock
-// holds, and RGB once the job lifts it and prints in colour.
+// The white behind an upper right mark is in the colour space of the page: RGB for a job that prints in
+// colour, also once it lifts the colour lock, and gray for one that asks for no colour in any of its ways.
 TEST_F(WholeJob, TheWhiteBehindATrackingMarkIsInThePagesColorSpace) {
     tracking.mode = TrackingMode::UpperRight;
     tracking.color = MakeRecordColor(kCyan, L"");
     Choose(tracking);
-    driver.UI().ColorLock().Set(true);
-    for (const bool lifted : {true, false}) {
-        SCOPED_TRACE(lifted ? "lifted" : "locked");
-        driver.Settings().LiftsColorLock().Set(lifted);
+    const ColorMode usual = driver.Settings().Color();
+    const std::pair<const char*, std::function<void(bool)>> jobs[] = {
+        {"lifted",
+         [&](bool on) {
+             driver.UI().ColorLock().Set(on);
+             driver.Settings().LiftsColorLock().Set(on);
+         }},
+        {"locked", [&](bool on) { driver.UI().ColorLock().Set(on); }},
+        {"monochrome", [&](bool on) { driver.Settings().Color().Set(on ? ColorMode::Monochrome : usual); }},
+        {"found monochrome",
+         [&](bool on) {
+             driver.Settings().Color().Set(on ? ColorMode::Automatic : usual);
+             driver.Settings().AutomaticIsMonochrome().Set(on);
+         }},
+        {"asked by the host",
+         [&](bool on) {
+             driver.Device().HonoursMonochromeRequest().Set(on);
+             driver.UI().AsksForMonochrome().Set(on);
+         }},
+    };
+    for (const auto& [name, set] : jobs) {
+        SCOPED_TRACE(name);
+        set(true);
         EXPECT_THAT(MarkedSheets(PrintAndRead(1)), ElementsAre(true));
+        set(false);
     }
 }
 
