@@ -129,7 +129,11 @@ void ApiCtrlSetSecurityPkg::DisableAllControls() {
 void ApiCtrlSetSecurityPkg::UpdateListControls() const {
     EnableControls(Window(), {IDC_PAGE_WATERMARKS_LABEL, IDC_PAGE_WATERMARKS});
     EnableControl(Window(), IDC_PAGE_NEW, MayChangeLists() && m_watermarks->Count() < kMaxWatermarks);
-    EnableControl(Window(), IDC_PAGE_DELETE, MayChangeLists() && IsUsersEntry() && !Watermark().predefined);
+    // A tracking entry goes by its own rule: only a list of them, which the page may lack, chooses one.
+    const bool mayDelete = m_nOption == MarkKind::IDTracking
+                               ? MayChangeIDRecord()
+                               : MayChangeLists() && IsUsersEntry() && !Watermark().predefined;
+    EnableControl(Window(), IDC_PAGE_DELETE, mayDelete);
     DisableControl(Window(), IDC_PAGE_SAVE);
 }
 

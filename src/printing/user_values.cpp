@@ -92,18 +92,21 @@ std::optional<StoredValue> FindUserValue(CApiDriverObject& driver, const char* n
     return std::nullopt;
 }
 
-bool DeleteUserReg(const std::wstring& keyPath, const char* name) {
+// The module deletes a value only while the print thunk has noted a printer; otherwise the host's deletion
+// takes over. It deletes under the key that the value was read from, so that what one job used up is gone
+// for the next and the noted printer's own values stay.
+bool DeleteUserReg(const std::optional<StoredValue>& found, const char* name) {
     DebugPrint("Enter CPrinterData::DeleteUserReg\n");
-    const UniqueKey key = OpenKey(HKEY_CURRENT_USER, keyPath, KEY_ALL_ACCESS);
+    if (!NotedPrinter(OpenKey(HKEY_CURRENT_USER, kBaseKey))) return false;
+    const UniqueKey key = found ? OpenKey(HKEY_CURRENT_USER, found->keyPath, KEY_ALL_ACCESS) : UniqueKey();
     const bool deleted = key && RegDeleteValueW(key.Get(), Widen(name, GetACP()).c_str()) == ERROR_SUCCESS;
     DebugPrint("Out CPrinterData::DeleteUserReg\n");
     return deleted;
 }
 
-// Where the value was found, so that what one job used up is gone for the next and another printer's
-// values stay. Where the module cannot delete it, it asks the host to.
+// Whatever the module does not delete itself, it asks the host to.
 void Delete(CApiDriverObject& driver, const std::optional<StoredValue>& found, const char* name) {
-    if (!found || !DeleteUserReg(found->keyPath, name)) driver.DeleteUserValue(name);
+    if (!DeleteUserReg(found, name)) driver.DeleteUserValue(name);
 }
 
 bool DeleteRegValue(const wchar_t* path, const wchar_t* name) {

@@ -15,6 +15,8 @@ std::vector<Choice> PatternOffer::Choices() const {
 }
 
 Pattern PatternOffer::Shown(Pattern stored) const {
+    // A job prints a pattern that it does not know as a solid fill.
+    if (stored > Pattern::Custom && solid) return Pattern::Solid;
     const bool withheld = (stored == Pattern::Solid && !solid) || (stored == Pattern::Custom && !custom);
     return withheld ? kDefaultPattern : stored;
 }

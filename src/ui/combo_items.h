@@ -49,7 +49,8 @@ struct PatternOffer {
     bool custom = false;
 
     std::vector<Choice> Choices() const;
-    // What a combo box selects for a stored pattern: the default in place of one that is withheld.
+    // What a combo box selects for a stored pattern: what a job prints in place of one that is withheld or
+    // unknown, where it is offered.
     Pattern Shown(Pattern stored) const;
 };
 

@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/code_page.h"
@@ -188,6 +189,16 @@ void Driver::LoadHostString(uint32_t id, wchar_t* buffer, uint32_t size, int, bo
 
 void Driver::CopyName(char* out, const wchar_t* in, uint32_t size) {
     SetFieldText(std::span(out, size), NarrowToFit(in, GetACP(), size - 1));
+}
+
+void Driver::DeleteUserValue(const char* value) {
+    userValuesDeleted.emplace_back(value);
+    char keyName[2 * MAX_PATH] = "";
+    SetFieldText(keyName, NarrowToFit(name, GetACP(), MAX_PATH - 1));
+    ToKeyName(keyName);
+    std::ranges::replace(keyName, '\\', ',');
+    const std::wstring key = L"SOFTWARE\\Voltaro Pell\\" + Widen(FieldText(keyName), GetACP());
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, key.c_str(), Widen(value, GetACP()).c_str());
 }
 
 bool Driver::ShowHelp(LANGID, const char* topic, const char* path) {

@@ -129,7 +129,8 @@ public:
     void SetValueIn(const char* value, DWORD type, const void* data, DWORD size, HANDLE store) override {
         static_cast<ValueStore*>(store)->Set(value, type, data, size);
     }
-    void DeleteUserValue(const char* value) override { user.Delete(value); }
+    // The user's job values are kept in the user's hive, under a key named after the printer.
+    void DeleteUserValue(const char* value) override;
     CApiModuleInstaller* GetInstaller() override { return hasInstaller ? &installer : nullptr; }
     bool ShowHelp(LANGID, const char* topic, const char* path) override;
     bool NeedsRelayout() override { return relayout; }
@@ -160,6 +161,9 @@ public:
     bool hasInstaller = true;
     bool relayout = false;
     bool relayout2 = false;
+
+    // The names that the module asked the driver to delete from the user's job values, in order.
+    std::vector<std::string> userValuesDeleted;
 
     // The stand-in has no help to show. It notes what was asked for, as "path::topic".
     bool showsHelp = true;

@@ -290,11 +290,12 @@ TEST_F(PageEditing, EnterHeldOnNewMakesEntriesUntilTheListIsFull) {
         messages.Expect(kSaveQuestion, IDYES);
         HoldDown(VK_RETURN);
     }
-    EXPECT_EQ(messages.shown.back().flags & MB_DEFMASK, UINT{MB_DEFBUTTON1}) << "Yes";
     EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 1 + 26u);
     EXPECT_EQ(Picked(), L"Undefined_20");
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NEW));
     EXPECT_EQ(Focused(), IDC_PAGE_WATERMARKS);
+    ASSERT_EQ(messages.shown.size(), 19u);
+    EXPECT_EQ(messages.shown.back().flags & MB_DEFMASK, UINT{MB_DEFBUTTON1}) << "Yes";
 
     // The key goes on to the sheet's OK, which asks about the last entry too.
     messages.Expect(kSaveQuestion, IDYES);

@@ -17,12 +17,12 @@ protected:
         return list;
     }
     Names StoredIDNames() { return NamesFrom(StoredIDList(), kBuiltInIDRecords); }
-    void StoreID(std::wstring_view name, MarkColor color = kBlack) {
+    void StoreID(std::wstring_view name, MarkColor color = kBlack, bool usersOwn = false) {
         IDTrackingRecord record = MakeNewIDRecord(nullptr);
         SetFieldText(record.name, name);
         record.color = MakeRecordColor(color, L"");
         auto list = StoredIDList();
-        list.AddIDRecord(record, false);
+        list.AddIDRecord(record, usersOwn);
         list.SaveIDRecords();
     }
 
@@ -236,6 +236,36 @@ TEST_F(PageEntryDialogs, OnlyACustomTrackingEntryChosenInAListIsEditedOrDeleted)
     ShowIDList();
     Commands().DeleteIDRecord();  // A built-in entry is locked.
     EXPECT_THAT(StoredIDNames(), ElementsAre(L"B"));
+}
+
+// Delete is offered for a tracking entry chosen in a list unless it is locked, as the built-in ones are, and
+// where each user has a list, only for the user's own.
+TEST_F(PageEntryDialogs, DeleteIsOfferedForTheTrackingEntriesThatMayGo) {
+    StoreID(L"Shared");
+    StoreID(L"Mine", kBlack, true);
+    const struct {
+        bool perUser;
+        const wchar_t* name;
+        uint32_t index;
+        bool deletable;
+    } kCases[] = {
+        {false, L"Shared", 2, true},   {false, L"Sample 1", 0, false}, {true, L"Shared", 2, false},
+        {true, L"Sample 2", 1, false}, {true, L"Mine", 3, true},
+    };
+    for (const auto& [perUser, name, index, deletable] : kCases) {
+        driver.perUser = perUser;
+        SetChoice(name, index, MarkKind::IDTracking);
+        Open();
+        ShowIDList();
+        ASSERT_EQ(TextOf(page, IDC_PAGE_ID_LIST), name);
+        EXPECT_EQ(IsEnabled(page, IDC_PAGE_DELETE), deletable) << perUser << " " << name;
+    }
+
+    messages.Expect(L"Are you sure", IDYES);
+    Press(IDC_PAGE_DELETE, VK_RETURN);
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_DELETE));  // No entry is chosen now.
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_THAT(StoredIDNames(), ElementsAre(L"Shared"));
 }
 
 TEST_F(PageEntryDialogs, WatermarkDialogAddsAndEdits) {

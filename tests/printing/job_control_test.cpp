@@ -381,31 +381,15 @@ TEST_F(UserValues, ThePrintThunkFollowsTheNotedPrinter) {
     EXPECT_EQ(Read(kEmailValue), "host's");
 }
 
-TEST_F(UserValues, TheHostDeletesWhatTheModuleCannot) {
-    Store(kEmailValue, "ours");
-    driver.user.SetDword(kEmailValue, 1);
-    {
-        const auto refused =
-            FAKE(RegDeleteValueW, [](HKEY, const wchar_t*) { return LSTATUS{ERROR_ACCESS_DENIED}; });
-        DeleteUserValue(driver, kEmailValue);
-    }
-    EXPECT_TRUE(IsStored(kEmailValue));
-    EXPECT_FALSE(driver.user.Has(kEmailValue));
-
-    driver.user.SetDword(kEmailValue, 1);
-    DeleteUserValue(driver, kEmailValue);
-    EXPECT_FALSE(IsStored(kEmailValue));
-    EXPECT_TRUE(driver.user.Has(kEmailValue));
-    DeleteUserValue(driver, kEmailValue);
-    EXPECT_FALSE(driver.user.Has(kEmailValue));
-}
-
-// The print thunk notes the printer that the user last printed to. A one-shot login is used up under the
-// key that it was read from, and another printer's stays.
-TEST_F(UserValues, AOneShotLoginIsUsedUpUnderTheKeyItWasReadFrom) {
+// The print thunk notes the printer that the user last printed to. While one is noted, the module uses a
+// one-shot login up under the key that it was read from, and another printer's login stays; while none is,
+// or where Windows refuses the module, it asks the driver to. Either way the next job sends the login of
+// the settings.
+TEST_F(UserValues, AOneShotLoginIsUsedUpForTheNextJob) {
     TurnLoginOn();
     ui.OneShotLogin().Set(true);
     driver.altName = L"\\\\10.0.0.1\\" + driver.name;
+    const std::wstring alternative = L",,10.0.0.1," + driver.name;
     const auto storeLogin = [&](const std::wstring& printer, const char* id) {
         Store(kUserLoginSwitch, "1", printer);
         Store(kLoginIdValue, id, printer);
@@ -415,28 +399,44 @@ TEST_F(UserValues, AOneShotLoginIsUsedUpUnderTheKeyItWasReadFrom) {
         return IsStored(kUserLoginSwitch, printer) + IsStored(kLoginIdValue, printer) +
                IsStored(kLoginPasswordValue, printer);
     };
+    const std::vector<std::string> none, all{kUserLoginSwitch, kLoginIdValue, kLoginPasswordValue};
 
     struct Case {
-        bool inThunk;
+        const char* what;
+        std::optional<std::wstring> noted;
+        bool inThunk, refused;
         std::wstring readFrom, keptUnder;
+        const std::vector<std::string>& driverDeletes;
     };
-    for (const auto& [inThunk, readFrom, keptUnder] :
-         {Case{false, driver.name, L"Noted"}, Case{false, L",,10.0.0.1," + driver.name, L"Noted"},
-          Case{true, L"Noted", driver.name}}) {
-        SCOPED_TRACE(Narrow(readFrom, CP_UTF8));
+    const Case cases[] = {
+        {"another printer noted", L"Other", false, false, driver.name, L"Other", none},
+        {"read under the other name", L"Other", false, false, alternative, L"Other", none},
+        {"in the print thunk", L"Other", true, false, L"Other", driver.name, none},
+        {"no printer noted", std::nullopt, false, false, driver.name, L"Other", all},
+        // The driver deletes with a call of its own, which is not refused.
+        {"deletion refused", L"Other", false, true, driver.name, L"Other", all},
+    };
+    for (const auto& [what, noted, inThunk, refused, readFrom, keptUnder, driverDeletes] : cases) {
+        SCOPED_TRACE(what);
         RegDeleteTreeW(HKEY_CURRENT_USER, kBaseKey);
-        NotePrinter(L"Noted");
+        driver.userValuesDeleted.clear();
+        if (noted) NotePrinter(*noted);
         storeLogin(readFrom, "ann");
         storeLogin(keptUnder, "kept");
-        std::optional<standin::ImportRedirect> thunk;
+        std::optional<standin::ImportRedirect> thunk, refusal;
         if (inThunk) {
             thunk.emplace(FAKE(GetModuleFileNameW, [](HMODULE, wchar_t* path, DWORD size) {
                 SetFieldText(std::span(path, size), L"C:\\Windows\\splwow64.exe");
                 return static_cast<DWORD>(wcslen(path));
             }));
         }
+        if (refused) {
+            refusal.emplace(
+                FAKE(RegDeleteValueW, [](HKEY, const wchar_t*) { return LSTATUS{ERROR_ACCESS_DENIED}; }));
+        }
 
         EXPECT_THAT(Header(), HasSubstr(Login("ann", "plain")));
+        EXPECT_EQ(driver.userValuesDeleted, driverDeletes);
         EXPECT_EQ(loginValuesUnder(readFrom), 0);
         EXPECT_EQ(loginValuesUnder(keptUnder), 3);
         EXPECT_THAT(Header(), HasSubstr(Login("short", "short pw")));
