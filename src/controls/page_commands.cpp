@@ -137,7 +137,7 @@ void ApiCtrlSetSecurityPkg::OnNew() {
     m_nOption == MarkKind::IDTracking ? NewIDRecord() : NewWatermark();
     UpdateControls();
     EnableControl(Window(), IDC_PAGE_SAVE,
-                  MayEditEntry() && ComboBox(IDC_PAGE_WATERMARKS).Selection() != kNonePosition);
+                  MayEdit() && ComboBox(IDC_PAGE_WATERMARKS).Selection() != kNonePosition);
 }
 
 // What was unsaved stays in the list as it is, whether the user deleted the entry or kept it.
@@ -149,7 +149,7 @@ void ApiCtrlSetSecurityPkg::OnDelete() {
         m_bModified = m_bNewEntry = false;
     }
     UpdateControls();
-    EnableControl(Window(), IDC_PAGE_SAVE, MayEditEntry() && m_bNewEntry);
+    EnableControl(Window(), IDC_PAGE_SAVE, MayEdit() && m_bNewEntry);
 }
 
 // Input that the user has to mend is not saved, and the focus is there.

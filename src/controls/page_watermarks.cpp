@@ -151,11 +151,14 @@ std::wstring ApiCtrlSetSecurityPkg::TypedName() const {
     return typed == m_text.Shown(own) ? own : typed;
 }
 
-// Says what is wrong, and puts the focus there.
+// Says what is wrong, and puts the focus there. Without a watermark there is nothing to save, though an
+// empty name is still said to be one.
 bool ApiCtrlSetSecurityPkg::CheckWatermarkInput() {
-    if (!m_pEditSettings) return false;
-    const UINT fault = IsBlank(TypedName()) ? IDS_MSG_WATERMARK_NAME_BLANK : FaultOfLines(Watermark());
-    if (!fault) return true;
+    const bool blankName = IsBlank(m_pEditSettings ? TypedName() : m_text.GetText(Window(), IDC_PAGE_NAME));
+    const UINT fault = blankName         ? IDS_MSG_WATERMARK_NAME_BLANK
+                       : m_pEditSettings ? FaultOfLines(Watermark())
+                                         : 0;
+    if (!fault) return m_pEditSettings != nullptr;
 
     ShowMessage(SentenceCase(LoadString(fault)), LoadString(IDS_MESSAGE_CAPTION), MB_ICONEXCLAMATION);
     if (fault == IDS_MSG_WATERMARK_NAME_BLANK) {

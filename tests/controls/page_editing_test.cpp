@@ -477,6 +477,21 @@ TEST_F(PageSelectionControls, RangeIsFilteredAsTypedAndCheckedOnLeaving) {
     EXPECT_STREQ(driver.Block()->pageRange, "");
 }
 
+// Another entry chosen for the job's pages leaves the user where those pages are typed; opening the page
+// still starts in the list.
+TEST_F(PageSelectionControls, ChoosingAnEntryForSpecifiedPagesFocusesTheRange) {
+    SecurityPkgPluginData& chosen = SetChoice(L"Copy", 3);
+    chosen.pageSelection = PageSelection::Specified;
+    SetFieldText(chosen.pageRange, "2-3");
+    Open();
+    EXPECT_EQ(Focused(), IDC_PAGE_WATERMARKS);
+    Pick(L"Sample");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_RANGE), L"2-3");
+    EXPECT_EQ(Focused(), IDC_PAGE_RANGE);
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_STREQ(driver.Block()->pageRange, "2-3");
+}
+
 TEST_F(PageSelectionControls, PagesThatShareASheetAreAllMarked) {
     std::ranges::fill(SetChoice(L"Copy", 3).pageRange, '1');  // It has no terminator.
     driver.Block()->pageSelection = PageSelection::Specified;

@@ -181,6 +181,31 @@ TEST_F(PageEntryDialogs, KeysOnNewOpenTheTrackingDialogAsAClickDoes) {
     EXPECT_THAT(StoredCustomNames(), testing::IsEmpty());
 }
 
+// The page has no watermark to save while a tracking entry is chosen: Save asks for a name, and nothing
+// is stored.
+TEST_F(PageEntryDialogs, SaveAfterNewOnATrackingChoiceAsksForANameAndStoresNothing) {
+    SetChoice(L"Sample 2", 1, MarkKind::IDTracking);
+    Open();
+    const auto storedValues = [&] {
+        std::vector<Bytes> values;
+        for (const char* name : {"ZtSecurityPkgSWMCount", "ZtSecurityPkgSWMData", "ZtSecurityPkgIDTData"}) {
+            values.push_back(driver.shared.Get(name));
+            values.push_back(driver.user.Get(name));
+        }
+        return values;
+    };
+    const auto stored = storedValues();
+    WithDialog([&] { Click(page, IDC_PAGE_NEW); }, Cancel);
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_SAVE));
+    messages.Expect(L"Security watermark name requires you to type a name.");
+    Click(page, IDC_PAGE_SAVE);
+    EXPECT_EQ(storedValues(), stored);
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_EQ(driver.Block()->option, MarkKind::IDTracking);
+    EXPECT_EQ(AppliedName(), L"Sample 2");
+    EXPECT_THAT(StoredCustomNames(), testing::IsEmpty());
+}
+
 // Only a list that shows the entries chooses one; the chosen entry then takes this machine's values.
 TEST_F(PageEntryDialogs, EntryChosenInATrackingListTakesThisMachinesValues) {
     for (const bool canVerify : {false, true}) {

@@ -395,7 +395,7 @@ TEST_F(WatermarkDialog, OkWithoutAChangeKeepsWhatTheHostImposes) {
 }
 
 // Each kind of line that has a value of its own shows it from the start, and OK hands it back as the line's
-// text, on a wide host and on an ANSI one.
+// text, on a wide host and on an ANSI one, which asks Windows in its own form.
 TEST_F(WatermarkDialog, ALineShowsTheValueOfItsKindFromTheStart) {
     // Every text is ASCII, and a call copies it with its terminator.
     const auto give = [](std::string_view text, auto* out) {
@@ -405,14 +405,15 @@ TEST_F(WatermarkDialog, ALineShowsTheValueOfItsKindFromTheStart) {
     const auto computer =
         FAKE(GetComputerNameW, [&](wchar_t* name, DWORD*) { return give("PRESSROOM", name); });
     const auto computerA =
-        FAKE(GetComputerNameA, [&](char* name, DWORD*) { return give("PRESSROOM", name); });
+        FAKE(GetComputerNameA, [&](char* name, DWORD*) { return give("pressroom", name); });
     const auto user = FAKE(GetUserNameW, [&](wchar_t* name, DWORD*) { return give("jane.doe", name); });
-    const auto userA = FAKE(GetUserNameA, [&](char* name, DWORD*) { return give("jane.doe", name); });
+    const auto userA = FAKE(GetUserNameA, [&](char* name, DWORD*) { return give("JANE.DOE", name); });
     const auto pattern = [](LCTYPE kind) { return kind == LOCALE_SSHORTDATE ? "dd.MM.yyyy" : "HH:mm:ss"; };
+    const auto patternA = [](LCTYPE kind) { return kind == LOCALE_SSHORTDATE ? "d/M/yy" : "h:mm tt"; };
     const auto locale =
         FAKE(GetLocaleInfoW, [&](LCID, LCTYPE kind, wchar_t* out, int) { return give(pattern(kind), out); });
     const auto localeA =
-        FAKE(GetLocaleInfoA, [&](LCID, LCTYPE kind, char* out, int) { return give(pattern(kind), out); });
+        FAKE(GetLocaleInfoA, [&](LCID, LCTYPE kind, char* out, int) { return give(patternA(kind), out); });
     // One network card, and no table of addresses.
     const auto adapters = FAKE(GetAdaptersInfo, [](IP_ADAPTER_INFO* out, ULONG*) -> ULONG {
         *out = {.AddressLength = 6,
@@ -425,19 +426,23 @@ TEST_F(WatermarkDialog, ALineShowsTheValueOfItsKindFromTheStart) {
     const auto addresses = FAKE(GetIpAddrTable, [](auto...) -> DWORD { return ERROR_NO_DATA; });
     const auto interfaces = FAKE(GetIfTable, [](auto...) -> DWORD { return ERROR_NO_DATA; });
 
-    const std::pair<InfoItemKind, const wchar_t*> kinds[] = {
-        {InfoItemKind::ComputerName, L"PRESSROOM"},
-        {InfoItemKind::MacAddress, L"00-0A-FF-10-02-C3"},
-        {InfoItemKind::DateAndTime, L"dd.MM.yyyy HH:mm:ss"},
-        {InfoItemKind::UserName, L"jane.doe"},
-        {InfoItemKind::JobName, L"Job name"},
-        {InfoItemKind::Date, L"dd.MM.yyyy"},
-        {InfoItemKind::IpAddress, L"10.0.0.5"},
-        {InfoItemKind::JobId, L"Job ID"},
-        {InfoItemKind::Time, L"HH:mm:ss"}};
+    const struct {
+        InfoItemKind kind;
+        const wchar_t *wide, *ansi;
+    } kinds[] = {{InfoItemKind::ComputerName, L"PRESSROOM", L"pressroom"},
+                 {InfoItemKind::MacAddress, L"00-0A-FF-10-02-C3", L"00-0A-FF-10-02-C3"},
+                 {InfoItemKind::DateAndTime, L"dd.MM.yyyy HH:mm:ss", L"d/M/yy h:mm tt"},
+                 {InfoItemKind::UserName, L"jane.doe", L"JANE.DOE"},
+                 {InfoItemKind::JobName, L"Job name", L"Job name"},
+                 {InfoItemKind::Date, L"dd.MM.yyyy", L"d/M/yy"},
+                 {InfoItemKind::IpAddress, L"10.0.0.5", L"10.0.0.5"},
+                 {InfoItemKind::JobId, L"Job ID", L"Job ID"},
+                 {InfoItemKind::Time, L"HH:mm:ss", L"h:mm tt"}};
     for (const bool ansi : {false, true}) {
         if (ansi) driver.BecomeAnsi();
-        for (const auto& [kind, value] : kinds) {
+        for (const auto& one : kinds) {
+            const InfoItemKind kind = one.kind;
+            const std::wstring value = ansi ? one.ansi : one.wide;
             SecurityWatermarkRecord stored = entry.Watermark();
             stored.lineKinds[1] = kind;
             SetFieldText(stored.lineTexts[1], L"Stale");
