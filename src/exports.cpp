@@ -1,5 +1,6 @@
 // The module's front door: its four exports and the class factory.
 #include <cstdarg>
+#include <cstdio>
 
 #include "base/stack_guard.h"
 #include "controls/collection.h"
@@ -39,11 +40,13 @@ constexpr ExportedClass kClasses[] = {
      }},
 };
 
+// Needs no memory, so that the box says what is wrong even when there is none.
 void ReportVersionMismatch(uint32_t driverVersion) {
     const auto shown = [](uint32_t version) { return double{static_cast<float>(version) / 100}; };
-    const std::string text = Printf("Driver Version:\t%.2f\nModule Version:\t%.2f", shown(driverVersion),
-                                    shown(kInterfaceVersion));
-    MessageBoxA(nullptr, text.c_str(), "Driver version mismatch!", MB_ICONHAND);
+    char text[512];
+    std::snprintf(text, sizeof text, "Driver Version:\t%.2f\nModule Version:\t%.2f", shown(driverVersion),
+                  shown(kInterfaceVersion));
+    MessageBoxA(nullptr, text, "Driver version mismatch!", MB_ICONHAND);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ BlockBytes UpToDateBlockIn(CApiDriverObject& driver, Bytes& devMode) {
 
 Block MakeDefaultPluginBlock(CApiDriverObject& driver, CResourceHandler& strings) {
     Block block;
-    SetFieldText(block.entryName, BuiltInWatermarkName(driver, &strings, IDS_CONFIDENTIAL, 0));
+    SetFieldText(block.entryName, BuiltInWatermarkName(driver, &strings, 0));
     return block;
 }
 

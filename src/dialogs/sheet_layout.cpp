@@ -124,10 +124,10 @@ std::optional<RECT> SheetRect(const SheetSettings& settings, SIZE control) {
 
 RECT ImageArea(const SheetSettings& settings, const RECT& sheet) {
     if (!settings.IsShifted()) return sheet;
-    const double dx = settings.shift.width * Width(sheet);
-    const double dy = settings.shift.height * Height(sheet);
-    const RECT area{Round(sheet.left + dx), Round(sheet.top + dy), Round(sheet.right + dx),
-                    Round(sheet.bottom + dy)};
+    // The sheet moves as a whole, by whole pixels.
+    const int dx = Round(settings.shift.width * Width(sheet));
+    const int dy = Round(settings.shift.height * Height(sheet));
+    const RECT area{sheet.left + dx, sheet.top + dy, sheet.right + dx, sheet.bottom + dy};
     if (settings.shiftKeepsSize || IsRectEmpty(&area)) return area;
 
     const RECT room{area.left, area.top, std::max(sheet.right, area.left), std::max(sheet.bottom, area.top)};

@@ -79,6 +79,15 @@ bool HasTwoWordsForConfidential(CApiDriverObject& driver, CResourceHandler* stri
     return PrimaryLanguage(TextLanguage(driver, strings)) == Language::Japanese;
 }
 
+// A built-in watermark's name is the text of this id, wherever it is stored: another language may have
+// stored the entry with another.
+UINT BuiltInNameId(CApiDriverObject& driver, CResourceHandler* strings, size_t index) {
+    constexpr UINT kIds[kBuiltInWatermarks] = {
+        IDS_CONFIDENTIAL, IDS_CONFIDENTIAL,       IDS_SAMPLE,
+        IDS_COPY,         IDS_IMAGE_CONFIDENTIAL, IDS_IMAGE_DO_NOT_COPY};
+    return index == 1 && HasTwoWordsForConfidential(driver, strings) ? IDS_CONFIDENTIAL_SECOND : kIds[index];
+}
+
 }  // namespace
 
 std::string DefaultFace(CApiDriverObject& driver, CResourceHandler* strings, const char* western) {
@@ -119,36 +128,33 @@ std::array<SecurityWatermarkRecord, kBuiltInWatermarks> MakeDefaultWatermarks(CA
                                                                               CResourceHandler* strings) {
     const SecurityWatermarkRecord blank = BlankWatermark(driver, strings);
     const std::string face = DefaultFace(driver, strings);
-    const auto text = [&](size_t index, UINT id, FontStyle style) {
+    const auto text = [&](size_t index, FontStyle style) {
         SecurityWatermarkRecord record = blank;
+        const UINT id = BuiltInNameId(driver, strings, index);
         MakeText(record, LoadText(strings, id), face);
-        SetFieldText(record.name, BuiltInWatermarkName(driver, strings, id, index));
+        SetFieldText(record.name, BuiltInWatermarkName(driver, strings, index));
         record.nameId = id;
         record.predefined = true;
         record.style = style;
         record.angle = 30;
         return record;
     };
-    const auto image = [&](UINT id, const wchar_t* file) {
+    const auto image = [&](size_t index, const wchar_t* file) {
         SecurityWatermarkRecord record = blank;
-        MakeImage(record, id, {LoadText(strings, id), DriverFile(driver, file)});
+        MakeImage(record, BuiltInNameId(driver, strings, index),
+                  {BuiltInWatermarkName(driver, strings, index), DriverFile(driver, file)});
         return record;
     };
 
-    const UINT second =
-        HasTwoWordsForConfidential(driver, strings) ? IDS_CONFIDENTIAL_SECOND : IDS_CONFIDENTIAL;
-    return {text(0, IDS_CONFIDENTIAL, FontStyle::Regular),
-            text(1, second, FontStyle::Italic),
-            text(2, IDS_SAMPLE, FontStyle::Bold),
-            text(3, IDS_COPY, FontStyle::Bold),
-            image(IDS_IMAGE_CONFIDENTIAL, kConfidentialImageFile),
-            image(IDS_IMAGE_DO_NOT_COPY, kNoCopyImageFile)};
+    return {text(0, FontStyle::Regular), text(1, FontStyle::Italic),       text(2, FontStyle::Bold),
+            text(3, FontStyle::Bold),    image(4, kConfidentialImageFile), image(5, kNoCopyImageFile)};
 }
 
-std::wstring BuiltInWatermarkName(CApiDriverObject& driver, CResourceHandler* strings, UINT nameId,
-                                  size_t index) {
-    std::wstring name = LoadText(strings, nameId);
-    if (nameId == IDS_CONFIDENTIAL && !HasTwoWordsForConfidential(driver, strings)) {
+std::wstring BuiltInWatermarkName(CApiDriverObject& driver, CResourceHandler* strings, size_t index) {
+    if (index >= kBuiltInWatermarks) return {};
+    const UINT id = BuiltInNameId(driver, strings, index);
+    std::wstring name = LoadText(strings, id);
+    if (id == IDS_CONFIDENTIAL && !HasTwoWordsForConfidential(driver, strings)) {
         name += index == 0 ? L" 1" : L" 2";
     }
     return name;

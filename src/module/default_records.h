@@ -22,10 +22,9 @@ IDTrackingRecord MakeNewIDRecord(CResourceHandler* strings);
 
 std::array<SecurityWatermarkRecord, kBuiltInWatermarks> MakeDefaultWatermarks(CApiDriverObject& driver,
                                                                               CResourceHandler* strings);
-// The name of the built-in watermark at `index` whose name is the text `nameId`. The list, the printer's
-// first block and a job name it alike, in the language of the texts.
-std::wstring BuiltInWatermarkName(CApiDriverObject& driver, CResourceHandler* strings, UINT nameId,
-                                  size_t index);
+// The name of the built-in watermark at `index`, in the language of the texts, whatever text the entry
+// stored there was made with. The list, the printer's first block and a job name it alike.
+std::wstring BuiltInWatermarkName(CApiDriverObject& driver, CResourceHandler* strings, size_t index);
 std::array<IDTrackingRecord, kBuiltInIDRecords> MakeDefaultIDRecords(CResourceHandler* strings);
 
 struct ListedImage {

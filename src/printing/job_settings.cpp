@@ -120,8 +120,7 @@ bool JobSettings::LoadWatermark(CApiDriverObject& driver) {
     if (m_block.watermarkIndex < kBuiltInWatermarks) {
         if (SecPkgListNode* const node = list.GetAt(m_block.watermarkIndex)) m_watermark = node->Watermark();
         if (m_watermark) {
-            changed = NoteEntryName(
-                BuiltInWatermarkName(driver, m_strings.get(), m_watermark->nameId, m_block.watermarkIndex));
+            changed = NoteEntryName(BuiltInWatermarkName(driver, m_strings.get(), m_block.watermarkIndex));
             changed |= NotePageSelection();
         }
     } else if (const SecurityWatermarkRecord* const named =

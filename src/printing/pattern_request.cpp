@@ -98,11 +98,18 @@ void SetImage(PatternForm& form, const Raster& image) {
     form.imageHeight = form.imagePaddedHeight = image.size.height;
 }
 
-// The bottom row first.
-std::optional<Raster> LoadWatermarkImage(CApiDriverObject& driver, const std::wstring& path) {
+// A watermark's image, the bottom row first; nothing when it cannot be had, which the user has been
+// told of unless the file was left unread.
+struct LoadedImage {
+    std::optional<Raster> image;
+    // Only the editor reads its files, and it is missing: nobody to tell, and nothing to replace.
+    bool unread = false;
+};
+
+LoadedImage LoadWatermarkImage(CApiDriverObject& driver, const std::wstring& path) {
     const auto fail = [&](UINT textId) {
         ReportImageError(driver, textId);
-        return std::nullopt;
+        return LoadedImage{};
     };
     if (path.empty()) return fail(IDS_MSG_IMAGE_NAME_BLANK);
     if (!CanReadFile(path)) return fail(IDS_MSG_IMAGE_NOT_FOUND_ABORT);
@@ -110,14 +117,14 @@ std::optional<Raster> LoadWatermarkImage(CApiDriverObject& driver, const std::ws
     // The editor alone knows its format: even an empty file is its to judge.
     if (HasExtension(path, kEditorImageExtension)) {
         const EditorImage file(driver, path);
-        if (!file.HasEditor()) return std::nullopt;
+        if (!file.HasEditor()) return {.unread = true};
         std::optional<Raster> image = file.Rasterize(GetActiveWindow());
         if (!image) return fail(IDS_MSG_IMAGE_INVALID_ABORT);
-        return image;
+        return {std::move(image)};
     }
     std::optional<Raster> image = HasExtension(path, kBitmapExtension) ? ReadBmpFile(path) : std::nullopt;
     if (!image) return fail(IDS_MSG_IMAGE_INVALID);
-    return image;
+    return {std::move(image)};
 }
 
 }  // namespace
@@ -145,15 +152,16 @@ bool MarkRequest::FillWatermarkData(const RequestSource& source, const DeviceTun
 
 bool MarkRequest::FillImageOrText(const RequestSource& source, const SecurityWatermarkRecord& watermark) {
     PatternForm& form = m_record.pattern;
-    std::optional<Raster> image = Raster();
+    LoadedImage loaded{Raster()};
     if (watermark.type == WatermarkType::Text) {
         form.hasImage = false;
         SetTexts(form, source, watermark);
     } else {
         form = {.style = StyleCode::Regular, .hasImage = true};
-        if (!source.IsCalibration()) image = LoadWatermarkImage(source.driver, WatermarkImagePath(watermark));
+        if (!source.IsCalibration())
+            loaded = LoadWatermarkImage(source.driver, WatermarkImagePath(watermark));
     }
-    m_image = image ? std::move(*image) : Raster();
+    if (!loaded.unread) m_image = loaded.image ? std::move(*loaded.image) : Raster();
     SetImage(form, m_image);
-    return image.has_value();
+    return loaded.image.has_value();
 }

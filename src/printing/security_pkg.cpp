@@ -55,7 +55,8 @@ void CSecurityPkg::ResetJob() {
     m_pageRecord = {};
     m_sharedState = 0;
     m_cancelled = false;
-    if (m_job && PrintSettings(*m_job->GetDriverObject()).NumbersEachJobAnew()) m_numbering = {};
+    CApiDriverObject* driver = m_job ? m_job->GetDriverObject() : nullptr;
+    if (driver && PrintSettings(*driver).NumbersEachJobAnew()) m_numbering = {};
 }
 
 void CSecurityPkg::SetJobName(const char* utf8Name) {

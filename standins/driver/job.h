@@ -136,7 +136,7 @@ public:
     Platform GetPlatform() override { return driver.platform; }
     uint32_t* GetJobFlags() override { return &flags; }
     CApiDrawObject* GetDrawObject() override { return hasDrawObject ? &drawObject : nullptr; }
-    CApiDriverObject* GetDriverObject() override { return &driver; }
+    CApiDriverObject* GetDriverObject() override { return lendsDriver ? &driver : nullptr; }
     FeatureSetList* GetFeatureSetList() override;
     CApiObjBitmap* GetPageBitmap() override { return pageBitmap ? &*pageBitmap : nullptr; }
     uint32_t SaveOrientation() override;
@@ -146,6 +146,7 @@ public:
     Page page{*this};
     DrawObject drawObject{*this};
     bool hasDrawObject = true;
+    bool lendsDriver = true;
     std::optional<PageBitmap> pageBitmap;
 
     SharedStateFeatureSet otherFeatureSet;  // Of a type that is nothing to the module.

@@ -119,6 +119,11 @@ TEST_F(SheetLayout, AShiftCutsTheImageBackToTheSheet) {
     EXPECT_THAT(ImageArea(Settings(), kPlain), IsRect(51, 25, 261, 322));
     job.PagesPerSheet().Set(2);
     EXPECT_THAT(ImageArea(Settings(), {0, 0, 297, 210}), IsRect(51, 25, 348, 235));
+
+    // An inch back is -25.4 pixels here either way: the shift rounds to -24, and every edge moves by it.
+    job.PagesPerSheet().Set(1);
+    SetShift(-1, -1);
+    EXPECT_THAT(ImageArea(Settings(), {50, 40, 260, 337}), IsRect(26, 16, 236, 313));
 }
 
 TEST_F(SheetLayout, PagesAreCentredInTheirCellsAndJoinedByArrows) {

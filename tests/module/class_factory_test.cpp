@@ -27,11 +27,22 @@ TEST_F(ClassFactory, KnowsAClassByEitherNameInAnyCase) {
     EXPECT_FALSE(Create(nullptr));
 }
 
+// Even without memory to spare, the box names the versions.
 TEST_F(ClassFactory, RefusesAnotherInterfaceVersionAndSaysSo) {
-    messages.Expect(L"Driver Version:\t0.15\nModule Version:\t0.14");
-    EXPECT_FALSE(Create("CApiPlugInModule", 15));
-    EXPECT_EQ(messages.shown.at(0).caption, L"Driver version mismatch!");
-    EXPECT_EQ(messages.shown.at(0).flags, UINT{MB_ICONHAND});
+    for (const bool memoryRunsOut : {false, true}) {
+        SCOPED_TRACE(memoryRunsOut ? "memory runs out" : "memory to spare");
+        // Only the first allocation is refused: throwing needs memory too.
+        bool refusedOne = !memoryRunsOut;
+        const auto refused = REDIRECT_IMPORT({plugin.Module()}, malloc, [&](size_t size) {
+            return std::exchange(refusedOne, true) ? malloc(size) : nullptr;
+        });
+        messages.shown.clear();
+        messages.Expect(L"Driver Version:\t0.15\nModule Version:\t0.14");
+        EXPECT_FALSE(Create("CApiPlugInModule", 15));
+        ASSERT_EQ(messages.shown.size(), 1U);
+        EXPECT_EQ(messages.shown[0].caption, L"Driver version mismatch!");
+        EXPECT_EQ(messages.shown[0].flags, UINT{MB_ICONHAND});
+    }
 }
 
 TEST_F(ClassFactory, ReportsAFailedAllocationInsteadOfThrowingAtTheHost) {

@@ -148,33 +148,47 @@ TEST_F(FeatureSet, FindsBuiltInEntriesByPositionAndOthersByName) {
 }
 
 // By their names, in the language of the texts: with English texts, a printer in Japanese numbers them too.
+// A list stored while the texts were in the other language names them the same, whatever texts it holds.
 TEST_F(FeatureSet, TheReloadAfterASheetTellsTheTwoBuiltInEntriesOfOneTextApart) {
     constexpr LANGID kJapanese = 0x0411;
     constexpr LANGID kEnglish = kEnglishUnitedStates;
+    const Languages japaneseTexts{1, kJapanese, kJapanese, kJapanese};
+    const Languages englishTexts{1, kEnglish, kEnglish, kEnglish};
     const auto noJapaneseFont = WithoutJapaneseFonts();
     const struct {
         Languages languages;
         const wchar_t* secondText;
+        Languages otherTexts;
     } cases[] = {
-        {{0, 0, kEnglish, kEnglish}, L"Confidential"},
-        {{0, 0, kJapanese, kJapanese}, L"Confidential"},
-        {{2, kEnglish, kJapanese, kEnglish}, L"Confidential"},
-        {{2, kJapanese, kEnglish, kEnglish}, L"Confidential"},
-        {{1, kJapanese, kEnglish, kEnglish}, L"社外秘"},
+        {{0, 0, kEnglish, kEnglish}, L"Confidential", japaneseTexts},
+        {{0, 0, kJapanese, kJapanese}, L"Confidential", japaneseTexts},
+        {{2, kEnglish, kJapanese, kEnglish}, L"Confidential", japaneseTexts},
+        {{2, kJapanese, kEnglish, kEnglish}, L"Confidential", japaneseTexts},
+        {{1, kJapanese, kEnglish, kEnglish}, L"社外秘", englishTexts},
     };
     driver.Device().ForcesOverprint().Set(true);
-    for (const auto& [languages, secondText] : cases) {
-        SCOPED_TRACE(languages);
-        UseLanguages(languages);
-        driver.SetBlock({.on = true, .option = MarkKind::Watermark, .watermarkIndex = 0});
-        StartJob();
-        MarkedPages(1, 3);
-        driver.Block()->watermarkIndex = 1;
-        library.calls.clear();
-        Print(4);
-        ASSERT_FALSE(library.calls.empty()) << "the sheet reused the first entry's mark";
-        EXPECT_EQ(library.calls[0].record.pattern.style, StyleCode::Italic);
-        EXPECT_STREQ(library.calls[0].record.pattern.lines[0], secondText);
+    for (const auto& [languages, secondText, otherTexts] : cases) {
+        for (const bool storedBefore : {false, true}) {
+            SCOPED_TRACE(testing::Message() << languages << (storedBefore ? ", list stored before" : ""));
+            for (const char* value : {"ZtSecurityPkgSWMCount", "ZtSecurityPkgSWMData"})
+                driver.shared.Delete(value);
+            if (storedBefore) {
+                UseLanguages(otherTexts);
+                const auto builtIn = MakeDefaultWatermarks(driver, CResourceHandler::For(driver).get());
+                WriteRecords(driver, std::vector(builtIn.begin(), builtIn.end()),
+                             std::vector<SecurityWatermarkRecord>());
+            }
+            UseLanguages(languages);
+            driver.SetBlock({.on = true, .option = MarkKind::Watermark, .watermarkIndex = 0});
+            StartJob();
+            MarkedPages(1, 3);
+            driver.Block()->watermarkIndex = 1;
+            library.calls.clear();
+            Print(4);
+            ASSERT_FALSE(library.calls.empty()) << "the sheet reused the first entry's mark";
+            EXPECT_EQ(library.calls[0].record.pattern.style, StyleCode::Italic);
+            EXPECT_STREQ(library.calls[0].record.pattern.lines[0], secondText);
+        }
     }
 }
 

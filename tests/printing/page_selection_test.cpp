@@ -82,6 +82,19 @@ TEST_F(PageSelecting, ALaterJobCountsFromItsOwnFirstPage) {
     EXPECT_THAT(MarkedPages(1, 3), ElementsAre(1));
 }
 
+TEST_F(PageSelecting, AJobThatLendsNoDriverAtItsStartKeepsCounting) {
+    block.pageSelection = PageSelection::FirstOnly;
+    StartJob(MarkKind::Watermark);
+    MarkedPages(1, 7);
+
+    Settings().NumbersEachJobAnew().Set(true);
+    job.lendsDriver = false;
+    package->ResetJob();
+    job.lendsDriver = true;
+    package->Attach(0, nullptr, &job);
+    EXPECT_THAT(MarkedPages(8, 10), ElementsAre(8));
+}
+
 TEST_F(PageSelecting, ANewSelectionForABuiltInEntryCountsFromTheNextPage) {
     Choose(MarkKind::Watermark);
     driver.Block()->watermarkIndex = 0;

@@ -4,6 +4,7 @@
 #include "module/colors.h"
 #include "module/watermark_image.h"
 #include "printing/job_test.h"
+#include "printing/mark_request.h"
 
 namespace {
 
@@ -313,12 +314,31 @@ TEST_F(ImageRequest, AnImageThatCannotBeLoadedCancelsTheJob) {
 }
 
 TEST_F(ImageRequest, AMissingEditorCancelsTheJobWithoutAMessage) {
+    UseFile(L"good.qie", BmpFile(image));
+    StartJob(MarkKind::Watermark);
+    EXPECT_TRUE(HasMark(Print()));
+    MarkRequest request;
+    const RequestSource source{driver, &job, kPclXlPage, std::nullopt};
+    ASSERT_TRUE(request.FillWatermarkData(source, DeviceTuning(), watermark));
+
     folder.Remove(L"XRIEDIT.DLL");
-    for (const Bytes& content : {BmpFile(image), Bytes()}) {
+    for (const Bytes& content : {BmpFile(Negative(image)), Bytes()}) {
         UseFile(L"a.qie", content);
         StartJob(MarkKind::Watermark);
         EXPECT_FALSE(HasMark(Print()));
         EXPECT_TRUE(package->IsCancelled());
+
+        // The image that was read before is the one the request still carries.
+        EXPECT_FALSE(request.FillWatermarkData(source, DeviceTuning(), watermark));
+        const PatternForm& form = request.Record().pattern;
+        EXPECT_TRUE(form.hasImage);
+        EXPECT_THAT((std::array{form.imageSize, form.imageWidth, form.imageHeight, form.imagePaddedWidth,
+                                form.imagePaddedHeight}),
+                    ElementsAre(800, 100, 50, 128, 50));
+        ASSERT_NE(form.imageBits, nullptr);
+        const RasterView kept{image.size, {form.imageBits, form.imageSize}};
+        for (int row = 0; row < 50; ++row)
+            EXPECT_THAT(kept.Row(row).first(12), testing::ElementsAreArray(image.View().Row(row).first(12)));
     }
 }
 
