@@ -139,10 +139,11 @@ TEST_F(PageLock, ZerosAreNoPassword) {
 // clicked: there is no button then, and the page stays locked.
 TEST_F(PageLock, NoButtonIsMadeWithoutItsPicture) {
     {
-        const auto refused = REDIRECT_IMPORT(
-            {plugin.Module()}, CreateBitmap, [](int width, int height, UINT planes, UINT bits, const void* data) {
-                return bits == 1 ? nullptr : CreateBitmap(width, height, planes, bits, data);
-            });
+        const auto refused =
+            REDIRECT_IMPORT({plugin.Module()}, CreateBitmap,
+                            [](int width, int height, UINT planes, UINT bits, const void* data) {
+                                return bits == 1 ? nullptr : CreateBitmap(width, height, planes, bits, data);
+                            });
         OpenLocked();
     }
     EXPECT_FALSE(LockButton());
