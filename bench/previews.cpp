@@ -53,13 +53,13 @@ void MeasurePreviews(const standin::PlugIn& plugin, const std::wstring& director
     const auto strings = CResourceHandler::For(driver);
     const auto watermarks = MakeDefaultWatermarks(driver, strings.get());
     CSPKGSettings settings(&driver, MarkKind::Watermark);
-    settings.Watermark() = watermarks.front();
+    settings.Keep(watermarks.front());
     MeasureRepaints("Repaint: text watermark", "GDI objects of 1000 repaints: text watermark",
                     CDrawPreview(host, &settings, true));
 
     // Each paint loads the editor, has it read and draw the built-in image, and unloads it.
     const standin::SpoolDirectory spool({GetModuleHandleW(nullptr)}, directory);
-    settings.Watermark() = watermarks.back();
+    settings.Keep(watermarks.back());
     if (!EditorImage(driver, WatermarkImagePath(settings.Watermark())).QuerySize()) {
         throw std::runtime_error("the editor does not read the built-in image");
     }

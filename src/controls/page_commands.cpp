@@ -81,12 +81,10 @@ void ApiCtrlSetSecurityPkg::OnClick(int id) {
             UpdateCoverOption();
             return RedrawPreview();
         case IDC_PAGE_FOOTER:
-            Watermark().footer = !Watermark().footer;
+            m_pEditSettings->Set(FieldId::Footer, !Watermark().footer);
             CheckControl(Window(), id, Watermark().footer);
             return MarkChanged();
-        case IDC_PAGE_OVERPRINT:
-            Watermark().overprint = Watermark().chosenOverprint = !Watermark().overprint;
-            return MarkModified();
+        case IDC_PAGE_OVERPRINT: return OnOverprintClick();
     }
 }
 
@@ -101,7 +99,7 @@ void ApiCtrlSetSecurityPkg::OnSelectionChange(int id) {
         case IDC_PAGE_FONT_SIZE: StoreSelection(id, FieldId::Size); return MarkChanged();
         case IDC_PAGE_PATTERN: return StoreSelection(id, FieldId::Pattern) ? MarkChanged() : MarkModified();
         case IDC_PAGE_FONT:
-            m_pEditSettings->SetText(FieldId::Face, m_fonts.Face(ComboBox(id).Selection()));
+            m_pEditSettings->Set(FieldId::Face, m_fonts.Face(ComboBox(id).Selection()));
             return MarkChanged();
     }
 }
@@ -110,12 +108,13 @@ void ApiCtrlSetSecurityPkg::OnEditChange(int id) {
     if (const auto line = LineOf(id, &LineControls::edit)) return OnLineTextChange(*line);
     switch (id) {
         case IDC_PAGE_NAME: return OnNameChange();
-        case IDC_PAGE_ANGLE: return CheckAngleEdit();
+        case IDC_PAGE_ANGLE: return CheckAngleEdit(false);
         case IDC_PAGE_RANGE: return OnPageRangeChange();
     }
 }
 
 void ApiCtrlSetSecurityPkg::OnFocusChange(int id, bool gained) {
+    if (id == IDC_PAGE_ANGLE && !gained) CheckAngleEdit(true);
     if (LineOf(id, &LineControls::edit)) {
         m_bChanged = true;
         RedrawPreview();
@@ -196,22 +195,28 @@ void ApiCtrlSetSecurityPkg::WidenWatermarkList() const {
     list.SetDroppedWidth(width);
 }
 
+// Both overprint bytes are the user's choice now.
+void ApiCtrlSetSecurityPkg::OnOverprintClick() {
+    const bool ticked = !Watermark().overprint;
+    m_pEditSettings->Set(FieldId::Overprint, ticked);
+    m_pEditSettings->Set(FieldId::ChosenOverprint, ticked);
+    MarkModified();
+}
+
+// What the box sets is the user's, even where a repair showed it already: a guard pattern that a device
+// forced into overprint keeps its overprint on a printer that does not force it.
 void ApiCtrlSetSecurityPkg::OnGuardClick() {
-    SecurityWatermarkRecord& watermark = Watermark();
+    const SecurityWatermarkRecord& watermark = Watermark();
     if (watermark.pattern != Pattern::Guard) {
-        watermark.pattern = Pattern::Guard;
-        watermark.shading = Shading::Normal;
-        watermark.overprint = true;
-        m_pEditSettings->Take(FieldId::Shading);
+        m_pEditSettings->Set(FieldId::Pattern, Pattern::Guard);
+        m_pEditSettings->Set(FieldId::Shading, Shading::Normal);
+        m_pEditSettings->Set(FieldId::Overprint, true);
     } else {
-        watermark.pattern = kDefaultPattern;
-        watermark.overprint =
-            watermark.chosenOverprint || watermark.type == WatermarkType::Image || IsOverprintForced();
+        m_pEditSettings->Set(FieldId::Pattern, kDefaultPattern);
+        m_pEditSettings->Set(FieldId::Overprint, watermark.chosenOverprint ||
+                                                     watermark.type == WatermarkType::Image ||
+                                                     IsOverprintForced());
     }
-    // What the box sets is the user's, even where a repair showed it already: a guard pattern that a
-    // device forced into overprint keeps its overprint on a printer that does not force it.
-    constexpr FieldId kSet[] = {FieldId::Pattern, FieldId::Overprint};
-    m_pEditSettings->Take(kSet);
     ShowBackground();
     MarkChanged();
 }
@@ -221,9 +226,10 @@ void ApiCtrlSetSecurityPkg::OnColorChange() {
     const Combo combo = ComboBox(IDC_PAGE_COLOR);
     const RecordColor* const color = m_colorItems.At(static_cast<int>(combo.Data(combo.Selection())));
     if (!color) return MarkModified();
+    // The same colour keeps its own bytes, and is the user's once picked.
     const bool changed = color->nameId != Watermark().color.nameId;
-    if (changed) Watermark().color = *color;
-    m_pEditSettings->Take(kColorFields);
+    const RecordColor picked = changed ? *color : Watermark().color;
+    m_pEditSettings->Set(picked);
     changed ? MarkChanged() : MarkModified();
 }
 
@@ -233,7 +239,7 @@ bool ApiCtrlSetSecurityPkg::StoreSelection(int id, FieldId field) {
     if (combo.Selection() < 0) return false;
     const uint32_t value = combo.Data(combo.Selection());
     const bool changed = value != m_pEditSettings->GetNumber(field);
-    m_pEditSettings->SetNumber(field, value);
+    m_pEditSettings->Set(field, value);
     return changed;
 }
 
@@ -249,10 +255,10 @@ void ApiCtrlSetSecurityPkg::OnLineKindChange(size_t line) {
 
 void ApiCtrlSetSecurityPkg::OnLineTextChange(size_t line) {
     const InternalUpdate update(*this);
-    auto& stored = Watermark().lineTexts[line];
-    if (const auto text =
-            ReadChangedText(Window(), kPageLines[line].edit, m_text, FieldText(stored), kLineLengths)) {
-        SetFieldText(stored, *text);
+    const FieldId field = kLineTextFields[line];
+    if (const auto text = ReadChangedText(Window(), kPageLines[line].edit, m_text,
+                                          m_pEditSettings->GetText(field), kLineLengths)) {
+        m_pEditSettings->Set(field, *text);
     }
     MarkChanged();
 }
@@ -266,12 +272,16 @@ void ApiCtrlSetSecurityPkg::OnNameChange() {
     EnableControl(Window(), IDC_PAGE_SAVE);
 }
 
-void ApiCtrlSetSecurityPkg::CheckAngleEdit() {
+// An edit left with a text that is not the stored number, such as "45x", counts as an edit again. Only a
+// change of the text stores it.
+void ApiCtrlSetSecurityPkg::CheckAngleEdit(bool leaving) {
+    if (!m_pEditSettings) return;
     const std::wstring text = m_text.GetText(Window(), IDC_PAGE_ANGLE);
     if (text.empty() || text == std::to_wstring(Watermark().angle)) return;
+    if (leaving) return MarkChanged();
     const long typed = std::wcstol(text.c_str(), nullptr, 10);
     const long angle = std::clamp<long>(typed, 0, kMaxAngle);
-    Watermark().angle = angle;
+    m_pEditSettings->Set(FieldId::Angle, static_cast<uint32_t>(angle));
     if (angle != typed) {
         const InternalUpdate update(*this);
         ShowAngle();

@@ -22,16 +22,15 @@ void ApiCtrlSetSecurityPkg::RefreshEditingControls() {
     const InternalUpdate update(*this);
     if (!m_pEditSettings) return ClearEditingControls();
 
-    SecurityWatermarkRecord& watermark = Watermark();
-    m_pEditSettings->Repair([&] {
-        // Every job prints the outline. Overprint stays as the entry has it, since a job prints it so.
-        if (watermark.pattern == Pattern::Guard) watermark.outline = true;
-        if (IsOverprintForced()) watermark.overprint = true;
-        // Nor does a job print anything of a line whose kind it does not know.
-        for (size_t line = 0; line < kWatermarkLines; ++line) {
-            if (watermark.lineKinds[line] > InfoItemKind::Time) SetFieldText(watermark.lineTexts[line], L"");
+    // Every job prints the outline. Overprint stays as the entry has it, since a job prints it so.
+    if (Watermark().pattern == Pattern::Guard) m_pEditSettings->Repair(FieldId::Outline, true);
+    if (IsOverprintForced()) m_pEditSettings->Repair(FieldId::Overprint, true);
+    // Nor does a job print anything of a line whose kind it does not know.
+    for (size_t line = 0; line < kWatermarkLines; ++line) {
+        if (Watermark().lineKinds[line] > InfoItemKind::Time) {
+            m_pEditSettings->Repair(kLineTextFields[line], std::wstring_view());
         }
-    });
+    }
 
     FillLineTypeCombos();
     m_lineValues.ShowLines(Lines(), kPageLines);
@@ -40,7 +39,7 @@ void ApiCtrlSetSecurityPkg::RefreshEditingControls() {
     ShowChoices(IDC_PAGE_FONT_SIZE, kSizeChoices, FieldId::Size);
     ShowAngle();
     ShowBackground();
-    CheckControl(Window(), IDC_PAGE_FOOTER, watermark.footer);
+    CheckControl(Window(), IDC_PAGE_FOOTER, Watermark().footer);
 }
 
 void ApiCtrlSetSecurityPkg::ClearEditingControls() const {
@@ -101,7 +100,7 @@ void ApiCtrlSetSecurityPkg::FillColorCombo() const {
         for (int index = 0; index < combo.Count(); ++index) {
             const RecordColor* const item = m_colorItems.At(static_cast<int>(combo.Data(index)));
             if (!item || item->value != ink) continue;
-            m_pEditSettings->Repair([&] { Watermark().color = *item; });
+            m_pEditSettings->Repair(*item);
             break;
         }
     }

@@ -44,8 +44,7 @@ void ApiCtrlSetSecurityPkg::FillIDList() {
     int choice = kNonePosition;
     for (size_t index = 0; index < m_idRecords->Count(); ++index) {
         SecPkgListNode& entry = *m_idRecords->GetAt(index);
-        if (index < kBuiltInIDRecords)
-            SetFieldText(entry.IDRecord().name, LoadString(kBuiltInIDNames[index]));
+        if (index < kBuiltInIDRecords) entry.SetIDField(0, LoadString(kBuiltInIDNames[index]));
         const int position = list.Append(entry.Name(), static_cast<LPARAM>(index));
         if (position < 0) break;
         const bool isBuiltInOfIndex = index < kBuiltInIDRecords && index == m_pluginData.idTrackingIndex;
@@ -74,9 +73,9 @@ void ApiCtrlSetSecurityPkg::SelectIDListEntry(int position) {
     m_pluginData.option = MarkKind::IDTracking;
     m_pEditIDEntry = entry;
 
-    IDTrackingRecord& record = entry->IDRecord();
+    const IDTrackingRecord& record = entry->IDRecord();
     if (record.mode == TrackingMode::Verify && !UI().RendersPageImage()) {
-        entry->Repair(IDFieldId::Mode, static_cast<uint32_t>(TrackingMode::Fast));
+        entry->Repair(IDFieldId::Mode, TrackingMode::Fast);
     }
     entry->SetHost(&Driver());
     const LineEditor editor{Window(), m_text, m_strings.get(), entry};

@@ -29,10 +29,9 @@ bool ApiCtrlSetSecurityPkg::Show(HWND parent) {
     } else {
         CreatePageWindow(parent);
     }
-    if (m_window) {
-        InitPage();
-        ShowWindow(Window(), SW_SHOW);
-    }
+    // A page whose window could not be made is set up all the same.
+    InitPage();
+    if (m_window) ShowWindow(Window(), SW_SHOW);
     return true;
 }
 

@@ -92,9 +92,9 @@ bool ApiCtrlSetSecurityPkg::OnToolbarCommand(int id) {
     const ToolButton* const style = std::ranges::find(kStyleButtons, id, &ToolButton::id);
     const ToolButton* const alignment = std::ranges::find(kAlignButtons, id, &ToolButton::id);
     if (style != std::end(kStyleButtons) && IsButtonEnabled(Control(IDC_PAGE_STYLE_TOOLBAR), id)) {
-        Watermark().style = static_cast<FontStyle>(StyleBits(Watermark().style) ^ style->value);
+        m_pEditSettings->Set(FieldId::Style, StyleBits(Watermark().style) ^ style->value);
     } else if (alignment != std::end(kAlignButtons) && IsButtonEnabled(Control(IDC_PAGE_ALIGN_TOOLBAR), id)) {
-        Watermark().footerAlignment = static_cast<Alignment>(alignment->value);
+        m_pEditSettings->Set(FieldId::FooterAlignment, alignment->value);
     } else {
         return false;
     }

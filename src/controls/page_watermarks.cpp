@@ -38,7 +38,7 @@ bool ApiCtrlSetSecurityPkg::FillWatermarkList() {
     if (!list.Add(LoadString(IDS_NO_WATERMARK), 0)) return false;
     for (size_t index = m_watermarks->Count(); index-- > 0;) {
         SecPkgListNode& entry = *m_watermarks->GetAt(index);
-        if (index < builtIn.size()) SetFieldText(entry.Watermark().name, FieldText(builtIn[index].name));
+        if (index < builtIn.size()) entry.Set(FieldId::Name, FieldText(builtIn[index].name));
         if (!list.Add(entry.Name(), static_cast<LPARAM>(index))) return false;
     }
     return true;
@@ -84,7 +84,8 @@ void ApiCtrlSetSecurityPkg::ChooseWatermark(int position) {
 // A stored entry may have been made on another machine.
 void ApiCtrlSetSecurityPkg::RefreshLineValue(size_t line) {
     const InfoItemKind kind = Watermark().lineKinds[line];
-    if (IsMachineValue(kind)) SetFieldText(Watermark().lineTexts[line], LineValues().ValueOf(Lines(), kind));
+    if (IsMachineValue(kind))
+        m_pEditSettings->Set(kLineTextFields[line], LineValues().ValueOf(Lines(), kind));
 }
 
 // Named by the first free number. When every number is taken, New gives the last one and a refused name
@@ -217,7 +218,7 @@ ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::RefuseName() {
 
 void ApiCtrlSetSecurityPkg::StoreEditedWatermark(std::wstring_view name) {
     SecPkgListNode& entry = *m_watermarks->GetAt(m_nListIndex);
-    SetFieldText(Watermark().name, name);
+    m_pEditSettings->Set(FieldId::Name, name);
     if (m_pEditSettings == m_watermarks->HeadNode()) {
         m_watermarks->ReplaceWatermark(entry.Name(), *m_pEditSettings, m_bUserValues);
     } else if (!m_bUserValues) {

@@ -122,7 +122,7 @@ private:
     HWND Control(int id) const { return GetDlgItem(Window(), id); }
     Combo ComboBox(int id) const { return {Window(), id, m_text}; }
     std::wstring LoadString(UINT id) const { return LoadText(m_strings.get(), id); }
-    SecurityWatermarkRecord& Watermark() const { return m_pEditSettings->Watermark(); }
+    const SecurityWatermarkRecord& Watermark() const { return m_pEditSettings->Watermark(); }
 
     // page_slots.cpp
     void ReconcileWithHost();
@@ -269,13 +269,14 @@ private:
     void OnWatermarkChosen();
     bool LeaveNewEntry();
     void WidenWatermarkList() const;
+    void OnOverprintClick();
     void OnGuardClick();
     void OnColorChange();
     bool StoreSelection(int id, FieldId field);
     void OnLineKindChange(size_t line);
     void OnLineTextChange(size_t line);
     void OnNameChange();
-    void CheckAngleEdit();
+    void CheckAngleEdit(bool leaving);
     void MarkModified();
     void MarkChanged();
 

@@ -94,7 +94,7 @@ void CSecurityIDTrackPropertiesDlg::FillModeCombo() {
     const bool canVerify = UIRecord::Of(Driver()).RendersPageImage();
     LoadItems(m_modes, Strings(), std::span(kModes).first(std::size(kModes) - (canVerify ? 0 : 1)));
     if (!canVerify && Record().mode == TrackingMode::Verify) {
-        m_working.Repair(IDFieldId::Mode, static_cast<uint32_t>(TrackingMode::Fast));
+        m_working.Repair(IDFieldId::Mode, TrackingMode::Fast);
     }
     const Combo combo = ComboOf(IDC_ID_MODE);
     if (combo.Fill(m_modes)) combo.SelectComboItemByData(Record().mode);
@@ -134,19 +134,17 @@ void CSecurityIDTrackPropertiesDlg::OnSelectionChange(int id) {
     const Combo combo = ComboOf(id);
     const int index = combo.Selection();
     if (index < 0) return;
-    if (id == IDC_ID_COLOR && m_colors.At(index)) Record().color = *m_colors.At(index);
-    if (id == IDC_ID_DOT_SIZE) Record().dotSize = static_cast<DotSize>(combo.Data(index));
-    if (id == IDC_ID_MODE) {
-        Record().mode = static_cast<TrackingMode>(combo.Data(index));
-        m_working.Take(IDFieldId::Mode);  // Even the mode that a repair shows.
-    }
+    // Even what a repair shows is the user's once picked.
+    if (id == IDC_ID_COLOR && m_colors.At(index)) m_working.Set(*m_colors.At(index));
+    if (id == IDC_ID_DOT_SIZE) m_working.Set(IDFieldId::DotSize, combo.Data(index));
+    if (id == IDC_ID_MODE) m_working.Set(IDFieldId::Mode, combo.Data(index));
     NoteChange();
 }
 
 void CSecurityIDTrackPropertiesDlg::OnNameChange() {
     const auto name =
         ReadChangedText(m_window, IDC_ID_NAME, m_entryText, FieldText(Record().name), kNameLengths);
-    if (name) SetFieldText(Record().name, *name);
+    if (name) m_working.SetIDField(0, *name);
     NoteChange();
 }
 

@@ -14,7 +14,7 @@ private:
     void OnCommand(int id, int notification) override;
     INT_PTR HandleMessage(UINT message, WPARAM first, LPARAM second) override;
 
-    IDTrackingRecord& Record() { return m_working.IDRecord(); }
+    const IDTrackingRecord& Record() const { return m_working.IDRecord(); }
     void InitControls();
     void FillColorCombo();
     void FillModeCombo();

@@ -112,12 +112,12 @@ bool CSecurityIDTrackPropertiesDlg::IsRowOn(int row) {
 }
 
 void CSecurityIDTrackPropertiesDlg::SwitchRowOn(int row, std::wstring_view text) {
-    Record().itemKinds[kRows[row].item] = kRows[row].kind;
+    m_working.Set(ItemKindField(kRows[row].item), kRows[row].kind);
     m_working.SetIDField(CSPKGSettings::ItemField(kRows[row].item), text);
 }
 
 void CSecurityIDTrackPropertiesDlg::SwitchRowOff(int row) {
-    Record().itemKinds[kRows[row].item] = InfoItemKind::None;
+    m_working.Set(ItemKindField(kRows[row].item), InfoItemKind::None);
     m_working.SetIDField(CSPKGSettings::ItemField(kRows[row].item), {});
 }
 

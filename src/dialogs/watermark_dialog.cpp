@@ -138,14 +138,17 @@ void CSecurityWmarkPropertiesDlg::InitControls() {
 
     CheckControl(m_window, IDC_WMARK_FOOTER, Watermark().footer);
     // What the device or the host imposes, and what the guard pattern needs, is shown and not stored.
-    m_context.working.Repair([this] {
-        ForceOutline();
-        InitOverprint();
-    });
-    if (m_mode == Mode::Add && UIRecord::Of(Driver()).RendersPageImage()) Watermark().chosenOverprint = true;
+    m_context.working.Repair(FieldId::Outline, true);
+    CheckControl(m_window, IDC_WMARK_OUTLINE, true);
+    InitOverprint();
+    // A new entry on a host that requires overprint has it as its own choice too.
+    if (m_mode == Mode::Add && UIRecord::Of(Driver()).RendersPageImage()) {
+        m_context.working.Set(FieldId::ChosenOverprint, true);
+    }
     ShowType();
-    if (Watermark().pattern == Pattern::Guard) return m_context.working.Repair([this] { UseGuardPattern(); });
-    ShowPatternKind(IDC_WMARK_STANDARD_PATTERN);
+    if (Watermark().pattern != Pattern::Guard) return ShowPatternKind(IDC_WMARK_STANDARD_PATTERN);
+    m_context.working.Repair(FieldId::Overprint, true);
+    ShowGuardPattern();
 }
 
 void CSecurityWmarkPropertiesDlg::LockPredefined() const {
@@ -157,7 +160,8 @@ void CSecurityWmarkPropertiesDlg::LockPredefined() const {
 }
 
 void CSecurityWmarkPropertiesDlg::InitOverprint() {
-    SetOverprint(m_context.working.GetNumber(FieldId::Overprint) || IsOverprintImposed());
+    m_overprint = m_context.working.GetNumber(FieldId::Overprint) || IsOverprintImposed();
+    m_context.working.Repair(FieldId::Overprint, m_overprint);
     CheckControl(m_window, IDC_WMARK_OVERPRINT, m_overprint);
     EnableControl(m_window, IDC_WMARK_OVERPRINT, !IsOverprintImposed() && !IsImage());
 }

@@ -95,6 +95,7 @@ private:
     void OnOverprint();
     void OnStandardPattern();
     void UseGuardPattern();
+    void ShowGuardPattern();
     void OnCalibrate();
     void OnType(WatermarkType type);
     bool StoreImagePath();
@@ -106,7 +107,6 @@ private:
     void NoteChange();
     void ShowChange();
 
-    SecurityWatermarkRecord& Watermark() { return m_context.working.Watermark(); }
     const SecurityWatermarkRecord& Watermark() const { return m_context.working.Watermark(); }
     bool IsImage() const { return Watermark().type == WatermarkType::Image; }
     bool IsOverprintImposed() const;

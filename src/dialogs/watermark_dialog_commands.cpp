@@ -71,7 +71,7 @@ void CSecurityWmarkPropertiesDlg::OnEditChange(int id) {
 void CSecurityWmarkPropertiesDlg::OnTextEditChange(int edit, FieldId field, LengthRange lengths) {
     CSPKGSettings& working = m_context.working;
     if (const auto text = ReadChangedText(m_window, edit, m_entryText, working.GetText(field), lengths)) {
-        working.SetText(field, *text);
+        working.Set(field, *text);
     }
 }
 
@@ -87,10 +87,13 @@ void CSecurityWmarkPropertiesDlg::OnLineKindChange(size_t line) {
     const ComboItem* const item = m_context.lineTypes.At(ComboOf(kLines[line].kindCombo).Selection());
     if (!item) return;
     const auto kind = static_cast<InfoItemKind>(item->value);
-    if (std::exchange(Watermark().lineKinds[line], kind) != kind) {
+    const bool changed = kind != Watermark().lineKinds[line];
+    m_context.working.Set(kLineKindFields[line], kind);
+    if (changed) {
         m_lineValues.ShowLineValue(Lines(), kLines[line].edit, kind);
         // The line prints what it shows now, even the empty text that a line of no kind showed for one.
-        m_context.working.Take(kLineTextFields[line]);
+        const std::wstring shown(m_context.working.GetText(kLineTextFields[line]));
+        m_context.working.Set(kLineTextFields[line], shown);
     }
     ShowChange();
 }
@@ -98,25 +101,26 @@ void CSecurityWmarkPropertiesDlg::OnLineKindChange(size_t line) {
 void CSecurityWmarkPropertiesDlg::OnFontChange() {
     const std::string_view face = m_context.fonts.Face(ComboOf(IDC_WMARK_FONT).Selection());
     if (face.empty()) return;
-    m_context.working.SetText(FieldId::Face, face);
+    m_context.working.Set(FieldId::Face, face);
     ShowChange();
 }
 
 void CSecurityWmarkPropertiesDlg::OnValueChange(int id, const ComboItems& items, FieldId field) {
     const ComboItem* const item = items.At(ComboOf(id).Selection());
     if (!item) return;
-    m_context.working.SetNumber(field, item->value);
+    m_context.working.Set(field, item->value);
     ShowChange();
 }
 
 void CSecurityWmarkPropertiesDlg::OnPatternChange() {
     const ComboItem* const item = m_context.patterns.At(ComboOf(IDC_WMARK_PATTERN).Selection());
     if (!item) return;
+    const auto pattern = static_cast<Pattern>(item->value);
+    const bool changed = pattern != Watermark().pattern;
     // Even the pattern that a repair shows is the user's once picked.
-    if (static_cast<Pattern>(item->value) == Watermark().pattern)
-        return m_context.working.Take(FieldId::Pattern);
-    Watermark().pattern = static_cast<Pattern>(item->value);
-    m_overprint = Watermark().overprint || Watermark().pattern == Pattern::Custom;
+    m_context.working.Set(FieldId::Pattern, pattern);
+    if (!changed) return;
+    m_overprint = Watermark().overprint || pattern == Pattern::Custom;
     ShowOverprint();
     ShowChange();
 }
@@ -124,29 +128,32 @@ void CSecurityWmarkPropertiesDlg::OnPatternChange() {
 void CSecurityWmarkPropertiesDlg::OnColorChange() {
     const RecordColor* const color = m_context.colors.At(ComboOf(IDC_WMARK_COLOR).Selection());
     if (!color) return;
-    if (color->nameId == Watermark().color.nameId) return m_context.working.Take(kColorFields);
-    Watermark().color = *color;
+    // The same colour keeps its own bytes, and is the user's once picked.
+    const bool changed = color->nameId != Watermark().color.nameId;
+    const RecordColor picked = changed ? *color : Watermark().color;
+    m_context.working.Set(picked);
+    if (!changed) return;
     ShowChange();
     // The patterns are drawn in the watermark's ink.
     RedrawArea(m_window, GetControlRect(m_window, IDC_WMARK_PATTERN), true);
 }
 
 void CSecurityWmarkPropertiesDlg::OnFooter() {
-    Watermark().footer = !Watermark().footer;
+    m_context.working.Set(FieldId::Footer, !Watermark().footer);
     EnableControl(m_window, IDC_WMARK_FOOTER_POSITION, Watermark().footer);
     NoteChange();
 }
 
 void CSecurityWmarkPropertiesDlg::OnOverprint() {
     SetOverprint(!m_overprint || IsOverprintImposed());
-    Watermark().chosenOverprint = m_overprint;
+    m_context.working.Set(FieldId::ChosenOverprint, m_overprint);
 }
 
 void CSecurityWmarkPropertiesDlg::OnStandardPattern() {
     const Combo combo = ComboOf(IDC_WMARK_PATTERN);
     ShowPatternKind(IDC_WMARK_STANDARD_PATTERN);
     if (Watermark().pattern == Pattern::Guard) {
-        Watermark().pattern = kDefaultPattern;
+        m_context.working.Set(FieldId::Pattern, kDefaultPattern);
         combo.SelectComboItemByData(kDefaultPattern);
     } else if (combo.FindData(static_cast<uint32_t>(Watermark().pattern)) == combo.Selection()) {
         return;
@@ -158,26 +165,37 @@ void CSecurityWmarkPropertiesDlg::OnStandardPattern() {
 }
 
 void CSecurityWmarkPropertiesDlg::UseGuardPattern() {
-    Watermark().pattern = Pattern::Guard;
-    ShowPatternKind(IDC_WMARK_GUARD_PATTERN);
+    m_context.working.Set(FieldId::Pattern, Pattern::Guard);
     SetOverprint(true);
+    m_context.working.Set(FieldId::Outline, true);
+    ShowGuardPattern();
+}
+
+// The guard pattern prints over the page, with its outline.
+void CSecurityWmarkPropertiesDlg::ShowGuardPattern() {
+    m_overprint = true;
+    ShowPatternKind(IDC_WMARK_GUARD_PATTERN);
     ShowOverprint();
-    ForceOutline();
+    CheckControl(m_window, IDC_WMARK_OUTLINE, true);
     DisableControl(m_window, IDC_WMARK_OUTLINE);
 }
 
 void CSecurityWmarkPropertiesDlg::OnCalibrate() {
     Shading shading = Watermark().shading;
     uint32_t contrast = Watermark().contrast;
-    CalibrationDlg(shading, contrast, Watermark()).DoModal(m_window, m_job, *m_host);
+    const bool accepted =
+        CalibrationDlg(shading, contrast, Watermark()).DoModal(m_window, m_job, *m_host) == kAccepted;
     if (shading != Watermark().shading || contrast != Watermark().contrast) NoteChange();
-    Watermark().shading = shading;
-    Watermark().contrast = contrast;
+    // Cancelled, the calibration has put both values back, and the user has picked neither.
+    if (accepted) {
+        m_context.working.Set(FieldId::Shading, shading);
+        m_context.working.Set(FieldId::Contrast, contrast);
+    }
     UpdateCalibrationLabels();
 }
 
 void CSecurityWmarkPropertiesDlg::OnType(WatermarkType type) {
-    Watermark().type = type;
+    m_context.working.Set(FieldId::Type, type);
     ShowType();
     RestoreOverprint();
     ShowChange();
@@ -189,7 +207,7 @@ bool CSecurityWmarkPropertiesDlg::StoreImagePath() {
     const std::wstring path = ImagePathText();
     const std::wstring own = m_entryText.Shown(FieldText(Watermark().imagePath));
     if (!GetDlgItem(m_window, IDC_WMARK_IMAGE_PATH) || path == own) return false;
-    SetFieldText(Watermark().imagePath, path);
+    m_context.working.Set(FieldId::ImagePath, path);
     EnableEditImage();
     return true;
 }
@@ -204,7 +222,7 @@ void CSecurityWmarkPropertiesDlg::OnBrowse() {
 void CSecurityWmarkPropertiesDlg::UseImage(const std::optional<std::wstring>& path, bool updatesEditImage) {
     if (path) {
         m_entryText.SetText(m_window, IDC_WMARK_IMAGE_PATH, *path);
-        SetFieldText(Watermark().imagePath, *path);
+        m_context.working.Set(FieldId::ImagePath, *path);
         if (updatesEditImage) EnableEditImage();
     }
     ShowChange();
@@ -212,7 +230,7 @@ void CSecurityWmarkPropertiesDlg::UseImage(const std::optional<std::wstring>& pa
 
 void CSecurityWmarkPropertiesDlg::SetOverprint(bool on) {
     m_overprint = on;
-    m_context.working.SetNumber(FieldId::Overprint, on);
+    m_context.working.Set(FieldId::Overprint, on);
 }
 
 // Back to the user's own choice, as far as nothing overrules it.
@@ -225,7 +243,7 @@ void CSecurityWmarkPropertiesDlg::RestoreOverprint() {
 }
 
 void CSecurityWmarkPropertiesDlg::ForceOutline() {
-    Watermark().outline = true;
+    m_context.working.Set(FieldId::Outline, true);
     CheckControl(m_window, IDC_WMARK_OUTLINE, true);
 }
 

@@ -69,7 +69,7 @@ void CSecurityWmarkPropertiesDlg::FillLineTypeCombos() {
     for (size_t line = 0; line < kWatermarkLines; ++line) {
         const InfoItemKind kind = Watermark().lineKinds[line];
         if (HasLineValue(kind)) {
-            SetFieldText(Watermark().lineTexts[line], m_lineValues.ValueOf(Lines(), kind));
+            m_context.working.Set(kLineTextFields[line], m_lineValues.ValueOf(Lines(), kind));
         } else if (kind == InfoItemKind::None) {
             m_context.working.Repair(kLineTextFields[line], std::wstring_view());
         }

@@ -186,18 +186,18 @@ bool CSecurityPkgLinkFromToReg::IsUserEntry(std::wstring_view name) const {
     return node && node->userEntry;
 }
 
-SecurityWatermarkRecord* CSecurityPkgLinkFromToReg::FindWatermark(std::wstring_view name,
-                                                                  size_t likelyIndex) const {
+const SecurityWatermarkRecord* CSecurityPkgLinkFromToReg::FindWatermark(std::wstring_view name,
+                                                                        size_t likelyIndex) const {
     SecPkgListNode* const node = FindByNameOrFirst(name, likelyIndex);
     return node ? &node->Watermark() : nullptr;
 }
 
-IDTrackingRecord* CSecurityPkgLinkFromToReg::FindIDRecord(std::wstring_view name) const {
+const IDTrackingRecord* CSecurityPkgLinkFromToReg::FindIDRecord(std::wstring_view name) const {
     SecPkgListNode* const node = FindByNameOrFirst(name);
     return node ? &node->IDRecord() : nullptr;
 }
 
-IDTrackingRecord* CSecurityPkgLinkFromToReg::ChosenIDRecord(const SecurityPkgPluginData& block) const {
+const IDTrackingRecord* CSecurityPkgLinkFromToReg::ChosenIDRecord(const SecurityPkgPluginData& block) const {
     if (block.idTrackingIndex >= kBuiltInIDRecords) return FindIDRecord(FieldText(block.entryName));
     SecPkgListNode* const node = GetAt(block.idTrackingIndex);
     return node ? &node->IDRecord() : nullptr;
@@ -261,12 +261,9 @@ void CSecurityPkgLinkFromToReg::RefreshColorNames() {
     const RecordColor black = MakeRecordColor(kBlack, LoadString(kBlack.nameId));
     for (const auto& node : m_nodes) {
         // Each refresh starts again from the entry's own colour, which this job may allow.
-        const RecordColor own = node->StoredWatermark().color;
-        node->Repair([&] {
-            RecordColor& color = node->Watermark().color;
-            color = own;
-            RepairColorName(color, colorAllowed, black);
-        });
+        RecordColor color = node->StoredWatermark().color;
+        RepairColorName(color, colorAllowed, black);
+        node->Repair(color);
     }
 }
 
@@ -293,11 +290,9 @@ void CSecurityPkgLinkFromToReg::ResetColorsForMono() {
     const bool colorAllowed = IsColorAllowed(m_driver, m_job);
     const RecordColor black = MakeRecordColor(kBlack, LoadString(kBlack.nameId));
     for (const auto& node : m_nodes) {
-        node->Repair([&] {
-            RecordColor& color = node->Watermark().color;
-            const bool isMarkColor = std::ranges::count(kMarkColors, color.nameId, &MarkColor::nameId) != 0;
-            if (colorAllowed ? color.nameId == kBlack.nameId : isMarkColor) color = black;
-        });
+        const RecordColor& color = node->Watermark().color;
+        const bool isMarkColor = std::ranges::count(kMarkColors, color.nameId, &MarkColor::nameId) != 0;
+        if (colorAllowed ? color.nameId == kBlack.nameId : isMarkColor) node->Repair(black);
     }
 }
 

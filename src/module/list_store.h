@@ -57,11 +57,11 @@ public:
     SecPkgListNode* FindByName(std::wstring_view name, size_t likelyIndex = 0) const;
     bool IsUserEntry(std::wstring_view name) const;
     // These fall back to the first entry.
-    SecurityWatermarkRecord* FindWatermark(std::wstring_view name, size_t likelyIndex = 0) const;
-    IDTrackingRecord* FindIDRecord(std::wstring_view name) const;
+    const SecurityWatermarkRecord* FindWatermark(std::wstring_view name, size_t likelyIndex = 0) const;
+    const IDTrackingRecord* FindIDRecord(std::wstring_view name) const;
     // The entry that a job of the block marks with: a built-in one by its index, any other by its name.
     // Null when the block's built-in entry is missing.
-    IDTrackingRecord* ChosenIDRecord(const SecurityPkgPluginData& block) const;
+    const IDTrackingRecord* ChosenIDRecord(const SecurityPkgPluginData& block) const;
 
     // These append. Null until the list is loaded, or when memory runs out.
     SecPkgListNode* AddWatermark(const SecurityWatermarkRecord& record, bool userEntry);

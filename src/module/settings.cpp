@@ -47,7 +47,7 @@ std::wstring_view CSPKGSettings::Name() const {
 }
 
 // Reading gives what the entry shows, so what the field access forces on a read is a repair.
-void* CSPKGSettings::GetField(FieldId id) {
+const void* CSPKGSettings::GetField(FieldId id) {
     if (uint8_t* const flag = ForcedFlag(id == FieldId::ChosenOverprint ? FieldId::Overprint : id)) {
         Repair([flag] { *flag = 1; });
     }
@@ -83,7 +83,7 @@ uint32_t CSPKGSettings::GetNumber(FieldId id) {
     return value;
 }
 
-void CSPKGSettings::SetNumber(FieldId id, uint32_t value) {
+void CSPKGSettings::Set(FieldId id, uint32_t value) {
     if (Locate(id).content == FieldPlace::Content::Number) SetField(id, &value);
 }
 
@@ -92,14 +92,14 @@ std::wstring_view CSPKGSettings::GetText(FieldId id) {
     return field.content == FieldPlace::Content::WideText ? FieldText(field.Text<wchar_t>()) : L"";
 }
 
-void CSPKGSettings::SetText(FieldId id, std::wstring_view text) {
+void CSPKGSettings::Set(FieldId id, std::wstring_view text) {
     const FieldPlace field = Locate(id);
     if (field.content != FieldPlace::Content::WideText) return;
     SetFieldText(field.Text<wchar_t>(), text);
     Take(id);
 }
 
-void CSPKGSettings::SetText(FieldId id, std::string_view text) {
+void CSPKGSettings::Set(FieldId id, std::string_view text) {
     const FieldPlace field = Locate(id);
     if (field.content != FieldPlace::Content::NarrowText) return;
     SetFieldText(field.Text<char>(), text);
@@ -113,6 +113,22 @@ void CSPKGSettings::SetIDField(size_t id, std::wstring_view text) {
     if (field.empty()) return;
     SetFieldText(field, text);
     Take(id == 0 ? IDFieldId::Name : ItemTextField(id - ItemField(0)));
+}
+
+void CSPKGSettings::Set(IDFieldId id, uint32_t value) {
+    const RecordField* const field = FindField(kIDRecordFields, static_cast<uint32_t>(id));
+    if (!field || field->content != FieldContent::Number) return;
+    std::memcpy(FieldPlace(&m_idRecord, *field).address, &value, field->size);
+    Take(id);
+}
+
+void CSPKGSettings::Set(const RecordColor& color) {
+    Color() = color;
+    if (m_kind == MarkKind::IDTracking) {
+        for (const IDFieldId id : {IDFieldId::Color, IDFieldId::ColorName, IDFieldId::ColorNameId}) Take(id);
+    } else {
+        for (const FieldId id : kColorFields) Take(id);
+    }
 }
 
 void CSPKGSettings::Repair(FieldId id, uint32_t value) {
@@ -140,12 +156,16 @@ void CSPKGSettings::Repair(IDFieldId id, uint32_t value) {
     Repair([&] { std::memcpy(place.address, &value, place.size); });
 }
 
+void CSPKGSettings::Repair(const RecordColor& color) {
+    Repair([&] { Color() = color; });
+}
+
 void CSPKGSettings::Take(FieldId id) { TakeField(FindField(kWatermarkFields, static_cast<uint32_t>(id))); }
 
 void CSPKGSettings::Take(IDFieldId id) { TakeField(FindField(kIDRecordFields, static_cast<uint32_t>(id))); }
 
 void CSPKGSettings::TakeField(const RecordField* field) {
-    if (field && !m_repairing) m_kept.Take(RecordBytes(), *field);
+    if (field) m_kept.Take(RecordBytes(), *field);
 }
 
 void CSPKGSettings::Keep(const SecurityWatermarkRecord& record) {

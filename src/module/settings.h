@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "host/plugin_data.h"
 #include "module/kept_record.h"
@@ -20,56 +21,49 @@ public:
     CSPKGSettings& Assign(const CSPKGSettings& other);
     void SetHost(CApiDriverObject* driver);
 
-    // The kind says which of the two records is the valid one.
+    // The kind says which of the two records is the valid one. The records are read here; they change only
+    // through the calls below, each of which says whose value it writes.
     MarkKind Kind() const { return m_kind; }
-    SecurityWatermarkRecord& Watermark() { return m_watermark; }
     const SecurityWatermarkRecord& Watermark() const { return m_watermark; }
-    IDTrackingRecord& IDRecord() { return m_idRecord; }
     const IDTrackingRecord& IDRecord() const { return m_idRecord; }
     std::wstring_view Name() const;
 
     // Watermark fields by id. Unlike the record itself, these keep the outline on, and overprint too on
     // a device that forces it. A text is read to its terminator and cut to its field. An unknown id
     // gives null and stores nothing.
-    void* GetField(FieldId id);
-    void SetField(FieldId id, const void* value);
-
-    // The same for any field that holds a number, an enum or a flag,
+    const void* GetField(FieldId id);
     uint32_t GetNumber(FieldId id);
-    void SetNumber(FieldId id, uint32_t value);
-    // and for any that holds a text.
     std::wstring_view GetText(FieldId id);
-    void SetText(FieldId id, std::wstring_view text);
-    void SetText(FieldId id, std::string_view text);
-
     // ID-tracking texts: 0 is the name, ItemField(n) is the text of item n (0 to 8).
     static constexpr size_t ItemField(size_t item) { return item + 1; }
     const wchar_t* GetIDField(size_t id);
-    void SetIDField(size_t id, std::wstring_view text);
 
-    // What is written through the field access above is the entry's own. A repair shows and prints what
-    // this machine or this job needs in place of the entry's own value; the entry is still stored with its
-    // own value, unless the user picks the one shown.
+    // The user's values. The field holds what is written, and the entry is stored with it, whatever a
+    // repair showed and whether or not the field held it already.
+    void SetField(FieldId id, const void* value);
+    void Set(FieldId id, uint32_t value);
+    void Set(FieldId id, std::wstring_view text);
+    void Set(FieldId id, std::string_view text);
+    void Set(IDFieldId id, uint32_t value);
+    void SetIDField(size_t id, std::wstring_view text);
+    // The colour, its name and the name's id, of either record.
+    void Set(const RecordColor& color);
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    void Set(auto id, Enum value) { Set(id, static_cast<uint32_t>(value)); }
+
+    // What this machine or this job shows and prints in place of the entry's own value. The entry is still
+    // stored with its own value, unless the user sets the field. Only what loads an entry, or fills and
+    // refreshes the controls that show it, repairs.
     void Repair(FieldId id, uint32_t value);
     void Repair(FieldId id, std::wstring_view text);
     void Repair(FieldId id, std::string_view text);
     void Repair(IDFieldId id, uint32_t value);
-    // A repair of several fields at once, made by `change` on the record.
-    // A repair within a repair, and a write through the field access within one, are part of it.
-    void Repair(const auto& change) {
-        if (m_repairing) return change();
-        m_repairing = true;
-        m_kept.TakeChanges(RecordBytes(), Fields());
-        change();
-        m_kept.Repaired(RecordBytes());
-        m_repairing = false;
-    }
-    // The user has picked the value that the field holds, whatever a repair showed.
-    void Take(FieldId id);
-    void Take(std::span<const FieldId> ids) {
-        for (const FieldId id : ids) Take(id);
-    }
-    void Take(IDFieldId id);
+    void Repair(const RecordColor& color);
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    void Repair(auto id, Enum value) { Repair(id, static_cast<uint32_t>(value)); }
+
     // From now on the record is the entry as stored.
     void Keep(const SecurityWatermarkRecord& record);
     void Keep(const IDTrackingRecord& record);
@@ -105,7 +99,20 @@ private:
     CResourceHandler* Strings();
     std::span<const std::byte> RecordBytes() const { return std::as_bytes(std::span(&m_watermark, 1)); }
     std::span<const RecordField> Fields() const;
+    // A repair of several fields at once, made by `change` on the record. A repair within it is part of it.
+    void Repair(const auto& change) {
+        if (m_repairing) return change();
+        m_repairing = true;
+        m_kept.TakeChanges(RecordBytes(), Fields());
+        change();
+        m_kept.Repaired(RecordBytes());
+        m_repairing = false;
+    }
+    // The value that the field holds is the entry's own, whatever a repair showed.
+    void Take(FieldId id);
+    void Take(IDFieldId id);
     void TakeField(const RecordField* field);
+    RecordColor& Color() { return m_kind == MarkKind::IDTracking ? m_idRecord.color : m_watermark.color; }
 
     MarkKind m_kind;
     union {

@@ -44,7 +44,7 @@ size_t ChooseEntry(const CSecurityPkgLinkFromToReg& list, const std::optional<st
 // The module reads a job's own list from the "Temp" values, before the stored one.
 template <class Record>
 void LendList(ValueStore& shared, const CSecurityPkgLinkFromToReg& list,
-              Record& (CSPKGSettings::*recordOf)()) {
+              const Record& (CSPKGSettings::*recordOf)() const) {
     std::vector<Record> records;
     records.reserve(list.Count());
     for (size_t i = 0; i < list.Count(); ++i) records.push_back((list.GetAt(i)->*recordOf)());
@@ -138,7 +138,8 @@ void JobChoice::ChooseWatermark(SecurityPkgPluginData& block) {
                                       block.watermarkIndex);
     if (!m_color && !m_pattern && !m_overprint && !m_footer) return;
 
-    SecurityWatermarkRecord& record = list.GetAt(chosen)->Watermark();
+    SecPkgListNode& entry = *list.GetAt(chosen);
+    SecurityWatermarkRecord record = entry.Watermark();
     if (m_color) record.color = MakeRecordColor(kMarkColors[*m_color], kColors[*m_color]);
     if (m_pattern) record.pattern = static_cast<Pattern>(*m_pattern);
     if (m_overprint) record.overprint = true;
@@ -146,6 +147,7 @@ void JobChoice::ChooseWatermark(SecurityPkgPluginData& block) {
         record.footer = true;
         record.footerAlignment = static_cast<Alignment>(*m_footer);
     }
+    entry.Keep(record);
     LendList<SecurityWatermarkRecord>(m_driver.shared, list, &CSPKGSettings::Watermark);
     block.temporaryLists = true;
 }
@@ -157,9 +159,11 @@ void JobChoice::ChooseTracking(SecurityPkgPluginData& block) {
         ChooseEntry(list, m_tracking, kBuiltInIDRecords, ShownOrder::AsStored, block, block.idTrackingIndex);
     if (!m_color && !m_mode) return;
 
-    IDTrackingRecord& record = list.GetAt(chosen)->IDRecord();
+    SecPkgListNode& entry = *list.GetAt(chosen);
+    IDTrackingRecord record = entry.IDRecord();
     if (m_color) record.color = MakeRecordColor(kMarkColors[*m_color], kColors[*m_color]);
     if (m_mode) record.mode = static_cast<TrackingMode>(*m_mode);
+    entry.Keep(record);
     LendList<IDTrackingRecord>(m_driver.shared, list, &CSPKGSettings::IDRecord);
     block.temporaryLists = true;
 }

@@ -50,6 +50,34 @@ TEST_F(PageHost, SlotsAreHarmlessWithoutAHostOrAWindow) {
     EXPECT_FALSE(driver.Block());
 }
 
+// A page whose window cannot be made is set up all the same, and applies what the page with a window
+// applies when the user changes nothing.
+TEST_F(PageHost, PageWithoutAWindowIsSetUpAsOneWithAWindow) {
+    Store(L"Mine");
+    SecurityPkgPluginData& chosen = SetChoice(L"Mine", 6);
+    chosen.pageSelection = PageSelection::Specified;
+    SetFieldText(chosen.pageRange, "2-3");
+    chosen.frontCover = true;
+    const SecurityPkgPluginData stored = *driver.Block();
+    Open();
+    EXPECT_TRUE(sheet->Ok());
+    const SecurityPkgPluginData applied = *driver.Block();
+    EXPECT_FALSE(applied.frontCover);  // This printer offers no cover.
+
+    driver.SetBlock(stored);
+    sheet.emplace(driver, plugin);
+    {
+        const auto refused =
+            REDIRECT_IMPORT({plugin.Module()}, CreateDialogParamW, [](auto...) -> HWND { return nullptr; });
+        EXPECT_THROW(sheet->Open(), std::runtime_error);  // The stand-in's sheet wants a page to show.
+    }
+    EXPECT_FALSE(sheet->PageWindow());
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_TRUE(std::ranges::equal(BytesOf(*driver.Block()), BytesOf(applied)));
+    EXPECT_EQ(AppliedName(), L"Mine");
+    EXPECT_STREQ(driver.Block()->pageRange, "2-3");
+}
+
 TEST_F(PageHost, UnsavedEditsKeepTheSheetOpenWhileTheDriverIsAway) {
     Open();
     Click(page, IDC_PAGE_NEW);

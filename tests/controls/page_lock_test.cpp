@@ -135,6 +135,22 @@ TEST_F(PageLock, ZerosAreNoPassword) {
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NAME));
 }
 
+// A lock that cannot be drawn would be a blank place under the page that asks for the password when
+// clicked: there is no button then, and the page stays locked.
+TEST_F(PageLock, NoButtonIsMadeWithoutItsPicture) {
+    {
+        const auto refused =
+            REDIRECT_IMPORT({plugin.Module()}, CreateBitmap,
+                            [](int width, int height, UINT planes, UINT bits, const void* data) {
+                                return bits == 1 ? nullptr : CreateBitmap(width, height, planes, bits, data);
+                            });
+        OpenLocked();
+    }
+    EXPECT_FALSE(LockButton());
+    EXPECT_FALSE(FindWindowExW(sheet->Window(), nullptr, L"STATIC", nullptr));
+    ExpectNothingCanBeChanged();
+}
+
 TEST_F(PageLock, PasswordDoesNotOpenAPageThatIsNotEditable) {
     driver.editable = false;
     OpenLocked();

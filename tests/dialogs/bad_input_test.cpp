@@ -40,11 +40,11 @@ TEST_F(BadEntry, TheIDTrackingDialogTakesAnyRecord) {
     using Mode = CSecurityIDTrackPropertiesDlg::Mode;
     for (int round = 0; round < kRounds; ++round) {
         CSPKGSettings entry(&driver, MarkKind::IDTracking);
-        IDTrackingRecord& record = entry.IDRecord();
-        record = AnyRecord<IDTrackingRecord>();
+        IDTrackingRecord record = AnyRecord<IDTrackingRecord>();
         FillText(record.name);
         FillText(record.color.name);
         for (auto& text : record.itemTexts) FillText(text);
+        entry.Keep(record);
         const ByteView view = BytesOf(record);
         const Bytes before(view.begin(), view.end());
         CSecurityIDTrackPropertiesDlg dialog(host, owner.Get(), OneIn(2) ? Mode::Edit : Mode::Add,
@@ -54,7 +54,7 @@ TEST_F(BadEntry, TheIDTrackingDialogTakesAnyRecord) {
                    [](HWND window) {
                        Close(window, {IDC_ID_COLOR, IDC_ID_DOT_SIZE, IDC_ID_MODE}, IDC_ID_OK, IDCANCEL);
                    });
-        ExpectUntouchedUnlessAccepted(accepted, record, before);
+        ExpectUntouchedUnlessAccepted(accepted, entry.IDRecord(), before);
     }
 }
 
@@ -62,13 +62,13 @@ TEST_F(BadEntry, TheWatermarkDialogTakesAnyRecord) {
     using Mode = CSecurityWmarkPropertiesDlg::Mode;
     for (int round = 0; round < kRounds; ++round) {
         CSPKGSettings entry(&driver, MarkKind::Watermark);
-        SecurityWatermarkRecord& record = entry.Watermark();
-        record = AnyRecord<SecurityWatermarkRecord>();
+        SecurityWatermarkRecord record = AnyRecord<SecurityWatermarkRecord>();
         FillText(record.name);
         FillText(record.color.name);
         FillText(record.imagePath);
         for (auto& text : record.lineTexts) FillText(text);
         SetFieldText(record.face, OneIn(2) ? "Liberation Sans" : "No such face");
+        entry.Keep(record);
         const ByteView view = BytesOf(record);
         const Bytes before(view.begin(), view.end());
         CSecurityWmarkPropertiesDlg dialog(host, owner.Get(), OneIn(2) ? Mode::Edit : Mode::Add,
@@ -78,7 +78,7 @@ TEST_F(BadEntry, TheWatermarkDialogTakesAnyRecord) {
                    [](HWND window) {
                        Close(window, {IDC_WMARK_COLOR, IDC_WMARK_PATTERN}, IDOK, IDCANCEL);
                    });
-        ExpectUntouchedUnlessAccepted(accepted, record, before);
+        ExpectUntouchedUnlessAccepted(accepted, entry.Watermark(), before);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/watermark_dialog.h"
 #include "module/colors.h"
 #include "module/default_records.h"
+#include "support/stored_entry.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ std::vector<ULONG_PTR> DataOf(HWND dialog, int combo) {
 
 TEST_F(OwnerDrawnLists, ColoursFontsAndStylesCarryTheirIndexAndTheOthersTheirValue) {
     using testing::ElementsAre;
-    watermark.Watermark().style = FontStyle::Bold;
+    SetStoredWatermark(watermark, [](auto& record) { record.style = FontStyle::Bold; });
     Open(Kind::Watermark, [](HWND dialog) {
         EXPECT_THAT(DataOf(dialog, IDC_WMARK_STYLE), ElementsAre(0, 1, 2, 3));
         EXPECT_EQ(TextOf(dialog, IDC_WMARK_STYLE), L"Bold");

@@ -7,6 +7,7 @@
 #include "formats/text.h"
 #include "host/driver_values.h"
 #include "module/colors.h"
+#include "support/stored_entry.h"
 
 namespace {
 
@@ -75,9 +76,12 @@ class IDTrackingDialog : public DialogTest {
 protected:
     IDTrackingDialog() {
         entry.SetIDDefaults();
-        SetFieldText(record.name, L"Payroll");
-        record.mode = TrackingMode::UpperRight;
+        Store([](auto& r) {
+            SetFieldText(r.name, L"Payroll");
+            r.mode = TrackingMode::UpperRight;
+        });
     }
+    void Store(const std::function<void(IDTrackingRecord&)>& change) { SetStoredIDRecord(entry, change); }
 
     // Presses the button once `use` is done.
     bool Run(
@@ -95,14 +99,16 @@ protected:
     }
 
     void Embed(size_t item, InfoItemKind kind, std::wstring_view text) {
-        record.itemKinds[item] = kind;
-        SetFieldText(record.itemTexts[item], text);
+        Store([&](auto& r) {
+            r.itemKinds[item] = kind;
+            SetFieldText(r.itemTexts[item], text);
+        });
     }
 
     bool HostWasTold() { return ReadDword(driver, Store::User, "Qz_IsPluginChanged") == 1u; }
 
     CSPKGSettings entry{&driver, MarkKind::IDTracking};
-    IDTrackingRecord& record = entry.IDRecord();
+    const IDTrackingRecord& record = entry.IDRecord();
 };
 
 std::wstring Selected(HWND dialog, int id) {
@@ -147,7 +153,7 @@ TEST_F(IDTrackingDialog, OnlyOkHandsBackWhatWasChosenOnEitherHost) {
 
     for (const bool ansi : {false, true}) {
         if (ansi) driver.BecomeAnsi();
-        record = before;
+        entry.Keep(before);
         EXPECT_TRUE(Run(Mode::Edit, IDC_ID_OK, [&](HWND dialog) {
             EXPECT_EQ(IsWindowUnicode(dialog), !ansi);
             edit(dialog);
@@ -224,7 +230,7 @@ TEST_F(IDTrackingDialog, OkTakesAUserTextThatIsStillBeingTyped) {
 }
 
 TEST_F(IDTrackingDialog, BuiltInEntryChangesOnlyItsLook) {
-    record.locked = true;
+    Store([&](auto& r) { r.locked = true; });
     Embed(kJobItem, InfoItemKind::JobName, L"Job name");
     Run(Mode::Edit, IDC_ID_OK, [](HWND dialog) {
         EXPECT_EQ(TextOf(dialog), L"Edit ID");
@@ -243,10 +249,12 @@ TEST_F(IDTrackingDialog, BuiltInEntryChangesOnlyItsLook) {
 
 TEST_F(IDTrackingDialog, OpeningRenewsTheAddressAndKeepsWhatItCannotShow) {
     driver.BecomeAnsi();
-    SetFieldText(record.name, L"\u6A5F\u5BC6");
+    Store([&](auto& r) { SetFieldText(r.name, L"\u6A5F\u5BC6"); });
     Embed(kAddressItem, InfoItemKind::IpAddress, L"203.0.113.9");
-    record.color = MakeRecordColor(kCyan, L"Cyaan");
-    record.dotSize = static_cast<DotSize>(7);
+    Store([&](auto& r) {
+        r.color = MakeRecordColor(kCyan, L"Cyaan");
+        r.dotSize = static_cast<DotSize>(7);
+    });
     Run(Mode::Edit, IDC_ID_OK, [](HWND dialog) {
         EXPECT_EQ(Selected(dialog, IDC_ID_COLOR), L"Black");
         EXPECT_EQ(Selected(dialog, IDC_ID_DOT_SIZE), L"1 (Fine)");
@@ -260,8 +268,7 @@ TEST_F(IDTrackingDialog, OpeningRenewsTheAddressAndKeepsWhatItCannotShow) {
 
 // A mode that this host cannot print is shown otherwise, and stays the entry's until the user picks another.
 TEST_F(IDTrackingDialog, OkWithoutAChangeKeepsAModeThatTheHostCannotPrint) {
-    record.mode = TrackingMode::Verify;
-    entry.Keep(record);
+    Store([&](auto& r) { r.mode = TrackingMode::Verify; });
     const IDTrackingRecord before = record;
     EXPECT_TRUE(
         Run(Mode::Edit, IDC_ID_OK, [](HWND dialog) { EXPECT_EQ(Selected(dialog, IDC_ID_MODE), L"Fast"); }));

@@ -6,6 +6,7 @@
 #include "dialogs/watermark_dialog.h"
 #include "formats/text.h"
 #include "host/driver_values.h"
+#include "support/stored_entry.h"
 
 class WatermarkDialog : public DialogTest {
 protected:
@@ -13,10 +14,15 @@ protected:
 
     WatermarkDialog() {
         entry.SetWatermarkDefaults(driver);
-        SetFieldText(record.name, L"Board papers");
-        SetFieldText(record.lineTexts[0], L"Secret");
-        SetFieldText(record.face, "Liberation Sans");
-        record.angle = 30;
+        Store([](auto& r) {
+            SetFieldText(r.name, L"Board papers");
+            SetFieldText(r.lineTexts[0], L"Secret");
+            SetFieldText(r.face, "Liberation Sans");
+            r.angle = 30;
+        });
+    }
+    void Store(const std::function<void(SecurityWatermarkRecord&)>& change) {
+        SetStoredWatermark(entry, change);
     }
 
     bool Run(const std::function<void(HWND)>& use, Mode mode = Mode::Edit) {
@@ -57,5 +63,5 @@ protected:
     }
 
     CSPKGSettings entry{&driver, MarkKind::Watermark};
-    SecurityWatermarkRecord& record = entry.Watermark();
+    const SecurityWatermarkRecord& record = entry.Watermark();
 };

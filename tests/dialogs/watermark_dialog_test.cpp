@@ -109,7 +109,7 @@ TEST_F(WatermarkDialog, CancelAndTheCloseBoxLeaveTheEntryAlone) {
 }
 
 TEST_F(WatermarkDialog, AddingStartsFromTheDefaultsEvenBesideABuiltInEntry) {
-    record.predefined = true;
+    Store([&](auto& r) { r.predefined = true; });
     Edit(
         [](HWND dialog) {
             EXPECT_EQ(TextOf(dialog), L"Add Security Watermark");
@@ -206,10 +206,12 @@ TEST_F(WatermarkDialog, OnlyTheUsersOwnLineCanBeTyped) {
 
 TEST_F(WatermarkDialog, ValuesThatAreNotOfferedStayStored) {
     for (const Pattern pattern : {Pattern::Solid, Pattern::Custom}) {
-        record.pattern = pattern;
-        record.size = 40;
-        record.contrast = 9;
-        SetFieldText(record.face, "No Such Face");
+        Store([&](auto& r) {
+            r.pattern = pattern;
+            r.size = 40;
+            r.contrast = 9;
+            SetFieldText(r.face, "No Such Face");
+        });
         const SecurityWatermarkRecord before = record;
         Edit([](HWND dialog) {
             EXPECT_EQ(ItemsOf(dialog, IDC_WMARK_PATTERN).size(), 20u);
@@ -223,7 +225,7 @@ TEST_F(WatermarkDialog, ValuesThatAreNotOfferedStayStored) {
 }
 
 TEST_F(WatermarkDialog, TheGuardPatternBorrowsOverprintAndGivesItBack) {
-    record.pattern = Pattern::Leaf;
+    Store([&](auto& r) { r.pattern = Pattern::Leaf; });
     Edit([](HWND dialog) {
         Click(dialog, IDC_WMARK_GUARD_PATTERN);
         EXPECT_EQ(Overprint(dialog), Box::FixedOn);
@@ -270,7 +272,7 @@ TEST_F(WatermarkDialog, TheCustomTileChecksOverprintOnlyWhileItIsChosen) {
 TEST_F(WatermarkDialog, TheHostCanImposeOverprint) {
     for (const HostFlag flag : {driver.Device().ForcesOverprint(), driver.UI().RendersPageImage()}) {
         flag.Set(true);
-        record.overprint = record.chosenOverprint = false;
+        Store([&](auto& r) { r.overprint = r.chosenOverprint = false; });
         Edit([](HWND dialog) {
             EXPECT_EQ(Overprint(dialog), Box::FixedOn);
             Click(dialog, IDC_WMARK_GUARD_PATTERN);
@@ -302,7 +304,7 @@ TEST_F(WatermarkDialog, ANewColourRepaintsThePreviewAndThePattern) {
 }
 
 TEST_F(WatermarkDialog, TheColourLockLeavesBlackAndMakesTheJobMonochrome) {
-    record.color = MakeRecordColor(kCyan, L"Cyan");
+    Store([&](auto& r) { r.color = MakeRecordColor(kCyan, L"Cyan"); });
     driver.UI().ColorLock().Set(true);
     Inspect([](HWND dialog) {
         EXPECT_THAT(ItemsOf(dialog, IDC_WMARK_COLOR), ElementsAre(L"Black"));
@@ -317,7 +319,7 @@ TEST_F(WatermarkDialog, BuiltInEntriesKeepTheirNameAndLines) {
     const auto strings = CResourceHandler::For(driver);
     const auto builtIn = MakeDefaultWatermarks(driver, strings.get());
     const auto enabled = [&](const SecurityWatermarkRecord& watermark) {
-        record = watermark;
+        entry.Keep(watermark);
         std::vector<int> ids;
         Edit([&](HWND dialog) {
             for (const int id : {IDC_WMARK_NAME, IDC_WMARK_LINE1_KIND, IDC_WMARK_LINE1_TEXT, IDC_WMARK_FONT,
@@ -337,7 +339,7 @@ TEST_F(WatermarkDialog, BuiltInEntriesKeepTheirNameAndLines) {
 
 TEST_F(WatermarkDialog, AnAnsiHostGetsEightBitWindowsAndMessages) {
     driver.BecomeAnsi();
-    SetFieldText(record.lineTexts[0], L"Geschäftlich");
+    Store([&](auto& r) { SetFieldText(r.lineTexts[0], L"Geschäftlich"); });
     Edit([&](HWND dialog) {
         EXPECT_FALSE(IsWindowUnicode(dialog));
         EXPECT_EQ(TextOf(dialog, IDC_WMARK_LINE1_TEXT), L"Geschäftlich");
@@ -352,8 +354,10 @@ TEST_F(WatermarkDialog, AnAnsiHostGetsEightBitWindowsAndMessages) {
 
 TEST_F(WatermarkDialog, AnAnsiHostKeepsTheTextsThatItsCodePageCannotShow) {
     driver.BecomeAnsi();
-    SetFieldText(record.name, L"Entwurf \u20AC");
-    SetFieldText(record.lineTexts[0], L"\u6A5F\u5BC6");
+    Store([&](auto& r) {
+        SetFieldText(r.name, L"Entwurf \u20AC");
+        SetFieldText(r.lineTexts[0], L"\u6A5F\u5BC6");
+    });
     const SecurityWatermarkRecord before = record;
     Edit([](HWND) {});
     EXPECT_THAT(BytesOf(record), ElementsAreArray(BytesOf(before)));
@@ -370,11 +374,12 @@ TEST_F(WatermarkDialog, AnAnsiHostKeepsTheTextsThatItsCodePageCannotShow) {
 // name of this machine. What the host imposes, and the empty text of a line of no kind, are only shown.
 TEST_F(WatermarkDialog, OkWithoutAChangeKeepsWhatTheHostImposes) {
     driver.UI().RendersPageImage().Set(true);
-    record.overprint = record.chosenOverprint = 0;
-    record.lineKinds[1] = InfoItemKind::ComputerName;
-    SetFieldText(record.lineTexts[1], L"ELSEWHERE");
-    SetFieldText(record.lineTexts[2], L"Unprinted");
-    entry.Keep(record);
+    Store([&](auto& r) {
+        r.overprint = r.chosenOverprint = 0;
+        r.lineKinds[1] = InfoItemKind::ComputerName;
+        SetFieldText(r.lineTexts[1], L"ELSEWHERE");
+        SetFieldText(r.lineTexts[2], L"Unprinted");
+    });
     SecurityWatermarkRecord expected = record;
     SetFieldText(expected.lineTexts[1], CSPKGSettings::GetComputerName(false));
 
@@ -457,10 +462,12 @@ TEST_F(WatermarkDialog, AnAnsiHostKeepsAnImagePathThatItsCodePageCannotShow) {
     const Bytes image = ReadWholeFile(folder.Directory() + L"confidential.qie", 1 << 24).value();
     // The system's code page holds the sign, which the editor is given; the dialog's does not.
     const std::wstring path = folder.Write(L"Entwurf \u20AC.qie", image);
-    record.type = WatermarkType::Image;
-    SetFieldText(record.imagePath, path);
+    Store([&](auto& r) {
+        r.type = WatermarkType::Image;
+        SetFieldText(r.imagePath, path);
+    });
     for (const uint8_t predefined : {1, 0}) {
-        record.predefined = predefined;
+        Store([&](auto& r) { r.predefined = predefined; });
         const bool accepted = Run([&](HWND dialog) {
             Click(dialog, IDOK);
             if (!messages.shown.empty()) Click(dialog, IDCANCEL);  // Refused, it leaves only Cancel.
@@ -607,9 +614,10 @@ TEST_F(WatermarkDialog, EveryLanguagesTextsFit) {
 
 // A line of no kind shows no text. Made the user's own and left so, it prints none.
 TEST_F(WatermarkDialog, ALineOfNoKindMadeTheUsersTextKeepsTheEmptyTextThatItShowed) {
-    record.lineKinds[2] = InfoItemKind::None;
-    SetFieldText(record.lineTexts[2], L"Unprinted");
-    entry.Keep(record);
+    Store([&](auto& r) {
+        r.lineKinds[2] = InfoItemKind::None;
+        SetFieldText(r.lineTexts[2], L"Unprinted");
+    });
     Edit([](HWND dialog) {
         Choose(dialog, IDC_WMARK_LINE3_KIND, L"User-defined");
         EXPECT_EQ(TextOf(dialog, IDC_WMARK_LINE3_TEXT), L"");
@@ -621,9 +629,10 @@ TEST_F(WatermarkDialog, ALineOfNoKindMadeTheUsersTextKeepsTheEmptyTextThatItShow
 
 // A kind that the list lacks has no value to show, so its line shows its own text, and keeps it.
 TEST_F(WatermarkDialog, ALineOfAKindThatTheListLacksShowsItsOwnText) {
-    record.lineKinds[2] = static_cast<InfoItemKind>(11);
-    SetFieldText(record.lineTexts[2], L"Stored");
-    entry.Keep(record);
+    Store([&](auto& r) {
+        r.lineKinds[2] = static_cast<InfoItemKind>(11);
+        SetFieldText(r.lineTexts[2], L"Stored");
+    });
     const SecurityWatermarkRecord expected = record;
     Edit([](HWND dialog) { EXPECT_EQ(TextOf(dialog, IDC_WMARK_LINE3_TEXT), L"Stored"); });
     const SecurityWatermarkRecord stored = entry.StoredWatermark();

@@ -13,8 +13,10 @@ using testing::ElementsAre;
 class WatermarkImages : public WatermarkDialog {
 protected:
     WatermarkImages() {
-        record.type = WatermarkType::Image;
-        SetFieldText(record.imagePath, image);
+        Store([&](auto& r) {
+            r.type = WatermarkType::Image;
+            SetFieldText(r.imagePath, image);
+        });
     }
 
     // Neither template shows the image's buttons, so their commands are sent in their place.
@@ -35,7 +37,7 @@ protected:
 
 TEST_F(WatermarkImages, OkKeepsAGoodImageInBothDirections) {
     const std::wstring capitals = folder.Directory() + L"CONFIDENTIAL.QIE";
-    SetFieldText(record.imagePath, capitals);
+    Store([&](auto& r) { SetFieldText(r.imagePath, capitals); });
     for (const LANGID language : {0x0409, 0x040D}) {
         UseLanguage(language);
         Edit([&](HWND dialog) {
@@ -56,7 +58,7 @@ TEST_F(WatermarkImages, EachBadImageHasItsMessage) {
         {folder.Write(L"damaged.qie", AsBytes("no image")), L"Invalid image file format."},
     };
     for (const auto& bad : kCases) {
-        SetFieldText(record.imagePath, bad.first);
+        Store([&](auto& r) { SetFieldText(r.imagePath, bad.first); });
         Inspect([&](HWND dialog) {
             ExpectRefusal(dialog, bad.second);
             EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_WMARK_IMAGE_PATH));

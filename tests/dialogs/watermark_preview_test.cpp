@@ -43,7 +43,7 @@ protected:
         SetFieldText(watermark.face, "Arial");
     }
 
-    Picture Shown(bool enabled = true) { return Paint(CDrawPreview(Host(), &settings, enabled)); }
+    Picture Shown(bool enabled = true) { return Paint(CDrawPreview(Host(), &Entry(), enabled)); }
     void SetLines(std::wstring_view first, std::wstring_view second = {}, std::wstring_view third = {}) {
         SetFieldText(watermark.lineTexts[0], first);
         SetFieldText(watermark.lineTexts[1], second);
@@ -58,8 +58,14 @@ protected:
         return Shown();
     }
 
+    // The entry as it is drawn, made of the watermark as the test has set it.
+    const CSPKGSettings& Entry() {
+        settings.Keep(watermark);
+        return settings;
+    }
+
+    SecurityWatermarkRecord watermark{};
     CSPKGSettings settings{MarkKind::Watermark};
-    SecurityWatermarkRecord& watermark = settings.Watermark();
 };
 
 TEST(BrickGrid, ShiftsEveryOtherRowFromTheCentreAndAddsAColumn) {
@@ -127,7 +133,7 @@ TEST_F(WatermarkPreview, ReadsTheJobsPapersInTheFormOfTheUserInterface) {
 TEST_F(WatermarkPreview, CoversItsControlAndNothingElse) {
     PlaceControl({30, 40}, {200, 17});
     const Picture window(400, 400);
-    CDrawPreview(Host(), &settings, true).Draw(window.Context(), kControl);
+    CDrawPreview(Host(), &Entry(), true).Draw(window.Context(), kControl);
     EXPECT_THAT(BoundsOf(window, kGrayFill), IsRect(30, 40, 230, 57));
 
     CDrawPreview(Host(), nullptr, true).Draw(window.Context(), kControl);
@@ -411,7 +417,7 @@ TEST_F(WatermarkPreview, DrawsADamagedRecordWithoutAHost) {
     std::ranges::fill(watermark.lineTexts[0], L'W');
     std::ranges::fill(watermark.face, 'x');
     watermark.size = watermark.angle = 0xFFFFFFFF;
-    const Picture page = Paint(CDrawPreview({owner.Get()}, &settings, true));
+    const Picture page = Paint(CDrawPreview({owner.Get()}, &Entry(), true));
     EXPECT_FALSE(ColorsOf(page).contains(kPaperWhite));
 }
 

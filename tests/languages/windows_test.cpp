@@ -129,8 +129,10 @@ TEST_P(Windows, HaveRoomForTheirTexts) {
 
     CSPKGSettings entry(&driver, MarkKind::Watermark);
     entry.SetWatermarkDefaults(driver);
-    SecurityWatermarkRecord& watermark = entry.Watermark();
-    InspectDialog("calibration", CalibrationDlg(watermark.shading, watermark.contrast, watermark));
+    const SecurityWatermarkRecord& watermark = entry.Watermark();
+    Shading shading = watermark.shading;
+    uint32_t contrast = watermark.contrast;
+    InspectDialog("calibration", CalibrationDlg(shading, contrast, watermark));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Windows, testing::ValuesIn(kTranslations), testing::PrintToStringParamName());

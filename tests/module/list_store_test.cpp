@@ -86,7 +86,7 @@ protected:
         return NamesFrom(first);
     }
 
-    SecurityWatermarkRecord& Record(std::wstring_view name) { return *store.FindWatermark(name); }
+    const SecurityWatermarkRecord& Record(std::wstring_view name) { return *store.FindWatermark(name); }
 
     SecurityPkgPluginData block;
     CSecurityPkgLinkFromToReg store{driver.Settings(), &block, driver};
@@ -459,13 +459,13 @@ TEST_F(ListStore, RepairsAreShownButEachEntryIsStoredAsItWasOrAsTheUserChangedIt
     EXPECT_EQ(driver.user.Get(kData), Packed({Custom(L"Mine", kCyan)}));
 
     // What the user changes is theirs, whichever job shows it; the rest of the entry stays as stored.
-    SetFieldText(Record(L"Cyan").lineTexts[0], L"Edited");
-    SetFieldText(Record(L"Magenta").face, "Courier New");
+    store.FindByName(L"Cyan")->Set(FieldId::Line1Text, L"Edited");
+    store.FindByName(L"Magenta")->Set(FieldId::Face, "Courier New");
     driver.UI().ColorLock().Set(false);
     store.RefreshColorNames();
     store.ResetColorsForMono();
     EXPECT_EQ(Record(L"Cyan").color.value, kCyan.value);
-    Record(L"Yellow").color = MakeRecordColor(kMagenta, L"Magenta");
+    store.FindByName(L"Yellow")->Set(MakeRecordColor(kMagenta, L"Magenta"));
     driver.UI().ColorLock().Set(true);
     store.RefreshColorNames();
     store.ResetColorsForMono();

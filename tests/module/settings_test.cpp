@@ -43,16 +43,16 @@ TEST_F(Settings, ATextIsReadOnlyToItsTerminatorAndStoredTerminated) {
 }
 
 TEST_F(Settings, OutlineIsAlwaysOnAndOverprintWhereTheDeviceForcesIt) {
-    settings.SetNumber(FieldId::Outline, 0);
+    settings.Set(FieldId::Outline, 0);
     EXPECT_EQ(settings.Watermark().outline, 1);
     EXPECT_EQ(settings.GetNumber(FieldId::Overprint), 0U);
 
     driver.Device().ForcesOverprint().Set(true);
-    settings.SetNumber(FieldId::ChosenOverprint, 0);
+    settings.Set(FieldId::ChosenOverprint, 0);
     EXPECT_EQ(settings.Watermark().overprint, 0);
     EXPECT_EQ(settings.GetNumber(FieldId::ChosenOverprint), 0U);
     EXPECT_EQ(settings.Watermark().overprint, 1);
-    settings.SetNumber(FieldId::Overprint, 0);
+    settings.Set(FieldId::Overprint, 0);
     EXPECT_EQ(settings.Watermark().overprint, 1);
 }
 
@@ -71,9 +71,9 @@ TEST_F(Settings, RepairsAreShownButTheEntryIsStoredAsItWasOrAsTheUserSetIt) {
     const SecurityWatermarkRecord stored = settings.StoredWatermark();
     EXPECT_THAT(BytesOf(stored), testing::ElementsAreArray(BytesOf(own)));
 
-    // Changed in the record, or picked through the field access even as shown: the user's.
-    settings.Watermark().angle = 10;
-    settings.SetNumber(FieldId::Pattern, static_cast<uint32_t>(Pattern::Crystal));
+    // Set through the field access, even to what a repair shows: the user's.
+    settings.Set(FieldId::Angle, 10);
+    settings.Set(FieldId::Pattern, Pattern::Crystal);
     settings.Repair(FieldId::Shading, static_cast<uint32_t>(Shading::Dark));
     SecurityWatermarkRecord changed = own;
     changed.angle = 10;

@@ -59,7 +59,7 @@ TEST_F(ComboLists, SyncKeepsAnOfferedValueAndReplacesAnyOtherByTheFirst) {
                  {Pattern::Guard, Pattern::Guard, L""}};
     for (const auto& test : cases) {
         Fill(PatternOffer{.solid = true}.Choices());
-        record.pattern = test.stored;
+        Store([&](auto& r) { r.pattern = test.stored; });
         combo.SyncComboWithRecord(&watermark, FieldId::Pattern);
         EXPECT_EQ(record.pattern, test.kept);
         EXPECT_EQ(Selected(), test.shown);
@@ -79,7 +79,7 @@ TEST_F(ComboLists, EmptyOrMissingBoxLeavesTheRecordAlone) {
 
 TEST_F(ComboLists, ColourMatchesInAnyCaseAndOnlyItsNameFallsBack) {
     ColorItems colors;
-    record.color = MakeRecordColor(kCyan, L"CYAN");
+    Store([&](auto& r) { r.color = MakeRecordColor(kCyan, L"CYAN"); });
     LoadColorItems(colors, strings.get(), true);
     combo.Fill(colors);
     combo.SyncColorName(&watermark);
@@ -175,7 +175,7 @@ TEST_F(Fonts, RecordKeepsAFaceThatIsListedUnderEitherName) {
                  {0x0412, "MS PGothic", L"Arial", "Arial"},
                  {0x0411, "Missing", L"Arial", "Arial"}};
     for (const auto& test : cases) {
-        SetFieldText(record.face, test.stored);
+        Store([&](auto& r) { SetFieldText(r.face, test.stored); });
         const bool hasLocalName = LocalFaceId(test.language, test.stored) == IDS_FACE_JAPANESE;
         fonts.Sync(combo, &watermark, hasLocalName ? L"Local Gothic" : L"");
         EXPECT_EQ(Selected(), test.shown);
@@ -195,7 +195,7 @@ TEST_F(Fonts, TheDialogTakesALocalNameOnlyAsItIsWrittenAndThePageInAnyCase) {
     for (const auto& test : cases) {
         fonts.SelectFontByName(combo, test.stored, test.localName);
         EXPECT_EQ(Selected(), test.inDialog) << test.stored;
-        SetFieldText(record.face, test.stored);
+        Store([&](auto& r) { SetFieldText(r.face, test.stored); });
         fonts.Sync(combo, &watermark, test.localName);
         EXPECT_EQ(Selected(), test.onPage) << test.stored;
     }

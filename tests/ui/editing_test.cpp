@@ -63,7 +63,7 @@ TEST_F(Editing, MachineIsAskedUntilItAnswersAndThenNoMore) {
 TEST_F(Editing, UserTextOpensEmptyUnlessTheWatermarkIsPredefined) {
     editor.emptiesUserText = true;
     for (const bool predefined : {true, false}) {
-        record.predefined = predefined;
+        Store([&](auto& r) { r.predefined = predefined; });
         values.ShowLineValue(editor, kEdit, InfoItemKind::JobId);
         values.ShowLineValue(editor, kEdit, InfoItemKind::UserText);
         EXPECT_EQ(TextOf(Form(), kEdit), predefined ? L"Job ID" : L"");
@@ -73,10 +73,12 @@ TEST_F(Editing, UserTextOpensEmptyUnlessTheWatermarkIsPredefined) {
 
 TEST_F(Editing, LinesEndWithTheirStoredTexts) {
     editor.emptiesUserText = true;
-    record.lineKinds[1] = InfoItemKind::UserName;
-    record.lineKinds[2] = static_cast<InfoItemKind>(77);
-    SetFieldText(record.lineTexts[0], L"Secret");
-    SetFieldText(record.lineTexts[1], L"somebody");
+    Store([&](auto& r) {
+        r.lineKinds[1] = InfoItemKind::UserName;
+        r.lineKinds[2] = static_cast<InfoItemKind>(77);
+        SetFieldText(r.lineTexts[0], L"Secret");
+        SetFieldText(r.lineTexts[1], L"somebody");
+    });
     values.ShowLines(editor, kLines);
     EXPECT_EQ(TextOf(Form(), kLines[0].edit), L"Secret");
     EXPECT_EQ(TextOf(Form(), kLines[1].edit), L"somebody");

@@ -3,6 +3,7 @@
 
 #include "module/settings.h"
 #include "support/printer_test.h"
+#include "support/stored_entry.h"
 #include "support/user.h"
 #include "ui/combo.h"
 
@@ -20,7 +21,10 @@ protected:
 
     std::unique_ptr<CResourceHandler> strings = CResourceHandler::For(driver);
     CSPKGSettings watermark{&driver, MarkKind::Watermark};
-    SecurityWatermarkRecord& record = watermark.Watermark();
+    const SecurityWatermarkRecord& record = watermark.Watermark();
+    void Store(const std::function<void(SecurityWatermarkRecord&)>& change) {
+        SetStoredWatermark(watermark, change);
+    }
 
 private:
     void Add(const wchar_t* kind, int id, DWORD style) const {
