@@ -189,6 +189,46 @@ TEST_F(PageList, OwnEntryIsPrintedWhenABuiltInOneHasComeToShareItsName) {
     EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"My own");
 }
 
+// Of two entries of one name, the one picked where the list shows it is the one edited, chosen, shown again
+// and deleted.
+TEST_F(PageList, EachOfTwoEntriesOfOneNameIsItsOwn) {
+    Store(L"Copy", [](SecurityWatermarkRecord& record) { SetFieldText(record.lineTexts[0], L"My own"); });
+    Open();
+    const Names items = ItemsOf(page, IDC_PAGE_WATERMARKS);
+    ASSERT_EQ(items.at(1), L"Copy");
+    const auto builtIn = std::ranges::find(items.begin() + 2, items.end(), L"Copy") - items.begin();
+    const auto pickAt = [&](LRESULT position) {
+        SendDlgItemMessageW(page, IDC_PAGE_WATERMARKS, CB_SETCURSEL, position, 0);
+        SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_PAGE_WATERMARKS, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_PAGE_WATERMARKS)));
+    };
+    const auto shownPosition = [&] {
+        return SendDlgItemMessageW(page, IDC_PAGE_WATERMARKS, CB_GETCURSEL, 0, 0);
+    };
+
+    pickAt(builtIn);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Copy");
+    ASSERT_TRUE(sheet->Ok());
+    EXPECT_EQ(driver.Block()->watermarkIndex, 3u);
+    EXPECT_EQ(PrintedText(), L"Copy");
+    Open();
+    EXPECT_EQ(shownPosition(), builtIn);
+
+    pickAt(1);
+    ASSERT_TRUE(sheet->Ok());
+    Open();
+    EXPECT_EQ(shownPosition(), 1);
+    messages.Expect(L"Are you sure", IDYES);
+    Click(page, IDC_PAGE_DELETE);
+    Names remaining = items;
+    remaining.erase(remaining.begin() + 1);
+    ASSERT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS), remaining);
+    pickAt(builtIn - 1);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Copy");
+    ASSERT_TRUE(sheet->Ok());
+    EXPECT_THAT(StoredCustomNames(), IsEmpty());
+}
+
 TEST_F(PageList, SharedEntryIsStoredForSomeoneWhoAlsoHasEntriesOfTheirOwn) {
     driver.perUser = true;
     Store(L"Mine");
@@ -486,6 +526,21 @@ TEST_F(PageList, BuiltInNameIsRefused) {
     SaveAs(L"Mine");
     EXPECT_THAT(StoredCustomNames(), ElementsAre(L"logo", L"Mine"));
     EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Second try");
+}
+
+// An image of the editor's list comes back with every load, where a job finds it by its name: an entry of the
+// user's saved under that name would never print.
+TEST_F(PageList, AnEntryOfTheUsersNeverTakesTheNameOfAnImage) {
+    driver.shared.Set("QIEData", BytesOf(L"logo.qie"));
+    Store(L"Mine");
+    Open(L"Mine");
+    messages.Expect(L"security watermark with this name", IDYES);
+    SaveAs(L"logo");
+    messages.Expect(kSaveQuestion, IDYES);
+    ASSERT_TRUE(sheet->Ok());
+    EXPECT_EQ(AppliedName(), L"Mine");
+    EXPECT_EQ(PrintedText(), L"Mine");
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"logo", L"Mine"));
 }
 
 // New stops at a refused name: asking again at once, a Yes would store the fresh entry that stands in for
