@@ -78,11 +78,14 @@ TEST_F(PatternRequest, APatternThatIsNotOfferedBecomesTheDefaultOne) {
     EXPECT_EQ(code(Pattern::Guard), std::pair(0U, 0U));
     EXPECT_EQ(code(Pattern::Solid), std::pair(15U, 15U));
     EXPECT_EQ(code(Pattern::Custom), std::pair(15U, 15U));
+    // A pattern of a later version: the library fills with solid ink where it has no pattern.
+    EXPECT_EQ(code(Pattern{30}), std::pair(0U, 0U));
 
     driver.shared.Set("Qz_SWMSolid", BytesOf(DWORD{1}));
     folder.Write(kCustomTileFile, BmpFile(Noise({8, 8})));
     EXPECT_EQ(code(Pattern::Solid), std::pair(0U, 0U));
     EXPECT_EQ(code(Pattern::Custom), std::pair(0U, 23U));
+    EXPECT_EQ(code(Pattern{30}), std::pair(0U, 0U));
 }
 
 TEST_F(PatternRequest, EachInkHasItsShading) {
