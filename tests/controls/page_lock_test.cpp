@@ -117,6 +117,23 @@ TEST_F(PageLock, OnlyTheRightPasswordAndOkUnlock) {
     EXPECT_TRUE(IsEnabled(page, IDC_PAGE_WATERMARKS));
 }
 
+// The host may ask for the unlock with no window. Where there is no lock button, or no host yet, that
+// asks for no password and changes nothing of the host's.
+TEST_F(PageLock, AskingWithoutAWindowDoesNothing) {
+    driver.SetPassword("Secret");
+    driver.UI().KeepsLockButton().Set(true);
+    Open();
+    ASSERT_FALSE(LockButton());
+    const auto ui = driver.uiRecord;
+    WithDialogs([&] { EXPECT_TRUE(sheet->Page().OnUnlock(nullptr)); }, {});
+    EXPECT_EQ(driver.uiRecord, ui);
+
+    const auto collection = plugin.Create<CApiCtrlSetCollection>("CCtrlSetColnSecurityPkg");
+    CApiControlSet* const withoutHost = collection->GetControlSet(0, 2);
+    ASSERT_TRUE(withoutHost);
+    WithDialogs([&] { EXPECT_TRUE(withoutHost->OnUnlock(nullptr)); }, {});
+}
+
 // A stored value of zeros is no password: no lock button is made, and a click on the button of a password
 // that has become zeros since opens nothing and leaves the lock.
 TEST_F(PageLock, ZerosAreNoPassword) {
