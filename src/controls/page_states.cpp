@@ -52,9 +52,11 @@ void ApiCtrlSetSecurityPkg::ShowChoice() {
     RedrawPreview();
 }
 
-// Where each user has a list, the shared entries are the administrator's.
+// Where each user has a list, the shared entries are the administrator's. The list tells by the name, which
+// an entry without one does not have until it is saved under one.
 bool ApiCtrlSetSecurityPkg::IsUsersEntry() const {
-    return m_pEditSettings && (!m_bUserValues || m_bNewEntry || m_pEditSettings->userEntry);
+    return m_pEditSettings &&
+           (!m_bUserValues || m_bNewEntry || m_watermarks->IsUserEntry(m_pEditSettings->Name()));
 }
 
 // A shared entry without a name can be edited, to be given one; it is still not the user's to delete.
