@@ -30,6 +30,7 @@ void ApiCtrlSetSecurityPkg::resetMenuParam(bool reload) {
     m_bWasOff = !m_bOn;
     m_nOption = m_bOn ? m_pluginData.option : MarkKind::None;
     m_bLocked = IsPageLocked(Driver()) || (UI().ChecksQualityMode() && IsQualityModeRefused(Driver()));
+    m_bChoiceUnlocked = false;
 
     if (m_bOn && m_pEditSettings && HasUnsavedEdits()) {
         const std::wstring name = TypedName();
@@ -85,7 +86,7 @@ void ApiCtrlSetSecurityPkg::UpdateControls() {
     }
     if (!MayEdit()) {
         DisableAllControls();
-        DisableControl(Window(), IDC_PAGE_WATERMARKS);
+        EnableControl(Window(), IDC_PAGE_WATERMARKS, MayChoose());
     }
 }
 

@@ -168,12 +168,27 @@ TEST_F(PageLock, NoButtonIsMadeWithoutItsPicture) {
     ExpectNothingCanBeChanged();
 }
 
-TEST_F(PageLock, PasswordDoesNotOpenAPageThatIsNotEditable) {
+// On a page that the host does not let the user edit, the password opens the list, and nothing else, until
+// the page is shown again.
+TEST_F(PageLock, PasswordOpensOnlyTheListOfAPageThatIsNotEditable) {
     driver.editable = false;
     OpenLocked();
     TryUnlock(L"Secret");
     EXPECT_FALSE(driver.UI().SettingsLocked());
-    ExpectNothingCanBeChanged();
+    const auto onlyTheList =
+        testing::ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_ALIGN_TOOLBAR);
+    EXPECT_THAT(UsableControls(), onlyTheList);
+    Pick(L"Copy");
+    Screenshot(L"unlocked_not_editable");
+    EXPECT_THAT(UsableControls(), onlyTheList);
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_EQ(AppliedName(), L"Copy");
+
+    Pick(L"[None]");
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_FALSE(driver.Block()->on);
+    sheet->Page().OnSetActive(0);
+    EXPECT_THAT(UsableControls(), testing::ElementsAre(IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_ALIGN_TOOLBAR));
 }
 
 TEST_F(PageLock, ButtonStandsBesideOkOnceAndGoesWithThePage) {
