@@ -83,7 +83,16 @@ bool ApiCtrlSetSecurityPkg::OnApply() {
         // entry of the typed name. After a name refused before, though, the edits are outside the list until
         // a save puts them there: going on would drop them, so the sheet stays open for another name.
         const bool wereOutside = AreEditsOutsideList();
-        if (!IsSaved(SaveWatermark()) && wereOutside) return false;
+        if (!IsSaved(SaveWatermark())) {
+            if (wereOutside) return false;
+            // What goes on is the new entry as the list holds it, under the name it had, so that is what the
+            // page shows from now on, and not the fresh start that a refused name offers.
+            if (AreEditsOutsideList()) {
+                SelectListEntry(PositionOf(m_nListIndex));
+                ShowChoice();
+                FocusAndSelect(Window(), IDC_PAGE_NAME);
+            }
+        }
         if (std::exchange(m_bRefocusName, false)) FocusControl(Window(), IDC_PAGE_NAME);
     }
     if (!HostDriver()) return true;

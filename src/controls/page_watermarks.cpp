@@ -236,8 +236,9 @@ void ApiCtrlSetSecurityPkg::ReplaceWatermarkEntry(size_t index, std::wstring_vie
     WriteWatermarks();
 }
 
+// Once the list is stored, so is a new entry in it: leaving it or saving another over it would lose it.
 void ApiCtrlSetSecurityPkg::WriteWatermarks() {
-    if (m_watermarks->SaveWatermarks()) m_bListEdited = false;
+    if (m_watermarks->SaveWatermarks()) m_bListEdited = m_bNewEntry = false;
 }
 
 void ApiCtrlSetSecurityPkg::PrintSample() const {

@@ -155,7 +155,9 @@ void CSecurityWmarkPropertiesDlg::OnStandardPattern() {
     if (Watermark().pattern == Pattern::Guard) {
         m_context.working.Set(FieldId::Pattern, kDefaultPattern);
         combo.SelectComboItemByData(kDefaultPattern);
-    } else if (combo.FindData(static_cast<uint32_t>(Watermark().pattern)) == combo.Selection()) {
+    } else if (const int listed = combo.FindData(static_cast<uint32_t>(Watermark().pattern));
+               listed < 0 || listed == combo.Selection()) {
+        // Already a standard pattern. One that the list lacks is shown as the pattern that a job prints.
         return;
     }
     RestoreOverprint();

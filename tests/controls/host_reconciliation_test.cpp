@@ -2,12 +2,39 @@
 
 #include <cstring>
 
+#include "driver/property_sheet.h"
 #include "host/quality_records.h"
 #include "support/printer_test.h"
 
 namespace {
 
 using enum ResolutionCode;
+
+// An ANSI host whose DEVMODE is the bytes it is given, ending where the memory that it may read ends.
+class GuardedAnsiHost : public standin::Driver {
+public:
+    GuardedAnsiHost(const standin::Driver& like, ByteView given) : Driver(like.name, like.directory) {
+        BecomeAnsi();
+        constexpr size_t kPage = 4096;
+        const size_t pages = given.size() / kPage + 2;
+        m_memory = static_cast<uint8_t*>(
+            VirtualAlloc(nullptr, pages * kPage, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        uint8_t* const unreadable = m_memory + (pages - 1) * kPage;
+        DWORD was = 0;
+        VirtualProtect(unreadable, kPage, PAGE_NOACCESS, &was);
+        m_devMode = reinterpret_cast<DEVMODEA*>(std::ranges::copy(given, unreadable - given.size()).out -
+                                                given.size());
+    }
+    GuardedAnsiHost(const GuardedAnsiHost&) = delete;
+    GuardedAnsiHost& operator=(const GuardedAnsiHost&) = delete;
+    ~GuardedAnsiHost() { VirtualFree(m_memory, 0, MEM_RELEASE); }
+
+    DEVMODEA* GetDevModeA() override { return m_devMode; }
+
+private:
+    uint8_t* m_memory = nullptr;
+    DEVMODEA* m_devMode = nullptr;
+};
 
 class Reconciliation : public PrinterTest {
 protected:
@@ -241,6 +268,43 @@ TEST_F(Reconciliation, AnAnsiDevModeIsKeptAsAWideCopy) {
     EXPECT_NE(kept, driver.GetDevModeW());
     EXPECT_THAT(Stored(), testing::ElementsAreArray(reinterpret_cast<const uint8_t*>(kept),
                                                     kept->dmSize + kept->dmDriverExtra));
+}
+
+// A DEVMODE of an older version ends before the last fields of today's, which the copy then lacks.
+TEST_F(Reconciliation, AnOlderAnsiDevModeIsWidenedAsFarAsItGoes) {
+    constexpr size_t kOlderSize = offsetof(DEVMODEA, dmICMMethod);
+    const Bytes current = driver.openedDevMode.AsAnsi();
+    DEVMODEA fields{};
+    std::memcpy(&fields, current.data(), sizeof fields);
+    const ByteView privatePart = ByteView(current).subspan(sizeof fields, fields.dmDriverExtra);
+    ASSERT_GE(privatePart.size(), sizeof(DEVMODEA) - kOlderSize);
+    for (const bool withPrivatePart : {true, false}) {
+        SCOPED_TRACE(withPrivatePart);
+        Bytes older(current.begin(), current.begin() + kOlderSize);
+        if (withPrivatePart) older.insert(older.end(), privatePart.begin(), privatePart.end());
+        DEVMODEA& olderFields = *reinterpret_cast<DEVMODEA*>(older.data());
+        olderFields.dmSize = kOlderSize;
+        olderFields.dmDriverExtra = withPrivatePart ? fields.dmDriverExtra : 0;
+        GuardedAnsiHost host(driver, older);
+        {
+            standin::PropertySheet sheet(host, plugin);
+            sheet.Open();
+            EXPECT_TRUE(sheet.Apply());
+        }
+
+        HostReconciliation widening;
+        const DEVMODEW* const kept = widening.GetDevmodeW(host, &host.system, 1252);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->dmSize, sizeof(DEVMODEW));
+        EXPECT_EQ(kept->dmFields, fields.dmFields);
+        EXPECT_EQ(kept->dmDisplayFrequency, fields.dmDisplayFrequency);
+        const auto* const keptBytes = reinterpret_cast<const uint8_t*>(kept);
+        EXPECT_THAT(ByteView(keptBytes + offsetof(DEVMODEW, dmICMMethod),
+                             sizeof(DEVMODEW) - offsetof(DEVMODEW, dmICMMethod)),
+                    testing::Each(0));
+        EXPECT_THAT(ByteView(keptBytes + sizeof(DEVMODEW), kept->dmDriverExtra),
+                    testing::ElementsAreArray(withPrivatePart ? privatePart : ByteView()));
+    }
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 
 #include <commctrl.h>
 
+#include "driver/print_loop.h"
 #include "driver/spool_directory.h"
 #include "driver/spooler.h"
 #include "host/driver_files.h"
 #include "module/colors.h"
+#include "support/request_spy.h"
 
 namespace {
 
@@ -280,6 +282,30 @@ TEST_F(PageEditing, PrintSampleSendsAJobAtEachPressAndSaysSo) {
     EXPECT_TRUE(sheet->IsOpen());
 }
 
+// The sample shows the contrast and shading that a job prints, also after the guard has set the shading.
+TEST_F(PageEditing, PrintSampleHasTheContrastAndShadingThatJobsPrint) {
+    const standin::Spooler spooler(Modules());
+    const RequestSpy spy(plugin.Module());
+    OpenOwnEntry();
+    Choose(page, IDC_PAGE_CONTRAST, L"2");
+    Choose(page, IDC_PAGE_DENSITY, L"Light");
+    Click(page, IDC_PAGE_GUARD);
+    messages.Expect(L"A print sample is now being sent");
+    Click(page, IDC_PAGE_PRINT_SAMPLE);
+    ASSERT_EQ(spooler.jobs.size(), 1u);
+    const SecurityPackageRecord sample = spy.LastRequest();
+    ASSERT_TRUE(sample.pattern.calibration);
+
+    ApplyEdits();
+    standin::Job job(driver);
+    ASSERT_FALSE(standin::PrintJob(plugin, job, 1).sheets.at(0).over.writes.empty());  // The guard's.
+    const SecurityPackageRecord printed = spy.LastRequest();
+    ASSERT_FALSE(printed.pattern.calibration);
+    EXPECT_EQ(Stored(L"Mine").shading, Shading::Normal);
+    EXPECT_EQ(sample.pattern.shading, printed.pattern.shading);
+    EXPECT_EQ(sample.pattern.contrast, printed.pattern.contrast);
+}
+
 // Each repeat of a held Enter on New answers the question about the unsaved entry with its default, Yes,
 // and makes the next one, until the list is full and New is disabled.
 TEST_F(PageEditing, EnterHeldOnNewMakesEntriesUntilTheListIsFull) {
@@ -426,6 +452,28 @@ TEST_F(PageEditing, EnterOnSaveComplainsOnceAndLeavesOkWorking) {
     EXPECT_EQ(Focused(), IDC_PAGE_FONT_SIZE);
 }
 
+// A host that runs no dialog manager hands Tab to the button as a key-down: the focus moves on by one control
+// and the key is spent.
+TEST_F(PageEditing, TabOnAButtonMovesOnOnceWithoutADialogManager) {
+    OpenOwnEntry();
+    for (const int button : {IDC_PAGE_NEW, IDC_PAGE_DELETE, IDC_PAGE_PRINT_SAMPLE}) {
+        SCOPED_TRACE(button);
+        const HWND control = GetDlgItem(page, button);
+        ASSERT_TRUE(IsWindowEnabled(control));
+        SetFocus(control);
+        const HWND next = GetNextDlgTabItem(page, control, FALSE);
+        PostMessageW(control, WM_KEYDOWN, VK_TAB, 1);
+        PostMessageW(control, WM_KEYUP, VK_TAB, 0xC0000001);
+        int handled = 0;
+        for (MSG message; handled < 100 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++handled) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        EXPECT_LT(handled, 100);
+        EXPECT_EQ(GetFocus(), next);
+    }
+}
+
 // A host that runs no dialog manager hands Enter to Save as a key-down, and no Apply follows from it: the
 // user's next OK applies.
 TEST_F(PageEditing, SaveByAKeyDownLeavesTheNextOkWorking) {
@@ -490,6 +538,25 @@ TEST_F(PageSelectionControls, ChoosingAnEntryForSpecifiedPagesFocusesTheRange) {
     EXPECT_EQ(Focused(), IDC_PAGE_RANGE);
     EXPECT_TRUE(sheet->Ok());
     EXPECT_STREQ(driver.Block()->pageRange, "2-3");
+}
+
+// The Enter that saves goes on to OK, which the range refuses: the user's next OK, once the range is mended,
+// applies.
+TEST_F(PageSelectionControls, ARangeRefusedAfterASaveByEnterLeavesTheNextOkWorking) {
+    Store(L"Mine");
+    Open(L"Mine");
+    Choose(page, IDC_PAGE_PRINT_ONTO, L"Only on specified pages");
+    Type(page, IDC_PAGE_RANGE, L"1,,2");
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"By key");
+    messages.Expect(L"Please enter your specified pages.");
+    Press(IDC_PAGE_SAVE, VK_RETURN);
+    ASSERT_TRUE(sheet->IsOpen());
+    EXPECT_EQ(Focused(), IDC_PAGE_RANGE);
+
+    Type(page, IDC_PAGE_RANGE, L"1,2");
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_STREQ(driver.Block()->pageRange, "1,2");
+    EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"By key");
 }
 
 TEST_F(PageSelectionControls, PagesThatShareASheetAreAllMarked) {

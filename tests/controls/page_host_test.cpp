@@ -140,6 +140,20 @@ TEST_F(PageHost, AttachingAgainReloadsTheListsUnderAnOpenEdit) {
     EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Mine"));
 }
 
+// Edits of a watermark that the host has since replaced with a stored ID-tracking choice, showing the page
+// again, are nobody's to save: OK asks nothing and applies the host's choice.
+TEST_F(PageHost, EditsLeftBehindByATrackingChoiceAreNotAskedAbout) {
+    Store(L"Mine");
+    Open(L"Mine");
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Dropped");
+    SetChoice(L"Sample 2", 1, MarkKind::IDTracking);
+    sheet->Page().Show(sheet->Window());
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_EQ(driver.Block()->option, MarkKind::IDTracking);
+    EXPECT_EQ(AppliedName(), L"Sample 2");
+    EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Mine");
+}
+
 TEST_F(PageHost, OldBlockOpensOnTheFirstBuiltInWatermark) {
     SetChoice(L"Of an old version", 3).header.version = 290;
     Open();

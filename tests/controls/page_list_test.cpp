@@ -189,6 +189,46 @@ TEST_F(PageList, OwnEntryIsPrintedWhenABuiltInOneHasComeToShareItsName) {
     EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"My own");
 }
 
+// Of two entries of one name, the one picked where the list shows it is the one edited, chosen, shown again
+// and deleted.
+TEST_F(PageList, EachOfTwoEntriesOfOneNameIsItsOwn) {
+    Store(L"Copy", [](SecurityWatermarkRecord& record) { SetFieldText(record.lineTexts[0], L"My own"); });
+    Open();
+    const Names items = ItemsOf(page, IDC_PAGE_WATERMARKS);
+    ASSERT_EQ(items.at(1), L"Copy");
+    const auto builtIn = std::ranges::find(items.begin() + 2, items.end(), L"Copy") - items.begin();
+    const auto pickAt = [&](LRESULT position) {
+        SendDlgItemMessageW(page, IDC_PAGE_WATERMARKS, CB_SETCURSEL, position, 0);
+        SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_PAGE_WATERMARKS, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_PAGE_WATERMARKS)));
+    };
+    const auto shownPosition = [&] {
+        return SendDlgItemMessageW(page, IDC_PAGE_WATERMARKS, CB_GETCURSEL, 0, 0);
+    };
+
+    pickAt(builtIn);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Copy");
+    ASSERT_TRUE(sheet->Ok());
+    EXPECT_EQ(driver.Block()->watermarkIndex, 3u);
+    EXPECT_EQ(PrintedText(), L"Copy");
+    Open();
+    EXPECT_EQ(shownPosition(), builtIn);
+
+    pickAt(1);
+    ASSERT_TRUE(sheet->Ok());
+    Open();
+    EXPECT_EQ(shownPosition(), 1);
+    messages.Expect(L"Are you sure", IDYES);
+    Click(page, IDC_PAGE_DELETE);
+    Names remaining = items;
+    remaining.erase(remaining.begin() + 1);
+    ASSERT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS), remaining);
+    pickAt(builtIn - 1);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Copy");
+    ASSERT_TRUE(sheet->Ok());
+    EXPECT_THAT(StoredCustomNames(), IsEmpty());
+}
+
 TEST_F(PageList, SharedEntryIsStoredForSomeoneWhoAlsoHasEntriesOfTheirOwn) {
     driver.perUser = true;
     Store(L"Mine");
@@ -328,12 +368,12 @@ TEST_F(PageList, KeepingTheOtherEntryOfTheNameAppliesTheEditsUnderTheirOwnName) 
     EXPECT_EQ(PrintedText(), L"First try");
 }
 
-// After a refused name the edits are outside the list, and only a save puts them there: a second refusal,
-// or keeping the other entry of the typed name, leaves them on show for another name, whether Save or
-// Apply asked.
+// After Save has refused a name the edits are outside the list, and only a save puts them there: a second
+// refusal, or keeping the other entry of the typed name, leaves them on show for another name, whether Save
+// or OK asked.
 TEST_F(PageList, EditsMadeAfterARefusedNameStayUntilTheyAreSaved) {
     struct Case {
-        bool byApply;
+        bool byOk;
         const wchar_t* secondName;
         const wchar_t* message;
         int answer;
@@ -347,45 +387,35 @@ TEST_F(PageList, EditsMadeAfterARefusedNameStayUntilTheyAreSaved) {
                              Case{true, L"Sample", kReserved, IDOK, L"Undefined_02", IDC_PAGE_NAME},
                              Case{false, L"Taken", kReplace, IDCANCEL, L"Taken", IDC_PAGE_WATERMARKS},
                              Case{false, L"Sample", kReserved, IDOK, L"Undefined_02", IDC_PAGE_NAME}}) {
-        SCOPED_TRACE(testing::Message() << (test.byApply ? "Apply, " : "Save, ") << test.secondName);
+        SCOPED_TRACE(testing::Message() << (test.byOk ? "OK, " : "Save, ") << test.secondName);
         for (const char* value : {kWatermarkNames.count, kWatermarkNames.data}) driver.shared.Delete(value);
         driver.SetBlock({});
         Store(L"Taken");
         Open();
         Click(page, IDC_PAGE_NEW);
         Type(page, IDC_PAGE_LINE_TEXT_1, L"First try");
-        if (test.byApply) {
-            Type(page, IDC_PAGE_NAME, L"Copy");
-            messages.Expect(kSaveQuestion, IDYES);
-            messages.Expect(kReserved);
-            ASSERT_TRUE(sheet->Apply());
-            EXPECT_EQ(AppliedName(), L"Undefined_01");
-            EXPECT_EQ(PrintedText(), L"First try");
-        } else {
-            messages.Expect(kReserved);
-            SaveAs(L"Copy");
-        }
+        messages.Expect(kReserved);
+        SaveAs(L"Copy");
         EXPECT_EQ(Focused(), IDC_PAGE_NAME);
         EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
 
         Type(page, IDC_PAGE_LINE_TEXT_1, L"Second try");
-        if (test.byApply) {
+        if (test.byOk) {
             Type(page, IDC_PAGE_NAME, test.secondName);
             messages.Expect(kSaveQuestion, IDYES);
             messages.Expect(test.message, test.answer);
             ASSERT_FALSE(sheet->Ok());
-            EXPECT_EQ(AppliedName(), L"Undefined_01");
-            EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken", L"Undefined_01"));
+            EXPECT_EQ(AppliedName(), L"");
         } else {
             messages.Expect(test.message, test.answer);
             SaveAs(test.secondName);
-            EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken"));
         }
+        EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken"));
         EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Second try");
         EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), test.nameShown);
         EXPECT_EQ(Focused(), test.focused);
 
-        if (test.byApply) {
+        if (test.byOk) {
             Type(page, IDC_PAGE_NAME, L"Free");
             ApplyEdits();
         } else {
@@ -395,6 +425,49 @@ TEST_F(PageList, EditsMadeAfterARefusedNameStayUntilTheyAreSaved) {
         EXPECT_EQ(AppliedName(), L"Free");
         EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken", L"Free"));
         EXPECT_EQ(PrintedText(), L"Second try");
+    }
+}
+
+// Apply goes on with a new entry under the name it had when the typed one is refused or kept for the other
+// entry. What it stored is then shown, and is not lost by saving or leaving afterwards.
+TEST_F(PageList, ANewEntryThatApplyStoredDespiteItsNameStaysStored) {
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* message;
+        int answer;
+        const wchar_t* nameShown;
+        bool leave;
+    };
+    constexpr ListNames kWatermarkNames = ::StoredList<SecurityWatermarkRecord>::kNames;
+    for (const Case& test : {Case{L"Copy", L"You must use another name", IDOK, L"Undefined_01", false},
+                             Case{L"Copy", L"You must use another name", IDOK, L"Undefined_01", true},
+                             Case{L"Taken", L"Do you want to replace", IDCANCEL, L"Taken", true}}) {
+        SCOPED_TRACE(testing::Message() << test.name << (test.leave ? ", another chosen" : ", OK"));
+        for (const char* value : {kWatermarkNames.count, kWatermarkNames.data}) driver.shared.Delete(value);
+        driver.SetBlock({});
+        Store(L"Taken");
+        Open();
+        Click(page, IDC_PAGE_NEW);
+        Type(page, IDC_PAGE_LINE_TEXT_1, L"First try");
+        Type(page, IDC_PAGE_NAME, test.name);
+        messages.Expect(kSaveQuestion, IDYES);
+        messages.Expect(test.message, test.answer);
+        ASSERT_TRUE(sheet->Apply());
+        EXPECT_EQ(AppliedName(), L"Undefined_01");
+        EXPECT_EQ(PrintedText(), L"First try");
+        EXPECT_EQ(Picked(), L"Undefined_01");
+        EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"First try");
+        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), test.nameShown);
+        EXPECT_EQ(Focused(), IDC_PAGE_NAME);
+        Screenshot(L"applied_under_its_own_name");
+
+        // Neither is asked about as a new entry any more. What OK asks about is the edits of the entry shown.
+        if (test.leave) Pick(L"Sample");
+        messages.Expect(kSaveQuestion, IDYES);
+        ASSERT_TRUE(sheet->Ok());
+        EXPECT_EQ(AppliedName(), test.leave ? L"Sample" : L"Undefined_01");
+        EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken", L"Undefined_01"));
+        EXPECT_EQ(FieldText(Stored(L"Undefined_01").lineTexts[0]), L"First try");
     }
 }
 
@@ -486,6 +559,21 @@ TEST_F(PageList, BuiltInNameIsRefused) {
     SaveAs(L"Mine");
     EXPECT_THAT(StoredCustomNames(), ElementsAre(L"logo", L"Mine"));
     EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Second try");
+}
+
+// An image of the editor's list comes back with every load, where a job finds it by its name: an entry of the
+// user's saved under that name would never print.
+TEST_F(PageList, AnEntryOfTheUsersNeverTakesTheNameOfAnImage) {
+    driver.shared.Set("QIEData", BytesOf(L"logo.qie"));
+    Store(L"Mine");
+    Open(L"Mine");
+    messages.Expect(L"security watermark with this name", IDYES);
+    SaveAs(L"logo");
+    messages.Expect(kSaveQuestion, IDYES);
+    ASSERT_TRUE(sheet->Ok());
+    EXPECT_EQ(AppliedName(), L"Mine");
+    EXPECT_EQ(PrintedText(), L"Mine");
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"logo", L"Mine"));
 }
 
 // New stops at a refused name: asking again at once, a Yes would store the fresh entry that stands in for

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "controls/page_test.h"
+#include "formats/password_cipher.h"
 #include "host/driver_values.h"
 #include "host/quality_records.h"
 #include "ui/controls.h"
@@ -133,6 +134,50 @@ TEST_F(PageLock, ZerosAreNoPassword) {
     EXPECT_TRUE(LockButton());
     EXPECT_TRUE(driver.UI().SettingsLocked());
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NAME));
+}
+
+// The password is the value's first 32 bytes, as the host writes it, and what follows them is no part of
+// it. First 32 bytes of zeros are no password, whatever the whole value deciphers to: there is no lock
+// button, which would have opened to nothing typed, and the page stays locked.
+TEST_F(PageLock, ThePasswordIsTheFirst32BytesOfTheStoredValue) {
+    // Zeros, then what makes the whole value decipher to a text.
+    Bytes zerosFirst(2 * kStoredPasswordSize);
+    CPasswordCipher().Encipher(zerosFirst, "");
+    std::fill_n(zerosFirst.begin(), kStoredPasswordSize, 0);
+    std::string whole(zerosFirst.size(), '\0');
+    ASSERT_GT(CPasswordCipher().Decipher(whole, zerosFirst), 0);
+
+    OpenLocked();
+    driver.shared.Set(kPasswordValue, zerosFirst);
+    WithDialogs([&] { SendMessageW(LockButton(), WM_LBUTTONDOWN, MK_LBUTTON, 0); }, {});
+    EXPECT_TRUE(driver.UI().SettingsLocked());
+    Open();
+    EXPECT_FALSE(LockButton());
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NAME));
+
+    Bytes secretFirst(kStoredPasswordSize);
+    CPasswordCipher().Encipher(secretFirst, "Secret");
+    secretFirst.insert(secretFirst.end(), kStoredPasswordSize, 0x5A);
+    driver.shared.Set(kPasswordValue, secretFirst);
+    Open();
+    ASSERT_TRUE(LockButton());
+    TryUnlock(L"Secret");
+    EXPECT_FALSE(driver.UI().SettingsLocked());
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_NAME));
+}
+
+// Unlocking enables the list as it is: a stored ID-tracking choice, which the list does not show, stays the
+// job's.
+TEST_F(PageLock, UnlockingKeepsAStoredTrackingChoice) {
+    SetChoice(L"Sample 2", 1, MarkKind::IDTracking);
+    OpenLocked();
+    TryUnlock(L"Secret");
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_WATERMARKS));
+    EXPECT_EQ(Picked(), L"");
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_EQ(driver.Block()->option, MarkKind::IDTracking);
+    EXPECT_EQ(driver.Block()->idTrackingIndex, 1u);
+    EXPECT_EQ(AppliedName(), L"Sample 2");
 }
 
 // A lock that cannot be drawn would be a blank place under the page that asks for the password when

@@ -204,6 +204,7 @@ TEST_F(WatermarkDialog, OnlyTheUsersOwnLineCanBeTyped) {
     });
 }
 
+// Standard, clicked again, changes nothing either.
 TEST_F(WatermarkDialog, ValuesThatAreNotOfferedStayStored) {
     for (const Pattern pattern : {Pattern::Solid, Pattern::Custom}) {
         Store([&](auto& r) {
@@ -211,6 +212,8 @@ TEST_F(WatermarkDialog, ValuesThatAreNotOfferedStayStored) {
             r.size = 40;
             r.contrast = 9;
             SetFieldText(r.face, "No Such Face");
+            r.overprint = false;
+            r.chosenOverprint = true;
         });
         const SecurityWatermarkRecord before = record;
         Edit([](HWND dialog) {
@@ -219,8 +222,12 @@ TEST_F(WatermarkDialog, ValuesThatAreNotOfferedStayStored) {
             EXPECT_EQ(TextOf(dialog, IDC_WMARK_SIZE), L"");
             EXPECT_EQ(TextOf(dialog, IDC_WMARK_FONT), ItemsOf(dialog, IDC_WMARK_FONT).at(0));
             EXPECT_EQ(TextOf(dialog, IDC_WMARK_CONTRAST_VALUE), L"");
+            Click(dialog, IDC_WMARK_STANDARD_PATTERN);
+            EXPECT_EQ(TextOf(dialog, IDC_WMARK_PATTERN), L"Gear");
+            EXPECT_EQ(Overprint(dialog), Box::Off);
         });
         EXPECT_TRUE(std::ranges::equal(BytesOf(record), BytesOf(before)));
+        EXPECT_FALSE(TakeChangeNotice());
     }
 }
 
