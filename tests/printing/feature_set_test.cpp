@@ -2,6 +2,8 @@
 #include "printing/job_test.h"
 #include "support/guarded_driver.h"
 
+#include <iphlpapi.h>
+
 namespace {
 
 using testing::ElementsAre;
@@ -383,6 +385,29 @@ TEST_F(FeatureSet, SaysOnEveryPageThatItsLibraryIsMissing) {
             EXPECT_EQ(messages.shown.back().flags, UINT{MB_ICONHAND});
         }
         EXPECT_FALSE(package->IsCancelled());
+    }
+}
+
+// A driver directory whose name the system's code page cannot spell, as a Polish one on a Western system.
+class FeatureSetInAPolishFolder : public JobTest {
+protected:
+    FeatureSetInAPolishFolder() : JobTest(L"Łódź") {}
+};
+
+TEST_F(FeatureSetInAPolishFolder, TakesEachLibraryFromThatFolder) {
+    // Without a network, an address comes from the IPv6 library.
+    const auto noAddresses = FAKE(GetIpAddrTable, [](auto...) { return ERROR_NO_DATA; });
+    const auto noAdapters = FAKE(GetAdaptersInfo, [](auto...) { return ERROR_NO_DATA; });
+    watermark.lineKinds[1] = InfoItemKind::IpAddress;
+    for (const auto& [option, file] :
+         {std::pair(MarkKind::Watermark, L"XRPLSW02.dll"), {MarkKind::IDTracking, L"XRPLID01.dll"}}) {
+        StartJob(option);
+        EXPECT_TRUE(HasMark(Print())) << file;
+        if (library.calls.empty()) continue;
+        EXPECT_EQ(library.calls[0].file, file);
+        if (option == MarkKind::Watermark) {
+            EXPECT_EQ(FieldText(library.calls[0].record.pattern.lines[1]), L"2001:db8::1");
+        }
     }
 }
 
