@@ -851,6 +851,24 @@ TEST_F(PageList, SharedEntriesAreOutOfAUsersReach) {
     EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Undefined");
 }
 
+// The list knows a user's entry by its name: one stored without a name is the user's to delete once it is
+// saved under one.
+TEST_F(PageList, AUsersEntryWithoutANameIsDeletedOnceItHasOne) {
+    driver.perUser = true;
+    Store(L"", [](SecurityWatermarkRecord& record) { SetFieldText(record.lineTexts[0], L"Text"); });
+    Store(L"Other");
+    Open(L"");
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_NAME));
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_DELETE));
+    SaveAs(L"Named");
+    ASSERT_EQ(Picked(), L"Named");
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_DELETE));
+    messages.Expect(L"Are you sure", IDYES);
+    Click(page, IDC_PAGE_DELETE);
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Other"));
+}
+
 TEST_F(PageList, ListDropsAsWideAsItsLongestName) {
     const auto droppedWidth = [&] {
         SendDlgItemMessageW(page, IDC_PAGE_WATERMARKS, CB_SHOWDROPDOWN, TRUE, 0);

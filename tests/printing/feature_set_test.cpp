@@ -3,6 +3,8 @@
 #include "support/built_in_names.h"
 #include "support/guarded_driver.h"
 
+#include <iphlpapi.h>
+
 namespace {
 
 using testing::ElementsAre;
@@ -235,6 +237,71 @@ TEST_F(FeatureSet, AListThatCouldNotBeReadStaysUnwrittenWhenTheHostMovesItsDevMo
     EXPECT_EQ(driver.user.Get(StoredList<SecurityWatermarkRecord>::kNames.data), before);
 }
 
+// The job that comes with a page is taken for a page that may be marked. Until then the calls that bring
+// none, such as the reduction's, go on with the job given before.
+TEST_F(FeatureSet, TakesTheJobThatComesWithAPageOnlyWhenThePageMayBeMarked) {
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        bool taken;
+    } cases[] = {
+        {"marked page", [] {}, true},
+        {"cancelled job",
+         [&] {
+             library.result = 1;
+             messages.Expect(strings->LoadString(IDS_MSG_ID_EMBED_FAILED));
+             Print();
+             EXPECT_TRUE(package->IsCancelled());
+             library.result = 0;
+         },
+         false},
+        {"other page description", [&] { pageDescription = 5; }, false},
+        {"unmarked colour mode", [&] { Settings().Color().Set(ColorMode::Unmarked); }, false},
+    };
+    for (const auto& [name, arrange, taken] : cases) {
+        SCOPED_TRACE(name);
+        StartJob(MarkKind::IDTracking);
+        const standin::DevMode devMode = driver.devMode;
+        standin::Job next(driver);
+        arrange();
+        package->OnPage(pageDescription, &next.page, &next, kPassBeforeContent, nullptr, nullptr, 1, nullptr);
+        package->ComputeReduction(0, 0, nullptr);
+        EXPECT_EQ(next.Scaling().HasScale(), taken);
+        EXPECT_EQ(job.Scaling().HasScale(), !taken);
+
+        driver.devMode = devMode;
+        job.Scaling().HasScale().Set(false);
+        pageDescription = kPclXlPage;
+    }
+}
+
+// A page that comes without a job is marked for the job given before, and a first page that brings the
+// job, for that one.
+TEST_F(FeatureSet, MarksForTheJobGivenBeforeWhenAPageComesWithoutOne) {
+    const HostPageRecord record{1, 0};
+    StartJob(MarkKind::Watermark);
+    package->OnPage(kPclXlPage, &job.page, nullptr, kPassBeforeContent, nullptr, nullptr, 1, &record);
+    EXPECT_TRUE(HasMark(job.TakeOutput()));
+
+    package = plugin.Create<CApiSecurityPkg>("CSecurityPkg");
+    package->OnPage(kPclXlPage, &job.page, &job, kPassBeforeContent, nullptr, nullptr, 1, &record);
+    EXPECT_TRUE(HasMark(job.TakeOutput()));
+}
+
+// Between pages the host may hand over its settings in another place, changed; the old place still holds
+// what they were.
+TEST_F(FeatureSet, ReadsTheHostsSettingsWhereTheHostNowKeepsThem) {
+    StartJob(MarkKind::Watermark);
+    ASSERT_TRUE(HasMark(Print(1)));
+    const auto* const settings = static_cast<const uint8_t*>(driver.GetPrivateDevMode());
+    Bytes moved(settings, settings + static_cast<const PluginDataHeader*>(driver.GetPrivateDevMode())->size);
+    driver.movedPrivateDevMode = moved.data();
+    Settings().Color().Set(ColorMode::Unmarked);
+    const bool marked = HasMark(Print(2));
+    driver.movedPrivateDevMode = nullptr;
+    EXPECT_FALSE(marked);
+}
+
 TEST_F(FeatureSet, EnumeratesTheFontsOnceAJob) {
     int enumerations = 0;
     const auto fake = FAKE(EnumFontFamiliesExA, [&](auto...) { return ++enumerations; });
@@ -301,6 +368,29 @@ TEST_F(FeatureSet, SaysOnEveryPageThatItsLibraryIsMissing) {
             EXPECT_EQ(messages.shown.back().flags, UINT{MB_ICONHAND});
         }
         EXPECT_FALSE(package->IsCancelled());
+    }
+}
+
+// A driver directory whose name the system's code page cannot spell, as a Polish one on a Western system.
+class FeatureSetInAPolishFolder : public JobTest {
+protected:
+    FeatureSetInAPolishFolder() : JobTest(L"Łódź") {}
+};
+
+TEST_F(FeatureSetInAPolishFolder, TakesEachLibraryFromThatFolder) {
+    // Without a network, an address comes from the IPv6 library.
+    const auto noAddresses = FAKE(GetIpAddrTable, [](auto...) { return ERROR_NO_DATA; });
+    const auto noAdapters = FAKE(GetAdaptersInfo, [](auto...) { return ERROR_NO_DATA; });
+    watermark.lineKinds[1] = InfoItemKind::IpAddress;
+    for (const auto& [option, file] :
+         {std::pair(MarkKind::Watermark, L"XRPLSW02.dll"), {MarkKind::IDTracking, L"XRPLID01.dll"}}) {
+        StartJob(option);
+        EXPECT_TRUE(HasMark(Print())) << file;
+        if (library.calls.empty()) continue;
+        EXPECT_EQ(library.calls[0].file, file);
+        if (option == MarkKind::Watermark) {
+            EXPECT_EQ(FieldText(library.calls[0].record.pattern.lines[1]), L"2001:db8::1");
+        }
     }
 }
 

@@ -148,6 +148,26 @@ TEST_F(PatternRequest, AnUnknownKindLeavesItsLineAsItWas) {
     const PatternForm& form = library.calls.back().record.pattern;
     EXPECT_STREQ(form.lines[1], L"Asked anew");
     EXPECT_STREQ(form.lines[0], L"Secret");
+
+    // After a tracking mark such lines are empty: nothing of its payload, the password least of all, goes
+    // to the pattern library.
+    driver.SetPassword("key");
+    std::ranges::fill(tracking.itemKinds, InfoItemKind::UserText);
+    for (auto& text : tracking.itemTexts) SetFieldText(text, std::wstring(39, L'Z'));
+    Choose(MarkKind::IDTracking);
+    package->ResetJob();
+    Print(3);
+    watermark.lineKinds[1] = static_cast<InfoItemKind>(11);
+    Choose(MarkKind::Watermark);
+    package->ResetJob();
+    Print(4);
+    const SecurityPackageRecord& request = library.calls.back().record;
+    EXPECT_STREQ(request.pattern.lines[0], L"");
+    EXPECT_STREQ(request.pattern.lines[1], L"");
+    const Bytes trackingText = Hex("00 5A 00 5A");
+    for (const ByteView payload : {AsBytes("key"), ByteView(trackingText)}) {
+        EXPECT_TRUE(std::ranges::search(BytesOf(request), payload).empty()) << payload.size() << " bytes";
+    }
 }
 
 TEST_F(PatternRequest, TheFooterRepeatsTheFirstLineThatHasAText) {
