@@ -97,13 +97,13 @@ private:
     void UseGuardPattern();
     void ShowGuardPattern();
     void OnCalibrate();
-    void OnType(WatermarkType type);
+    void OnTextType();
+    void OnImageType();
     bool StoreImagePath();
     void OnBrowse();
     void UseImage(const std::optional<std::wstring>& path, bool updatesEditImage = true);
     void SetOverprint(bool on);
     void TakeChosenOverprint();
-    void RestoreOverprint();
     void ForceOutline();
     void NoteChange();
     void ShowChange();

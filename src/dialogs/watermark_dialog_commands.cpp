@@ -29,8 +29,8 @@ void CSecurityWmarkPropertiesDlg::OnButton(int id) {
         case IDC_WMARK_CALIBRATE: return OnCalibrate();
         // The rest is for a template that shows these controls.
         case IDC_WMARK_OUTLINE: ForceOutline(); return ShowChange();
-        case IDC_WMARK_TYPE_TEXT: return OnType(WatermarkType::Text);
-        case IDC_WMARK_TYPE_IMAGE: return OnType(WatermarkType::Image);
+        case IDC_WMARK_TYPE_TEXT: return OnTextType();
+        case IDC_WMARK_TYPE_IMAGE: return OnImageType();
         case IDC_WMARK_BROWSE: return OnBrowse();
         case IDC_WMARK_NEW_IMAGE: return UseImage(Images().NewImage(m_job, *m_host));
         case IDC_WMARK_EDIT_IMAGE:
@@ -164,6 +164,7 @@ void CSecurityWmarkPropertiesDlg::OnStandardPattern() {
     }
     if (left == Pattern::Custom) m_overprint = true;
     TakeChosenOverprint();
+    ShowOverprint();
     if (!DeviceEntry::CapabilitiesOf(Driver()).ForcesOutline()) EnableControl(m_window, IDC_WMARK_OUTLINE);
     FocusControl(m_window, IDC_WMARK_PATTERN);
     ShowChange();
@@ -199,10 +200,24 @@ void CSecurityWmarkPropertiesDlg::OnCalibrate() {
     UpdateCalibrationLabels();
 }
 
-void CSecurityWmarkPropertiesDlg::OnType(WatermarkType type) {
-    m_context.working.Set(FieldId::Type, type);
+void CSecurityWmarkPropertiesDlg::OnTextType() {
+    m_context.working.Set(FieldId::Type, WatermarkType::Text);
     ShowType();
-    RestoreOverprint();
+    // The guard pattern keeps the overprint that it needs.
+    if (const Pattern pattern = Watermark().pattern; pattern != Pattern::Guard) {
+        TakeChosenOverprint();
+        if (pattern == Pattern::Custom) m_overprint = true;
+        ShowOverprint();
+    }
+    ShowChange();
+}
+
+// An image always prints over the page.
+void CSecurityWmarkPropertiesDlg::OnImageType() {
+    m_context.working.Set(FieldId::Type, WatermarkType::Image);
+    ShowType();
+    SetOverprint(true);
+    ShowOverprint();
     ShowChange();
 }
 
@@ -238,8 +253,9 @@ void CSecurityWmarkPropertiesDlg::SetOverprint(bool on) {
     m_context.working.Set(FieldId::Overprint, on);
 }
 
-// Back to the user's own choice where the host leaves overprint to the user. The box and what is in force
-// agree outside the custom tile, so only a choice that differs from the box needs writing.
+// On where the device forces overprint or the host requires it, else back to the user's own choice. The
+// box and what is in force agree outside the custom tile, so only a choice that differs from the box needs
+// writing.
 void CSecurityWmarkPropertiesDlg::TakeChosenOverprint() {
     const bool required = UIRecord::Of(Driver()).RendersPageImage();
     const bool chosen = Watermark().chosenOverprint;
@@ -248,16 +264,6 @@ void CSecurityWmarkPropertiesDlg::TakeChosenOverprint() {
     } else if (!required && m_overprint != chosen) {
         SetOverprint(chosen || IsImage());
     }
-    ShowOverprint();
-}
-
-// Back to the user's own choice, as far as nothing overrules it.
-void CSecurityWmarkPropertiesDlg::RestoreOverprint() {
-    const Pattern pattern = Watermark().pattern;
-    SetOverprint(Watermark().chosenOverprint || IsOverprintImposed() || IsImage() ||
-                 pattern == Pattern::Guard);
-    if (pattern == Pattern::Custom) m_overprint = true;
-    ShowOverprint();
 }
 
 void CSecurityWmarkPropertiesDlg::ForceOutline() {

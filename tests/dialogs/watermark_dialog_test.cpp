@@ -331,6 +331,49 @@ TEST_F(WatermarkDialog, TheHostCanImposeOverprint) {
     }
 }
 
+// The Text radio gives the user's own overprint back, as far as the pattern and the host leave it to the
+// user. Both templates hide the radio, so its command is sent in its place.
+TEST_F(WatermarkDialog, TheTextTypeTakesBackTheChosenOverprint) {
+    folder.Write(kCustomTileFile, AsBytes("tile"));
+    const HostFlag forced = driver.Device().ForcesOverprint(), required = driver.UI().RendersPageImage();
+    struct Case {
+        const char* name;
+        Pattern pattern;
+        bool overprint, chosen;
+        const wchar_t* picked;  // in the pattern list before the radio
+        const HostFlag* imposed;
+        Box box;
+        bool printed;
+    };
+    const Case kCases[] = {
+        {"chosen off", Pattern::Leaf, true, false, nullptr, nullptr, Box::Off, false},
+        {"chosen on", Pattern::Leaf, false, true, nullptr, nullptr, Box::On, true},
+        {"custom tile picked", Pattern::Leaf, false, true, L"Custom", nullptr, Box::FixedOn, false},
+        {"custom tile stored", Pattern::Custom, true, false, nullptr, nullptr, Box::FixedOn, false},
+        {"guard", Pattern::Guard, true, false, nullptr, nullptr, Box::FixedOn, true},
+        {"device forces", Pattern::Leaf, false, false, nullptr, &forced, Box::FixedOn, true},
+        {"host requires", Pattern::Leaf, false, false, nullptr, &required, Box::FixedOn, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Store([&](auto& r) {
+            r.pattern = c.pattern;
+            r.overprint = c.overprint;
+            r.chosenOverprint = c.chosen;
+        });
+        if (c.imposed) c.imposed->Set(true);
+        Edit([&](HWND dialog) {
+            if (c.picked) Choose(dialog, IDC_WMARK_PATTERN, c.picked);
+            SendMessageW(dialog, WM_COMMAND, IDC_WMARK_TYPE_TEXT, 0);
+            EXPECT_EQ(Overprint(dialog), c.box);
+        });
+        if (c.imposed) c.imposed->Set(false);
+        EXPECT_EQ(record.type, WatermarkType::Text);
+        EXPECT_EQ(record.overprint, uint8_t{c.printed});
+        EXPECT_EQ(record.chosenOverprint, uint8_t{c.chosen});
+    }
+}
+
 // The preview is painted anew inside its frame: the 3 pixels along the control's edges keep what they showed.
 TEST_F(WatermarkDialog, ANewColourRepaintsThePreviewAndThePattern) {
     Inspect([](HWND dialog) {

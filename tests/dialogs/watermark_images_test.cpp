@@ -182,7 +182,11 @@ TEST_F(WatermarkImages, TheTypeDecidesTheControlsAndOverprint) {
     EXPECT_EQ(record.type, WatermarkType::Text);
     EXPECT_FALSE(record.overprint);
 
-    Edit([](HWND dialog) { Command(dialog, IDC_WMARK_TYPE_IMAGE); });
+    Edit([](HWND dialog) {
+        Command(dialog, IDC_WMARK_TYPE_IMAGE);
+        EXPECT_TRUE(IsChecked(dialog, IDC_WMARK_OVERPRINT));
+        EXPECT_FALSE(IsEnabled(dialog, IDC_WMARK_OVERPRINT));
+    });
     EXPECT_EQ(record.type, WatermarkType::Image);
     EXPECT_TRUE(record.overprint);
 }
