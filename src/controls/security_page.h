@@ -165,6 +165,7 @@ private:
     void CreateLockButton();
     LRESULT LockButtonProc(HWND button, UINT message, WPARAM first, LPARAM second);
     void Unlock();
+    void RefillWatermarkList();
 
     // page_states.cpp
     void LoadLists();
@@ -324,6 +325,8 @@ private:
     bool m_bEditable = false;
     bool m_bLocked = false;
     // The password opens the list of a page that the host does not let the user edit, until the next refresh.
+    // Only the list: the refresh closes the page again, and edits left unfinished there could then be neither
+    // mended nor applied.
     bool m_bChoiceUnlocked = false;
 
     // What has happened
