@@ -1,5 +1,6 @@
 // The object as its host knows it: its slots, the settings that it loads, and its libraries.
 #include "printing/job_test.h"
+#include "support/built_in_names.h"
 #include "support/guarded_driver.h"
 
 #include <iphlpapi.h>
@@ -149,36 +150,18 @@ TEST_F(FeatureSet, FindsBuiltInEntriesByPositionAndOthersByName) {
     EXPECT_EQ(FirstLineAsked(), strings->LoadString(IDS_CONFIDENTIAL));
 }
 
-// By their names, in the language of the texts: with English texts, a printer in Japanese numbers them too.
-// A list stored while the texts were in the other language names them the same, whatever texts it holds.
+// A job after a sheet finds the second built-in watermark by its name in the language of the texts, on a new
+// printer and in a list stored with the other table's texts, whatever texts that holds.
 TEST_F(FeatureSet, TheReloadAfterASheetTellsTheTwoBuiltInEntriesOfOneTextApart) {
-    constexpr LANGID kJapanese = 0x0411;
-    constexpr LANGID kEnglish = kEnglishUnitedStates;
-    const Languages japaneseTexts{1, kJapanese, kJapanese, kJapanese};
-    const Languages englishTexts{1, kEnglish, kEnglish, kEnglish};
     const auto noJapaneseFont = WithoutJapaneseFonts();
-    const struct {
-        Languages languages;
-        const wchar_t* secondText;
-        Languages otherTexts;
-    } cases[] = {
-        {{0, 0, kEnglish, kEnglish}, L"Confidential", japaneseTexts},
-        {{0, 0, kJapanese, kJapanese}, L"Confidential", japaneseTexts},
-        {{2, kEnglish, kJapanese, kEnglish}, L"Confidential", japaneseTexts},
-        {{2, kJapanese, kEnglish, kEnglish}, L"Confidential", japaneseTexts},
-        {{1, kJapanese, kEnglish, kEnglish}, L"社外秘", englishTexts},
-    };
     driver.Device().ForcesOverprint().Set(true);
-    for (const auto& [languages, secondText, otherTexts] : cases) {
+    for (const auto& [languages, names, texts, earlier] : kBuiltInNamings) {
         for (const bool storedBefore : {false, true}) {
             SCOPED_TRACE(testing::Message() << languages << (storedBefore ? ", list stored before" : ""));
-            for (const char* value : {"ZtSecurityPkgSWMCount", "ZtSecurityPkgSWMData"})
-                driver.shared.Delete(value);
+            ForgetSharedWatermarks(driver);
             if (storedBefore) {
-                UseLanguages(otherTexts);
-                const auto builtIn = MakeDefaultWatermarks(driver, CResourceHandler::For(driver).get());
-                WriteRecords(driver, std::vector(builtIn.begin(), builtIn.end()),
-                             std::vector<SecurityWatermarkRecord>());
+                UseLanguages(earlier);
+                StoreBuiltInWatermarks(driver);
             }
             UseLanguages(languages);
             driver.SetBlock({.on = true, .option = MarkKind::Watermark, .watermarkIndex = 0});
@@ -189,7 +172,7 @@ TEST_F(FeatureSet, TheReloadAfterASheetTellsTheTwoBuiltInEntriesOfOneTextApart) 
             Print(4);
             ASSERT_FALSE(library.calls.empty()) << "the sheet reused the first entry's mark";
             EXPECT_EQ(library.calls[0].record.pattern.style, StyleCode::Italic);
-            EXPECT_STREQ(library.calls[0].record.pattern.lines[0], secondText);
+            EXPECT_EQ(FieldText(library.calls[0].record.pattern.lines[0]), texts[1]);
         }
     }
 }
