@@ -254,10 +254,10 @@ TEST_F(PageList, NewTakesTheFirstFreeNumberUntilTheListIsFull) {
     Open();
     Click(page, IDC_PAGE_NEW);
     EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
-    // Every number is taken now, so a refused name starts the entry again under the plain one.
+    // Every number is taken now. A refused name gives the entry its own back.
     messages.Expect(L"A default security watermark with this name");
     SaveAs(L"Copy");
-    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
     SaveAs(L"Last");
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NEW));
     EXPECT_TRUE(sheet->Ok());
@@ -350,8 +350,6 @@ TEST_F(PageList, ApplyWritesUnsavedEditsOnlyOnYes) {
     EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Draft"));
 }
 
-// A refused name leaves the new entry under the name that New gave it, and Apply goes on. Keeping the other
-// entry of the typed name keeps the sheet open: what was typed after the refusal is in no entry yet.
 // Keeping the other entry of the typed name leaves the edits in the list under the entry's own name, and
 // Apply goes on with them.
 TEST_F(PageList, KeepingTheOtherEntryOfTheNameAppliesTheEditsUnderTheirOwnName) {
@@ -368,63 +366,95 @@ TEST_F(PageList, KeepingTheOtherEntryOfTheNameAppliesTheEditsUnderTheirOwnName) 
     EXPECT_EQ(PrintedText(), L"First try");
 }
 
-// After Save has refused a name the edits are outside the list, and only a save puts them there: a second
-// refusal, or keeping the other entry of the typed name, leaves them on show for another name, whether Save
-// or OK asked.
+// A refused name, or keeping the other entry of the typed name, leaves the edits on show and in the entry,
+// under its own name: whatever saves it next (Save, OK, or the question when another entry is chosen) stores
+// what was typed last. The first refusal comes from Save, or from Apply, which stores the entry under its
+// own name at once.
 TEST_F(PageList, EditsMadeAfterARefusedNameStayUntilTheyAreSaved) {
+    enum class Then { Save, Ok, ChooseAnother };
     struct Case {
-        bool byOk;
+        bool firstByApply;
+        Then then;
         const wchar_t* secondName;
         const wchar_t* message;
         int answer;
         const wchar_t* nameShown;
-        int focused;
     };
     constexpr ListNames kWatermarkNames = ::StoredList<SecurityWatermarkRecord>::kNames;
     constexpr wchar_t kReserved[] = L"You must use another name";
     constexpr wchar_t kReplace[] = L"Do you want to replace";
-    for (const Case& test : {Case{true, L"Taken", kReplace, IDCANCEL, L"Taken", IDC_PAGE_NAME},
-                             Case{true, L"Sample", kReserved, IDOK, L"Undefined_02", IDC_PAGE_NAME},
-                             Case{false, L"Taken", kReplace, IDCANCEL, L"Taken", IDC_PAGE_WATERMARKS},
-                             Case{false, L"Sample", kReserved, IDOK, L"Undefined_02", IDC_PAGE_NAME}}) {
-        SCOPED_TRACE(testing::Message() << (test.byOk ? "OK, " : "Save, ") << test.secondName);
+    const auto isAllSelected = [this](std::wstring_view name) {
+        const auto length = static_cast<WORD>(name.size());
+        return SendDlgItemMessageW(page, IDC_PAGE_NAME, EM_GETSEL, 0, 0) == MAKELONG(0, length);
+    };
+    for (const Case& test : {Case{false, Then::Save, L"Sample", kReserved, IDOK, L"Undefined_01"},
+                             Case{false, Then::Save, L"Taken", kReplace, IDCANCEL, L"Taken"},
+                             Case{false, Then::ChooseAnother, nullptr, kSaveQuestion, IDYES, nullptr},
+                             Case{false, Then::Ok, L"Sample", kReserved, IDOK, nullptr},
+                             Case{false, Then::Ok, L"Taken", kReplace, IDCANCEL, nullptr},
+                             Case{true, Then::Save, L"Sample", kReserved, IDOK, L"Undefined_01"},
+                             Case{true, Then::Ok, L"Sample", kReserved, IDOK, nullptr}}) {
+        SCOPED_TRACE(testing::Message()
+                     << (test.firstByApply ? "Apply, then " : "Save, then ") << static_cast<int>(test.then)
+                     << " " << (test.secondName ? test.secondName : L""));
         for (const char* value : {kWatermarkNames.count, kWatermarkNames.data}) driver.shared.Delete(value);
         driver.SetBlock({});
         Store(L"Taken");
         Open();
         Click(page, IDC_PAGE_NEW);
         Type(page, IDC_PAGE_LINE_TEXT_1, L"First try");
-        messages.Expect(kReserved);
-        SaveAs(L"Copy");
+        if (test.firstByApply) {
+            Type(page, IDC_PAGE_NAME, L"Copy");
+            messages.Expect(kSaveQuestion, IDYES);
+            messages.Expect(kReserved);
+            ASSERT_TRUE(sheet->Apply());
+            EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken", L"Undefined_01"));
+        } else {
+            messages.Expect(kReserved);
+            SaveAs(L"Copy");
+            EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken"));
+        }
+        EXPECT_EQ(Picked(), L"Undefined_01");
+        EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"First try");
+        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_01");
+        EXPECT_TRUE(isAllSelected(L"Undefined_01"));
         EXPECT_EQ(Focused(), IDC_PAGE_NAME);
-        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
+        if (!test.firstByApply) Screenshot(L"name_refused_by_save");
 
         Type(page, IDC_PAGE_LINE_TEXT_1, L"Second try");
-        if (test.byOk) {
-            Type(page, IDC_PAGE_NAME, test.secondName);
-            messages.Expect(kSaveQuestion, IDYES);
-            messages.Expect(test.message, test.answer);
-            ASSERT_FALSE(sheet->Ok());
-            EXPECT_EQ(AppliedName(), L"");
-        } else {
-            messages.Expect(test.message, test.answer);
-            SaveAs(test.secondName);
+        const wchar_t* savedAs = L"Undefined_01";
+        switch (test.then) {
+            case Then::Save:
+                messages.Expect(test.message, test.answer);
+                SaveAs(test.secondName);
+                EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Second try");
+                EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), test.nameShown);
+                EXPECT_TRUE(isAllSelected(test.nameShown));
+                // Save hands the focus to the list unless the name is to be typed again.
+                EXPECT_EQ(Focused(), test.answer == IDCANCEL ? IDC_PAGE_WATERMARKS : IDC_PAGE_NAME);
+                SaveAs(L"Free");
+                savedAs = L"Free";
+                ASSERT_TRUE(sheet->Ok());
+                break;
+            case Then::Ok:
+                Type(page, IDC_PAGE_NAME, test.secondName);
+                messages.Expect(kSaveQuestion, IDYES);
+                messages.Expect(test.message, test.answer);
+                ASSERT_TRUE(sheet->Ok());
+                break;
+            case Then::ChooseAnother:
+                messages.Expect(test.message, test.answer);
+                Pick(L"Sample");
+                EXPECT_EQ(Picked(), L"Sample");
+                ASSERT_TRUE(sheet->Ok());
+                break;
         }
-        EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken"));
-        EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Second try");
-        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), test.nameShown);
-        EXPECT_EQ(Focused(), test.focused);
-
-        if (test.byOk) {
-            Type(page, IDC_PAGE_NAME, L"Free");
-            ApplyEdits();
-        } else {
-            SaveAs(L"Free");
-            ASSERT_TRUE(sheet->Ok());
+        EXPECT_EQ(AppliedName(), test.then == Then::ChooseAnother ? L"Sample" : savedAs);
+        EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken", savedAs));
+        EXPECT_EQ(FieldText(Stored(savedAs).lineTexts[0]), L"Second try");
+        if (test.then != Then::ChooseAnother) {
+            EXPECT_EQ(PrintedText(), L"Second try");
         }
-        EXPECT_EQ(AppliedName(), L"Free");
-        EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken", L"Free"));
-        EXPECT_EQ(PrintedText(), L"Second try");
     }
 }
 
@@ -550,10 +580,10 @@ TEST_F(PageList, BuiltInNameIsRefused) {
     Click(page, IDC_PAGE_NEW);
     messages.Expect(L"A default security watermark with this name");
     SaveAs(L"Copy");
-    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_01");
     EXPECT_EQ(Focused(), IDC_PAGE_NAME);
 
-    // What is typed from here on is the new entry, even when it replaces another.
+    // The new entry is still new, even when it replaces another.
     Type(page, IDC_PAGE_LINE_TEXT_1, L"Second try");
     messages.Expect(L"Do you want to replace", IDYES);
     SaveAs(L"Mine");
@@ -587,7 +617,7 @@ TEST_F(PageList, NewAfterARefusedNameStopsThere) {
     messages.Expect(L"A default security watermark with this name");
     Click(page, IDC_PAGE_NEW);
     EXPECT_EQ(Picked(), L"Undefined_01");
-    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_01");
     EXPECT_EQ(Focused(), IDC_PAGE_NAME);
     EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 8U);
     messages.Expect(kSaveQuestion, IDNO);
