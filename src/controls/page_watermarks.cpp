@@ -103,10 +103,13 @@ SecurityWatermarkRecord ApiCtrlSetSecurityPkg::MakeUnusedWatermark() const {
 
 void ApiCtrlSetSecurityPkg::NewWatermark() {
     if (m_watermarks->Count() >= kMaxWatermarks) return;
+    // A refused name leaves the entry as it was, under its own name, and so it is asked about again.
     if (m_bNewEntry) {
         const int answer = AskToSave(MB_YESNOCANCEL);
         if (answer == IDNO) return DeleteWatermark(true);
-        if (answer != IDYES || !CheckWatermarkInput() || !IsSaved(SaveWatermark())) return;
+        if (answer != IDYES || !CheckWatermarkInput() || SaveWatermark() == SaveResult::Cancelled) return;
+        m_bRefocusName = false;
+        return NewWatermark();
     }
     if (!m_watermarks->AddWatermark(MakeUnusedWatermark(), m_bUserValues)) return;
     ShowChangedList(m_watermarks->Count() - 1);

@@ -606,22 +606,42 @@ TEST_F(PageList, AnEntryOfTheUsersNeverTakesTheNameOfAnImage) {
     EXPECT_THAT(StoredCustomNames(), ElementsAre(L"logo", L"Mine"));
 }
 
-// New stops at a refused name: asking again at once, a Yes would store the fresh entry that stands in for
-// the refused one over what the user typed, and make yet another.
-TEST_F(PageList, NewAfterARefusedNameStopsThere) {
-    Open();
-    Click(page, IDC_PAGE_NEW);
-    Type(page, IDC_PAGE_LINE_TEXT_1, L"Draft");
-    Type(page, IDC_PAGE_NAME, L"Copy");
-    messages.Expect(kSaveQuestion, IDYES);
-    messages.Expect(L"A default security watermark with this name");
-    Click(page, IDC_PAGE_NEW);
-    EXPECT_EQ(Picked(), L"Undefined_01");
-    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_01");
-    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
-    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 8U);
-    messages.Expect(kSaveQuestion, IDNO);
-    EXPECT_TRUE(sheet->Ok());
+// A refused name leaves the entry new, under its own name, and so New asks again. Whatever the answer, the
+// draft is what it was: saved under its own name before the next entry, kept on show, or, on No, discarded
+// as any new entry is.
+TEST_F(PageList, NewAfterARefusedNameAsksAgain) {
+    struct Case {
+        int answer;
+        const wchar_t* picked;
+        size_t items;
+    };
+    constexpr ListNames kWatermarkNames = ::StoredList<SecurityWatermarkRecord>::kNames;
+    for (const Case& test :
+         {Case{IDYES, L"Undefined_02", 9}, Case{IDCANCEL, L"Undefined_01", 8}, Case{IDNO, L"[None]", 7}}) {
+        SCOPED_TRACE(test.answer);
+        for (const char* value : {kWatermarkNames.count, kWatermarkNames.data}) driver.shared.Delete(value);
+        Open();
+        Click(page, IDC_PAGE_NEW);
+        Type(page, IDC_PAGE_LINE_TEXT_1, L"Draft");
+        Type(page, IDC_PAGE_NAME, L"Copy");
+        messages.Expect(kSaveQuestion, IDYES);
+        messages.Expect(L"A default security watermark with this name");
+        messages.Expect(kSaveQuestion, test.answer);
+        Click(page, IDC_PAGE_NEW);
+        EXPECT_EQ(Picked(), test.picked);
+        EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), test.items);
+        if (test.answer == IDCANCEL) {
+            EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_01");
+            EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Draft");
+        }
+        if (test.answer != IDNO) messages.Expect(kSaveQuestion, IDYES);
+        ASSERT_TRUE(sheet->Ok());
+        if (test.answer == IDNO) {
+            EXPECT_THAT(StoredCustomNames(), IsEmpty());
+        } else {
+            EXPECT_EQ(FieldText(Stored(L"Undefined_01").lineTexts[0]), L"Draft");
+        }
+    }
 }
 
 TEST_F(PageList, CustomNameIsReplacedOnlyOnYes) {
