@@ -367,13 +367,13 @@ TEST_F(PageList, KeepingTheOtherEntryOfTheNameAppliesTheEditsUnderTheirOwnName) 
 }
 
 // A refused name, or keeping the other entry of the typed name, leaves the edits on show and in the entry,
-// under its own name: whatever saves it next (Save, OK, or the question when another entry is chosen) stores
-// what was typed last. The first refusal comes from Save, or from Apply, which stores the entry under its
-// own name at once.
+// under its own name, whichever save refused it: whatever saves it next (Save, OK, or the question when
+// another entry is chosen) stores what was typed last. Apply stores the entry under its own name at once.
 TEST_F(PageList, EditsMadeAfterARefusedNameStayUntilTheyAreSaved) {
+    enum class First { Save, Apply, ChooseAnother };
     enum class Then { Save, Ok, ChooseAnother };
     struct Case {
-        bool firstByApply;
+        First first;
         Then then;
         const wchar_t* secondName;
         const wchar_t* message;
@@ -387,39 +387,45 @@ TEST_F(PageList, EditsMadeAfterARefusedNameStayUntilTheyAreSaved) {
         const auto length = static_cast<WORD>(name.size());
         return SendDlgItemMessageW(page, IDC_PAGE_NAME, EM_GETSEL, 0, 0) == MAKELONG(0, length);
     };
-    for (const Case& test : {Case{false, Then::Save, L"Sample", kReserved, IDOK, L"Undefined_01"},
-                             Case{false, Then::Save, L"Taken", kReplace, IDCANCEL, L"Taken"},
-                             Case{false, Then::ChooseAnother, nullptr, kSaveQuestion, IDYES, nullptr},
-                             Case{false, Then::Ok, L"Sample", kReserved, IDOK, nullptr},
-                             Case{false, Then::Ok, L"Taken", kReplace, IDCANCEL, nullptr},
-                             Case{true, Then::Save, L"Sample", kReserved, IDOK, L"Undefined_01"},
-                             Case{true, Then::Ok, L"Sample", kReserved, IDOK, nullptr}}) {
+    for (const Case& test :
+         {Case{First::Save, Then::Save, L"Sample", kReserved, IDOK, L"Undefined_01"},
+          Case{First::Save, Then::Save, L"Taken", kReplace, IDCANCEL, L"Taken"},
+          Case{First::Save, Then::ChooseAnother, nullptr, kSaveQuestion, IDYES, nullptr},
+          Case{First::Apply, Then::Save, L"Sample", kReserved, IDOK, L"Undefined_01"},
+          Case{First::ChooseAnother, Then::Save, L"Sample", kReserved, IDOK, L"Undefined_01"},
+          Case{First::Save, Then::Ok, L"Sample", kReserved, IDOK, nullptr},
+          Case{First::Save, Then::Ok, L"Taken", kReplace, IDCANCEL, nullptr},
+          Case{First::Apply, Then::Ok, L"Sample", kReserved, IDOK, nullptr}}) {
         SCOPED_TRACE(testing::Message()
-                     << (test.firstByApply ? "Apply, then " : "Save, then ") << static_cast<int>(test.then)
-                     << " " << (test.secondName ? test.secondName : L""));
+                     << "refused by " << static_cast<int>(test.first) << ", then "
+                     << static_cast<int>(test.then) << " " << (test.secondName ? test.secondName : L""));
         for (const char* value : {kWatermarkNames.count, kWatermarkNames.data}) driver.shared.Delete(value);
         driver.SetBlock({});
         Store(L"Taken");
         Open();
         Click(page, IDC_PAGE_NEW);
         Type(page, IDC_PAGE_LINE_TEXT_1, L"First try");
-        if (test.firstByApply) {
+        if (test.first == First::Save) {
+            messages.Expect(kReserved);
+            SaveAs(L"Copy");
+        } else {
             Type(page, IDC_PAGE_NAME, L"Copy");
             messages.Expect(kSaveQuestion, IDYES);
             messages.Expect(kReserved);
-            ASSERT_TRUE(sheet->Apply());
-            EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken", L"Undefined_01"));
-        } else {
-            messages.Expect(kReserved);
-            SaveAs(L"Copy");
-            EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken"));
+            if (test.first == First::Apply) {
+                ASSERT_TRUE(sheet->Apply());
+            } else {
+                Pick(L"Sample");
+            }
         }
+        const Names stored = test.first == First::Apply ? Names{L"Taken", L"Undefined_01"} : Names{L"Taken"};
+        EXPECT_EQ(StoredCustomNames(), stored);
         EXPECT_EQ(Picked(), L"Undefined_01");
         EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"First try");
         EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_01");
         EXPECT_TRUE(isAllSelected(L"Undefined_01"));
         EXPECT_EQ(Focused(), IDC_PAGE_NAME);
-        if (!test.firstByApply) Screenshot(L"name_refused_by_save");
+        if (test.first == First::Save) Screenshot(L"name_refused_by_save");
 
         Type(page, IDC_PAGE_LINE_TEXT_1, L"Second try");
         const wchar_t* savedAs = L"Undefined_01";
