@@ -4,7 +4,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 python3)
 WINE_PACKAGES=(wine wine64 xvfb fonts-wine fonts-liberation)
-TEST_PACKAGES=(g++ googletest clang)
+TEST_PACKAGES=(g++ googletest clang locales)
 # libFuzzer comes with the sanitizers of clang, more than 40 MB, so only scripts/fuzz asks for it.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 DEMO_PACKAGES=(ghostscript)

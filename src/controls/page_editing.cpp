@@ -82,12 +82,13 @@ void ApiCtrlSetSecurityPkg::FillPatternCombo() const {
     if (Watermark().pattern == Pattern::Guard) {
         ShowChoices(IDC_PAGE_PATTERN, kGuardChoices, FieldId::Pattern);
     } else {
-        // A job prints a pattern that this printer lacks as the default one, and so the list shows it.
-        const PatternOffer offer{IsSolidPatternOffered(Driver()), m_bTileExists};
+        // The list shows what a job prints, and the entry shows it too; a pattern that the list lacks even
+        // so gives way to its first item.
+        const PatternOffer offer{.solid = IsSolidPatternOffered(Driver()), .custom = m_bTileExists};
         const Pattern shown = offer.Shown(Watermark().pattern);
         if (shown != Watermark().pattern)
             m_pEditSettings->Repair(FieldId::Pattern, static_cast<uint32_t>(shown));
-        ShowChoices(IDC_PAGE_PATTERN, offer.Choices(), FieldId::Pattern);
+        ShowChoices(IDC_PAGE_PATTERN, PatternChoices(offer), FieldId::Pattern);
     }
 }
 

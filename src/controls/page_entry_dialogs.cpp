@@ -156,7 +156,7 @@ void ApiCtrlSetSecurityPkg::DeleteIDRecord() {
 bool ApiCtrlSetSecurityPkg::MayChangeIDRecord() const {
     if (!MayChangeLists() || m_nOption != MarkKind::IDTracking) return false;
     const SecPkgListNode* const entry = m_pEditIDEntry;
-    return entry && !entry->IDRecord().locked && (!m_bUserValues || entry->userEntry);
+    return entry && !entry->IDRecord().locked && (!m_bUserValues || m_idRecords->IsUserEntry(entry->Name()));
 }
 
 // Puts the entry in place of the edited one, or at the end of its list. False when its name is refused, or

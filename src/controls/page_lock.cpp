@@ -81,5 +81,6 @@ void ApiCtrlSetSecurityPkg::Unlock() {
     if (m_hostFlag) ui.ColorLock().Set(false);
     m_hLockButton.Reset();
     m_bLocked = false;
+    m_bChoiceUnlocked = true;
     UpdateControls();
 }

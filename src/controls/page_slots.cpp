@@ -87,9 +87,9 @@ bool ApiCtrlSetSecurityPkg::OnApply() {
     if (!HostDriver()) return true;
     // The job names a watermark that is gone, or holds a block that the page did not load. The page shows
     // "[None]", so that is what the user accepts, where the user may choose.
-    if (m_nOption == MarkKind::Watermark && !m_bOn && MayEdit()) ClearChoice(m_pluginData);
+    if (m_nOption == MarkKind::Watermark && !m_bOn && MayChoose()) ClearChoice(m_pluginData);
 
-    StorePluginBlock(Driver(), m_pluginData, MayEdit() ? OtherBlock::GivesWay : OtherBlock::Stays);
+    StorePluginBlock(Driver(), m_pluginData, MayChoose() ? OtherBlock::GivesWay : OtherBlock::Stays);
     if (!m_bWasOff || m_pluginData.on) ReconcileWithHost();
     if (AreListsReadOnly()) return true;
     WriteWatermarks();

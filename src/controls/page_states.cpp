@@ -30,6 +30,7 @@ void ApiCtrlSetSecurityPkg::resetMenuParam(bool reload) {
     m_bWasOff = !m_bOn;
     m_nOption = m_bOn ? m_pluginData.option : MarkKind::None;
     m_bLocked = IsPageLocked(Driver()) || (UI().ChecksQualityMode() && IsQualityModeRefused(Driver()));
+    m_bChoiceUnlocked = false;
 
     if (m_bOn && m_pEditSettings && HasUnsavedEdits()) {
         const std::wstring name = TypedName();
@@ -52,9 +53,11 @@ void ApiCtrlSetSecurityPkg::ShowChoice() {
     RedrawPreview();
 }
 
-// Where each user has a list, the shared entries are the administrator's.
+// Where each user has a list, the shared entries are the administrator's. The list tells by the name, which
+// an entry without one does not have until it is saved under one.
 bool ApiCtrlSetSecurityPkg::IsUsersEntry() const {
-    return m_pEditSettings && (!m_bUserValues || m_bNewEntry || m_pEditSettings->userEntry);
+    return m_pEditSettings &&
+           (!m_bUserValues || m_bNewEntry || m_watermarks->IsUserEntry(m_pEditSettings->Name()));
 }
 
 // A shared entry without a name can be edited, to be given one; it is still not the user's to delete.
@@ -83,7 +86,7 @@ void ApiCtrlSetSecurityPkg::UpdateControls() {
     }
     if (!MayEdit()) {
         DisableAllControls();
-        DisableControl(Window(), IDC_PAGE_WATERMARKS);
+        EnableControl(Window(), IDC_PAGE_WATERMARKS, MayChoose());
     }
 }
 

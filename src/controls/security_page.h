@@ -172,6 +172,8 @@ private:
     void resetMenuParam(bool reload);
     void ShowChoice();
     bool MayEdit() const { return m_bEditable && !m_bLocked; }
+    // Whether the list offers its entries.
+    bool MayChoose() const { return MayEdit() || m_bChoiceUnlocked; }
     bool MayChangeLists() const { return IsSetUp() && MayEdit() && !AreListsReadOnly(); }
     bool IsUsersEntry() const;
     bool MayEditEntry() const;
@@ -317,6 +319,8 @@ private:
     bool m_bUserValues = false;
     bool m_bEditable = false;
     bool m_bLocked = false;
+    // The password opens the list of a page that the host does not let the user edit, until the next refresh.
+    bool m_bChoiceUnlocked = false;
 
     // What has happened
     bool m_bInitialised = false;

@@ -1,8 +1,7 @@
 #include "dialogs/swatch.h"
 #include "dialogs/watermark_dialog.h"
 #include "formats/text.h"
-#include "host/driver_files.h"
-#include "host/driver_values.h"
+#include "module/patterns.h"
 
 namespace {
 
@@ -116,9 +115,10 @@ void CSecurityWmarkPropertiesDlg::FillColorCombo() {
 
 void CSecurityWmarkPropertiesDlg::FillPatternCombo() {
     const Combo combo = ComboOf(IDC_WMARK_PATTERN);
-    const PatternOffer offer{.solid = IsSolidPatternOffered(Driver()), .custom = HasCustomTile(Driver())};
-    LoadItems(m_context.patterns, Strings(), offer.Choices());
-    // The guard pattern is not in the list. It is drawn in place of whichever item is selected.
+    const PatternOffer offer = PatternOffer::Of(Driver());
+    LoadItems(m_context.patterns, Strings(), PatternChoices(offer));
+    // The guard pattern is not in the list. It is drawn in place of whichever item is selected. The entry
+    // keeps its own pattern: only a pick changes it.
     const Pattern stored = Watermark().pattern;
     if (combo.Fill(m_context.patterns)) {
         combo.SelectValue(stored == Pattern::Guard ? Pattern::Wave : offer.Shown(stored));

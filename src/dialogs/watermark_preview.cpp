@@ -6,9 +6,8 @@
 #include "base/files.h"
 #include "dialogs/watermark_layout.h"
 #include "formats/text.h"
-#include "host/driver_files.h"
-#include "host/driver_values.h"
 #include "host/language.h"
+#include "module/patterns.h"
 #include "module/watermark_image.h"
 
 namespace {
@@ -226,12 +225,10 @@ LOGFONTA CDrawPreview::TextFont(HDC canvas) const {
     return font;
 }
 
+// Without a printer there is no value that withholds the solid fill, and no folder that holds the tile.
 Pattern CDrawPreview::ShownPattern() const {
-    const Pattern pattern = Watermark().pattern;
-    CApiDriverObject* const driver = m_host.driver;
-    if (pattern == Pattern::Solid && driver && !IsSolidPatternOffered(*driver)) return kDefaultPattern;
-    if (pattern == Pattern::Custom && !(driver && HasCustomTile(*driver))) return kDefaultPattern;
-    return pattern;
+    const PatternOffer offer = m_host.driver ? PatternOffer::Of(*m_host.driver) : PatternOffer{.solid = true};
+    return offer.Printed(Watermark().pattern);
 }
 
 PreviewTints CDrawPreview::Tints() const {

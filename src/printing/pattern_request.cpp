@@ -4,10 +4,10 @@
 #include "base/local_time.h"
 #include "base/windows_version.h"
 #include "formats/text.h"
-#include "host/driver_files.h"
 #include "host/driver_values.h"
 #include "host/job_records.h"
 #include "module/colors.h"
+#include "module/patterns.h"
 #include "module/settings.h"
 #include "module/watermark_image.h"
 #include "printing/job_name.h"
@@ -24,12 +24,10 @@ Ink PatternInk(COLORREF color) {
     return ink == kCyan.nameId ? Ink::Cyan : Ink::Magenta;
 }
 
-// A pattern that the printer does not offer is replaced by the default one.
-uint32_t PatternCode(CApiDriverObject& driver, Pattern pattern) {
+// The library fills with solid ink where it is given no pattern, and so it draws the guard pattern too.
+uint32_t PatternCode(CApiDriverObject& driver, Pattern stored) {
+    const Pattern pattern = PatternOffer::Of(driver).Printed(stored);
     if (pattern < Pattern::Solid) return static_cast<uint32_t>(pattern) + 1;
-    const bool isMissing = (pattern == Pattern::Solid && !IsSolidPatternOffered(driver)) ||
-                           (pattern == Pattern::Custom && !HasCustomTile(driver));
-    if (isMissing) return PatternCode(driver, kDefaultPattern);
     return pattern == Pattern::Custom ? PatternForm::kCustomTile : PatternForm::kNoPattern;
 }
 

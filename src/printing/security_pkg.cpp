@@ -25,9 +25,12 @@ bool CSecurityPkg::CancelOnFailure(auto operation) try { return operation(); } c
     return false;
 }
 
+// The other feature set's state, the abort and the kind of page are those of the job held from before;
+// the job passed in is taken only for a page that may be marked.
 bool CSecurityPkg::OnPage(uint32_t pageDescription, CApiPageObject* page, CApiJobObject* job, int32_t pass,
                           const RECT*, void*, uint32_t pageNumber, const HostPageRecord* record) {
-    if (!KeepJob(job)) return true;
+    // A host that gave no job before its first page gives it now.
+    if (!m_job && !KeepJob(job)) return true;
     CancelOnFailure([&] {
         FollowSharedState();
         if (m_cancelled) return false;
@@ -36,6 +39,8 @@ bool CSecurityPkg::OnPage(uint32_t pageDescription, CApiPageObject* page, CApiJo
         m_numbering.Note(hostPage);
 
         if (pageDescription != kPclXlPage && pageDescription != kRasterPage) return false;
+        if (PrintSettings(*m_job->GetDriverObject()).Color() == ColorMode::Unmarked) return false;
+        KeepJob(job);
         if (!IsMarked(hostPage, pass) || (page && !page->BeginModuleOutput())) return false;
         RenderPage(pageDescription, page);
         if (page) page->EndModuleOutput();
@@ -138,8 +143,6 @@ void CSecurityPkg::FollowSharedState() {
 bool CSecurityPkg::IsMarked(const HostPage& page, int32_t pass) {
     CApiDriverObject& driver = *m_job->GetDriverObject();
     const PrintSettings hostSettings(driver);
-    if (hostSettings.Color() == ColorMode::Unmarked) return false;
-
     m_settings.ReadBlock(driver);
     if (m_sharedState && pass == kPassBeforeContent) m_run.CountSharedPage(*m_job, page);
     if (JobFlags::Of(*m_job).RunStart() && m_run.IsEmpty()) LoadSettings(Load::IfExpired);

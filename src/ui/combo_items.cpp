@@ -3,22 +3,16 @@
 #include "formats/text.h"
 #include "module/colors.h"
 
-std::vector<Choice> PatternOffer::Choices() const {
+std::vector<Choice> PatternChoices(PatternOffer offer) {
     using enum Pattern;
-    constexpr auto kStandard =
+    constexpr auto kPatterns =
         NamedChoices(Crystal, Wave, Tile, Square, Lattice, Leaf, Diamond, Plaid, Cross, Punk, Pen, Ring, Lock,
-                     Circuit, Gear, Graph, Mail, Flower, Stream, Paper);
-    std::vector<Choice> choices(kStandard.begin(), kStandard.end());
-    if (solid) choices.emplace_back(NameId(Solid), Solid);
-    if (custom) choices.emplace_back(NameId(Custom), Custom);
+                     Circuit, Gear, Graph, Mail, Flower, Stream, Paper, Solid, Custom);
+    std::vector<Choice> choices;
+    std::ranges::copy_if(kPatterns, std::back_inserter(choices), [&](const Choice& choice) {
+        return offer.Offers(static_cast<Pattern>(choice.value));
+    });
     return choices;
-}
-
-Pattern PatternOffer::Shown(Pattern stored) const {
-    // A job prints a pattern that it does not know as a solid fill.
-    if (stored > Pattern::Custom && solid) return Pattern::Solid;
-    const bool withheld = (stored == Pattern::Solid && !solid) || (stored == Pattern::Custom && !custom);
-    return withheld ? kDefaultPattern : stored;
 }
 
 void LoadItems(ComboItems& items, CResourceHandler* strings, std::span<const Choice> choices) {

@@ -7,6 +7,7 @@
 
 #include "base/ptr_int_array.h"
 #include "module/display_names.h"
+#include "module/patterns.h"
 #include "module/resource_handler.h"
 
 struct ComboItem {
@@ -43,16 +44,8 @@ inline constexpr Choice kContrastChoices[] = {{IDS_CONTRAST_1, 0}, {IDS_CONTRAST
                                               {IDS_CONTRAST_4, 3}, {IDS_CONTRAST_5, 4}, {IDS_CONTRAST_6, 5},
                                               {IDS_CONTRAST_7, 6}, {IDS_CONTRAST_8, 7}, {IDS_CONTRAST_9, 8}};
 
-// Which patterns join the twenty standard ones. The guard pattern is never among them.
-struct PatternOffer {
-    bool solid = false;
-    bool custom = false;
-
-    std::vector<Choice> Choices() const;
-    // What a combo box selects for a stored pattern: what a job prints in place of one that is withheld or
-    // unknown, where it is offered.
-    Pattern Shown(Pattern stored) const;
-};
+// The standard patterns, and those that the offer adds, in the order of the list.
+std::vector<Choice> PatternChoices(PatternOffer offer);
 
 // These replace the list. Without a string handler the texts are empty.
 void LoadItems(ComboItems& items, CResourceHandler* strings, std::span<const Choice> choices);

@@ -360,7 +360,8 @@ TEST_F(Collection, AChoiceAppliedOverAnOldBlockOutlivesTheNextValidation) {
 
 // The page shows "[None]" over a block that it did not load, and OK takes that: the block gives way to a
 // current one that is off, which the next validation keeps. On a locked page the user chooses nothing, and
-// the block stays for that validation.
+// the block stays for that validation. The password lets the user choose, even where nothing else may be
+// edited.
 TEST_F(Collection, NothingChosenOverABlockThatThePageDidNotLoadOutlivesTheNextValidation) {
     struct Host : standin::Driver {
         using Driver::Driver;
@@ -375,13 +376,14 @@ TEST_F(Collection, NothingChosenOverABlockThatThePageDidNotLoadOutlivesTheNextVa
     const struct {
         const char* what;
         uint16_t version;
-        bool failing, away, locked;
+        bool failing, away, locked, unlocked;
         Block validated;
     } cases[] = {
-        {"the strings failed once", 290, true, false, false, Block()},
-        {"no DEVMODE", 300, false, true, false, Block()},
-        {"no DEVMODE", 283, false, true, false, Block()},
-        {"locked", 290, true, false, true, WithFirstWatermark(kChosen)},
+        {"the strings failed once", 290, true, false, false, false, Block()},
+        {"no DEVMODE", 300, false, true, false, false, Block()},
+        {"no DEVMODE", 283, false, true, false, false, Block()},
+        {"locked", 290, true, false, true, false, WithFirstWatermark(kChosen)},
+        {"unlocked where not editable", 290, true, false, true, true, Block()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.what << ", version " << c.version);
@@ -389,12 +391,22 @@ TEST_F(Collection, NothingChosenOverABlockThatThePageDidNotLoadOutlivesTheNextVa
         host.failing = c.failing;
         host.away = c.away;
         if (c.locked) host.Lock("secret");
+        host.editable = !c.unlocked;
         host.SetBlock(Versioned(kChosen, c.version));
         {
             standin::PropertySheet sheet(host, plugin);
             ASSERT_EQ(host.Block()->header.version, c.version);
             host.away = false;
             sheet.Open();
+            if (c.unlocked) {
+                const HWND lock = GetDlgItem(sheet.Window(), IDC_PAGE_LOCK);
+                WithDialog([&] { SendMessageW(lock, WM_LBUTTONDOWN, MK_LBUTTON, 0); },
+                           [](HWND dialog) {
+                               Type(dialog, IDC_PASSWORD, L"secret");
+                               Click(dialog, IDOK);
+                           });
+                ASSERT_TRUE(IsEnabled(sheet.PageWindow(), IDC_PAGE_WATERMARKS));
+            }
             EXPECT_EQ(TextOf(sheet.PageWindow(), IDC_PAGE_WATERMARKS), L"[None]");
             ASSERT_TRUE(sheet.Ok());
         }

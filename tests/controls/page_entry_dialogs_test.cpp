@@ -264,10 +264,11 @@ TEST_F(PageEntryDialogs, OnlyACustomTrackingEntryChosenInAListIsEditedOrDeleted)
 }
 
 // Delete is offered for a tracking entry chosen in a list unless it is locked, as the built-in ones are, and
-// where each user has a list, only for the user's own.
+// where each user has a list, only for the user's own, which the list knows by its name.
 TEST_F(PageEntryDialogs, DeleteIsOfferedForTheTrackingEntriesThatMayGo) {
     StoreID(L"Shared");
     StoreID(L"Mine", kBlack, true);
+    StoreID(L"", kBlack, true);
     const struct {
         bool perUser;
         const wchar_t* name;
@@ -275,7 +276,7 @@ TEST_F(PageEntryDialogs, DeleteIsOfferedForTheTrackingEntriesThatMayGo) {
         bool deletable;
     } kCases[] = {
         {false, L"Shared", 2, true},   {false, L"Sample 1", 0, false}, {true, L"Shared", 2, false},
-        {true, L"Sample 2", 1, false}, {true, L"Mine", 3, true},
+        {true, L"Sample 2", 1, false}, {true, L"", 4, false},          {true, L"Mine", 3, true},
     };
     for (const auto& [perUser, name, index, deletable] : kCases) {
         driver.perUser = perUser;
@@ -290,7 +291,7 @@ TEST_F(PageEntryDialogs, DeleteIsOfferedForTheTrackingEntriesThatMayGo) {
     Press(IDC_PAGE_DELETE, VK_RETURN);
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_DELETE));  // No entry is chosen now.
     EXPECT_TRUE(sheet->Ok());
-    EXPECT_THAT(StoredIDNames(), ElementsAre(L"Shared"));
+    EXPECT_THAT(StoredIDNames(), ElementsAre(L"Shared", L""));
 }
 
 TEST_F(PageEntryDialogs, WatermarkDialogAddsAndEdits) {

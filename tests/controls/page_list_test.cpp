@@ -2,12 +2,14 @@
 #include "driver/print_loop.h"
 #include "module/colors.h"
 #include "module/stored_lists.h"
+#include "support/built_in_names.h"
 #include "support/request_spy.h"
 #include "ui/controls.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class PageList : public PageTest {
@@ -79,65 +81,35 @@ TEST_F(PageList, NewPrinterOffersTheBuiltInWatermarksWithNoneChosen) {
     EXPECT_FALSE(driver.user.Has("Qz_IsPluginChanged"));
 }
 
-// The two built-in watermarks of one text are told apart by a number, but in Japanese, which has a word for
-// each. That goes by the table that the texts come from, which need not be the printer's language, so that
-// the list, the texts that it stores and the printer's first block still agree; here with English texts for
-// a printer in Japanese, on a machine without a Japanese font or through the fixed language's switch 2.
+// The list, the texts that it stores and the printer's first block name the built-in watermarks in the
+// language of their texts, on a new printer and over a list stored with the other table's texts.
 TEST_F(PageList, TheBuiltInWatermarksAreNamedInTheLanguageOfTheirTexts) {
-    constexpr LANGID kJapanese = 0x0411;
-    constexpr LANGID kEnglish = kEnglishUnitedStates;
-    const Languages japaneseTexts{1, kJapanese, kJapanese, kJapanese};
-    const Languages englishTexts{1, kEnglish, kEnglish, kEnglish};
     const auto noJapaneseFont = WithoutJapaneseFonts();
-    const struct {
-        Languages languages;
-        Names names;
-        Names texts;
-        Languages earlier;  // The texts in which the list was stored before.
-    } cases[] = {
-        {{0, 0, kJapanese, kJapanese},
-         {L"Confidential 1", L"Confidential 2"},
-         {L"Confidential", L"Confidential"},
-         japaneseTexts},
-        {{2, kEnglish, kJapanese, kEnglish},
-         {L"Confidential 1", L"Confidential 2"},
-         {L"Confidential", L"Confidential"},
-         japaneseTexts},
-        {{2, kJapanese, kEnglish, kEnglish},
-         {L"Confidential 1", L"Confidential 2"},
-         {L"Confidential", L"Confidential"},
-         japaneseTexts},
-        {{1, kJapanese, kEnglish, kEnglish}, {L"機密", L"社外秘"}, {L"機密", L"社外秘"}, englishTexts},
-    };
-    const auto expectStored = [&](const Names& names, const Names& texts) {
-        const auto stored = ReadSharedRecords<SecurityWatermarkRecord>(driver, false).records;
-        ASSERT_GE(stored.size(), kBuiltInWatermarks);
-        EXPECT_THAT((Names{stored[0].name, stored[1].name}), testing::ContainerEq(names));
-        EXPECT_THAT((Names{stored[0].lineTexts[0], stored[1].lineTexts[0]}), testing::ContainerEq(texts));
-    };
-    for (const auto& [languages, names, texts, earlier] : cases) {
+    for (const auto& [languages, names, texts, earlier] : kBuiltInNamings) {
         SCOPED_TRACE(languages);
+        const auto expectStored = [&] {
+            const auto stored = ReadSharedRecords<SecurityWatermarkRecord>(driver, false).records;
+            ASSERT_GE(stored.size(), kBuiltInWatermarks);
+            EXPECT_THAT((Names{stored[0].name, stored[1].name}), ElementsAreArray(names));
+            EXPECT_THAT((Names{stored[0].lineTexts[0], stored[1].lineTexts[0]}), ElementsAreArray(texts));
+        };
         // A new printer: the sheet gives it its first block as it opens the page.
         UseLanguages(languages);
         driver.DeletePluginData(SecurityPkgPluginData::kId, 0);
-        for (const char* value : {"ZtSecurityPkgSWMCount", "ZtSecurityPkgSWMData"})
-            driver.shared.Delete(value);
+        ForgetSharedWatermarks(driver);
         Open();
         EXPECT_EQ(AppliedName(), names[0]);
         const Names shown = ItemsOf(page, IDC_PAGE_WATERMARKS);
-        EXPECT_THAT((Names{shown.rbegin(), shown.rbegin() + 2}), testing::ContainerEq(names));
+        EXPECT_THAT((Names{shown.rbegin(), shown.rbegin() + 2}), ElementsAreArray(names));
         EXPECT_TRUE(sheet->Ok());
-        expectStored(names, texts);
+        expectStored();
 
-        // A list stored while the texts were in the other language.
         UseLanguages(earlier);
-        const auto builtIn = MakeDefaultWatermarks(driver, CResourceHandler::For(driver).get());
-        WriteRecords(driver, std::vector(builtIn.begin(), builtIn.end()),
-                     std::vector<SecurityWatermarkRecord>());
+        StoreBuiltInWatermarks(driver);
         UseLanguages(languages);
         Open();
         EXPECT_TRUE(sheet->Ok());
-        expectStored(names, texts);
+        expectStored();
     }
 }
 
@@ -933,6 +905,24 @@ TEST_F(PageList, SharedEntriesAreOutOfAUsersReach) {
     Type(page, IDC_PAGE_LINE_TEXT_1, L"Edited");
     ApplyEdits();
     EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"Undefined");
+}
+
+// The list knows a user's entry by its name: one stored without a name is the user's to delete once it is
+// saved under one.
+TEST_F(PageList, AUsersEntryWithoutANameIsDeletedOnceItHasOne) {
+    driver.perUser = true;
+    Store(L"", [](SecurityWatermarkRecord& record) { SetFieldText(record.lineTexts[0], L"Text"); });
+    Store(L"Other");
+    Open(L"");
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_NAME));
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_DELETE));
+    SaveAs(L"Named");
+    ASSERT_EQ(Picked(), L"Named");
+    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_DELETE));
+    messages.Expect(L"Are you sure", IDYES);
+    Click(page, IDC_PAGE_DELETE);
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Other"));
 }
 
 TEST_F(PageList, ListDropsAsWideAsItsLongestName) {

@@ -118,6 +118,23 @@ TEST_F(PageLock, OnlyTheRightPasswordAndOkUnlock) {
     EXPECT_TRUE(IsEnabled(page, IDC_PAGE_WATERMARKS));
 }
 
+// The host may ask for the unlock with no window. Where there is no lock button, or no host yet, that
+// asks for no password and changes nothing of the host's.
+TEST_F(PageLock, AskingWithoutAWindowDoesNothing) {
+    driver.SetPassword("Secret");
+    driver.UI().KeepsLockButton().Set(true);
+    Open();
+    ASSERT_FALSE(LockButton());
+    const auto ui = driver.uiRecord;
+    WithDialogs([&] { EXPECT_TRUE(sheet->Page().OnUnlock(nullptr)); }, {});
+    EXPECT_EQ(driver.uiRecord, ui);
+
+    const auto collection = plugin.Create<CApiCtrlSetCollection>("CCtrlSetColnSecurityPkg");
+    CApiControlSet* const withoutHost = collection->GetControlSet(0, 2);
+    ASSERT_TRUE(withoutHost);
+    WithDialogs([&] { EXPECT_TRUE(withoutHost->OnUnlock(nullptr)); }, {});
+}
+
 // A stored value of zeros is no password: no lock button is made, and a click on the button of a password
 // that has become zeros since opens nothing and leaves the lock.
 TEST_F(PageLock, ZerosAreNoPassword) {
@@ -196,12 +213,27 @@ TEST_F(PageLock, NoButtonIsMadeWithoutItsPicture) {
     ExpectNothingCanBeChanged();
 }
 
-TEST_F(PageLock, PasswordDoesNotOpenAPageThatIsNotEditable) {
+// On a page that the host does not let the user edit, the password opens the list, and nothing else, until
+// the page is shown again.
+TEST_F(PageLock, PasswordOpensOnlyTheListOfAPageThatIsNotEditable) {
     driver.editable = false;
     OpenLocked();
     TryUnlock(L"Secret");
     EXPECT_FALSE(driver.UI().SettingsLocked());
-    ExpectNothingCanBeChanged();
+    const auto onlyTheList =
+        testing::ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_ALIGN_TOOLBAR);
+    EXPECT_THAT(UsableControls(), onlyTheList);
+    Pick(L"Copy");
+    Screenshot(L"unlocked_not_editable");
+    EXPECT_THAT(UsableControls(), onlyTheList);
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_EQ(AppliedName(), L"Copy");
+
+    Pick(L"[None]");
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_FALSE(driver.Block()->on);
+    sheet->Page().OnSetActive(0);
+    EXPECT_THAT(UsableControls(), testing::ElementsAre(IDC_PAGE_STYLE_TOOLBAR, IDC_PAGE_ALIGN_TOOLBAR));
 }
 
 TEST_F(PageLock, ButtonStandsBesideOkOnceAndGoesWithThePage) {

@@ -231,6 +231,30 @@ TEST_F(WatermarkDialog, ValuesThatAreNotOfferedStayStored) {
     }
 }
 
+// A job prints a pattern that it does not know as a solid fill, which the list shows where it offers one,
+// and the preview shows in any case.
+TEST_F(WatermarkDialog, ThePreviewShowsAPatternOfALaterVersionAsTheSolidFillThatPrints) {
+    const auto open = [&](Pattern pattern) {
+        Store([&](auto& r) { r.pattern = pattern; });
+        std::optional<standin::Picture> preview;
+        std::wstring listed;
+        Inspect([&](HWND dialog) {
+            preview.emplace(OnScreen(dialog, IDC_WMARK_PREVIEW, 3));
+            listed = TextOf(dialog, IDC_WMARK_PATTERN);
+        });
+        return std::pair(std::move(*preview), listed);
+    };
+    driver.shared.SetDword("Qz_SWMSolid", 1);
+    const standin::Picture solid = open(Pattern::Solid).first;
+    EXPECT_FALSE(LookAlike(open(Pattern::Wave).first, solid));
+    const auto [unknown, listed] = open(Pattern{30});
+    EXPECT_EQ(listed, L"Solid");
+    EXPECT_TRUE(LookAlike(unknown, solid));
+
+    driver.shared.SetDword("Qz_SWMSolid", 0);
+    EXPECT_TRUE(LookAlike(open(Pattern{30}).first, solid)) << "where the list offers no solid fill";
+}
+
 TEST_F(WatermarkDialog, TheGuardPatternBorrowsOverprintAndGivesItBack) {
     Store([&](auto& r) { r.pattern = Pattern::Leaf; });
     Edit([](HWND dialog) {

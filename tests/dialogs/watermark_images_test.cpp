@@ -49,6 +49,16 @@ TEST_F(WatermarkImages, OkKeepsAGoodImageInBothDirections) {
     }
 }
 
+// As a job that prints the image, or the editor while it shows it, is doing.
+TEST_F(WatermarkImages, OkTakesAnImageThatAnotherProgramIsReading) {
+    const HANDLE opened =
+        CreateFileW(image.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(opened, INVALID_HANDLE_VALUE);
+    const UniqueKernelHandle reader(opened);
+    Edit([](HWND) {});
+    EXPECT_EQ(record.imagePath, image);
+}
+
 TEST_F(WatermarkImages, EachBadImageHasItsMessage) {
     const Bytes good = ReadWholeFile(image, 1 << 24).value();
     const std::pair<std::wstring, const wchar_t*> kCases[] = {

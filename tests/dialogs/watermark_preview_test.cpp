@@ -270,11 +270,14 @@ TEST_F(WatermarkPreview, PatternIsTiledFromTheCorner) {
     }
 }
 
+// As a job prints them: a withheld pattern as the default one, an unknown one as a solid fill.
 TEST_F(WatermarkPreview, PatternsThatAreNotOnOfferGiveWay) {
     const Picture gear = ShownWith(Pattern::Gear);
-    EXPECT_TRUE(LookAlike(ShownWith(Pattern{99}), ShownWith(Pattern::Wave)));
+    const Picture solid = ShownWith(Pattern::Solid);
+    EXPECT_TRUE(LookAlike(ShownWith(Pattern{99}), solid));
     driver.shared.SetDword("Qz_SWMSolid", 0);
     EXPECT_TRUE(LookAlike(ShownWith(Pattern::Solid), gear));
+    EXPECT_TRUE(LookAlike(ShownWith(Pattern{99}), solid));
     EXPECT_TRUE(LookAlike(ShownWith(Pattern::Custom), gear));
 
     folder.Write(kCustomTileFile, HalfBlackBmp(32, 32));

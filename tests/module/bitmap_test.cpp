@@ -71,6 +71,30 @@ TEST_P(Bitmap, JpegBitsGetABufferOfTheStatedSize) {
     EXPECT_THAT(Bits(6).last(4), ElementsAre(1, 2, 3, 4));
 }
 
+// A header may claim more colours than the table holds. Here the bitmap ends where readable memory ends, so
+// that reading past its table faults.
+TEST_F(PrinterTest, BitmapsPaletteTakesNoMoreColoursThanItsTableHolds) {
+    constexpr size_t kPage = 4096;
+    auto* const memory =
+        static_cast<uint8_t*>(VirtualAlloc(nullptr, 2 * kPage, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    DWORD was = 0;
+    ASSERT_TRUE(VirtualProtect(memory + kPage, kPage, PAGE_NOACCESS, &was));
+    static_assert(sizeof(CObjBitmap) % alignof(CObjBitmap) == 0);
+    CObjBitmap* const bitmap = new (memory + kPage - sizeof(CObjBitmap)) CObjBitmap;
+
+    bitmap->SetFormat(8, 8, 8, 1);
+    bitmap->GetInfoHeader()->biClrUsed = 1000;
+    const std::span colors(bitmap->GetColorTable(), 256);
+    for (size_t i = 0; i < colors.size(); ++i)
+        colors[i] = {.rgbBlue = 7, .rgbGreen = uint8_t(~i), .rgbRed = uint8_t(i)};
+    std::array<PALETTEENTRY, 257> entries{};
+    EXPECT_EQ(GetPaletteEntries(bitmap->GetPalette(), 0, entries.size(), entries.data()), 256U);
+    EXPECT_THAT(entries[255], testing::FieldsAre(255, 0, 7, 0));
+
+    std::destroy_at(bitmap);
+    VirtualFree(memory, 0, MEM_RELEASE);
+}
+
 // A DIB section, as a host selects it into its contexts.
 class SelectedBitmap : public PrinterTest {
 protected:

@@ -17,7 +17,8 @@ namespace {
 
 class CalibrationJob : public PrinterTest {
 protected:
-    CalibrationJob() {
+    // In a driver directory whose name starts with `folderName`.
+    explicit CalibrationJob(std::wstring_view folderName = L"driver") : PrinterTest(folderName) {
         UseLanguage(kEnglishUnitedStates);
         library.stream = {'<', 'p', 'a', 'g', 'e', '>'};
     }
@@ -296,6 +297,23 @@ TEST_F(CalibrationJob, TheManagerCodeLibraryGivesACodeOrCancels) {
         return TRUE;
     });
     EXPECT_FALSE(Print());
+}
+
+// A driver directory whose name the system's code page cannot spell, as a Polish one on a Western system.
+class CalibrationJobInAPolishFolder : public CalibrationJob {
+protected:
+    CalibrationJobInAPolishFolder() : CalibrationJob(L"Łódź") {}
+};
+
+TEST_F(CalibrationJobInAPolishFolder, TakesItsLibrariesFromThatFolder) {
+    const JobControlDevice device(driver);
+    device.KeepsAccounts().Set(true);
+    device.TakesManagerCode().Set(true);
+    JobControlUI(driver).JobAccounting().Set(true);
+    driver.user.Set("TypedManagerCode", AsBytes("4711"));
+    const std::string stream = Stream();
+    EXPECT_THAT(stream, HasSubstr("@PJL SET QJOBMANAGERCODE=\"4711\"\r\n"));
+    EXPECT_THAT(stream, HasSubstr("<page>"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The object as its host knows it: its slots, the settings that it loads, and its libraries.
 #include "printing/job_test.h"
+#include "support/built_in_names.h"
 #include "support/guarded_driver.h"
+
+#include <iphlpapi.h>
 
 namespace {
 
@@ -147,36 +150,18 @@ TEST_F(FeatureSet, FindsBuiltInEntriesByPositionAndOthersByName) {
     EXPECT_EQ(FirstLineAsked(), strings->LoadString(IDS_CONFIDENTIAL));
 }
 
-// By their names, in the language of the texts: with English texts, a printer in Japanese numbers them too.
-// A list stored while the texts were in the other language names them the same, whatever texts it holds.
+// A job after a sheet finds the second built-in watermark by its name in the language of the texts, on a new
+// printer and in a list stored with the other table's texts, whatever texts that holds.
 TEST_F(FeatureSet, TheReloadAfterASheetTellsTheTwoBuiltInEntriesOfOneTextApart) {
-    constexpr LANGID kJapanese = 0x0411;
-    constexpr LANGID kEnglish = kEnglishUnitedStates;
-    const Languages japaneseTexts{1, kJapanese, kJapanese, kJapanese};
-    const Languages englishTexts{1, kEnglish, kEnglish, kEnglish};
     const auto noJapaneseFont = WithoutJapaneseFonts();
-    const struct {
-        Languages languages;
-        const wchar_t* secondText;
-        Languages otherTexts;
-    } cases[] = {
-        {{0, 0, kEnglish, kEnglish}, L"Confidential", japaneseTexts},
-        {{0, 0, kJapanese, kJapanese}, L"Confidential", japaneseTexts},
-        {{2, kEnglish, kJapanese, kEnglish}, L"Confidential", japaneseTexts},
-        {{2, kJapanese, kEnglish, kEnglish}, L"Confidential", japaneseTexts},
-        {{1, kJapanese, kEnglish, kEnglish}, L"社外秘", englishTexts},
-    };
     driver.Device().ForcesOverprint().Set(true);
-    for (const auto& [languages, secondText, otherTexts] : cases) {
+    for (const auto& [languages, names, texts, earlier] : kBuiltInNamings) {
         for (const bool storedBefore : {false, true}) {
             SCOPED_TRACE(testing::Message() << languages << (storedBefore ? ", list stored before" : ""));
-            for (const char* value : {"ZtSecurityPkgSWMCount", "ZtSecurityPkgSWMData"})
-                driver.shared.Delete(value);
+            ForgetSharedWatermarks(driver);
             if (storedBefore) {
-                UseLanguages(otherTexts);
-                const auto builtIn = MakeDefaultWatermarks(driver, CResourceHandler::For(driver).get());
-                WriteRecords(driver, std::vector(builtIn.begin(), builtIn.end()),
-                             std::vector<SecurityWatermarkRecord>());
+                UseLanguages(earlier);
+                StoreBuiltInWatermarks(driver);
             }
             UseLanguages(languages);
             driver.SetBlock({.on = true, .option = MarkKind::Watermark, .watermarkIndex = 0});
@@ -187,7 +172,7 @@ TEST_F(FeatureSet, TheReloadAfterASheetTellsTheTwoBuiltInEntriesOfOneTextApart) 
             Print(4);
             ASSERT_FALSE(library.calls.empty()) << "the sheet reused the first entry's mark";
             EXPECT_EQ(library.calls[0].record.pattern.style, StyleCode::Italic);
-            EXPECT_STREQ(library.calls[0].record.pattern.lines[0], secondText);
+            EXPECT_EQ(FieldText(library.calls[0].record.pattern.lines[0]), texts[1]);
         }
     }
 }
@@ -250,6 +235,71 @@ TEST_F(FeatureSet, AListThatCouldNotBeReadStaysUnwrittenWhenTheHostMovesItsDevMo
     Reload();
     driver.movedPrivateDevMode = nullptr;
     EXPECT_EQ(driver.user.Get(StoredList<SecurityWatermarkRecord>::kNames.data), before);
+}
+
+// The job that comes with a page is taken for a page that may be marked. Until then the calls that bring
+// none, such as the reduction's, go on with the job given before.
+TEST_F(FeatureSet, TakesTheJobThatComesWithAPageOnlyWhenThePageMayBeMarked) {
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        bool taken;
+    } cases[] = {
+        {"marked page", [] {}, true},
+        {"cancelled job",
+         [&] {
+             library.result = 1;
+             messages.Expect(strings->LoadString(IDS_MSG_ID_EMBED_FAILED));
+             Print();
+             EXPECT_TRUE(package->IsCancelled());
+             library.result = 0;
+         },
+         false},
+        {"other page description", [&] { pageDescription = 5; }, false},
+        {"unmarked colour mode", [&] { Settings().Color().Set(ColorMode::Unmarked); }, false},
+    };
+    for (const auto& [name, arrange, taken] : cases) {
+        SCOPED_TRACE(name);
+        StartJob(MarkKind::IDTracking);
+        const standin::DevMode devMode = driver.devMode;
+        standin::Job next(driver);
+        arrange();
+        package->OnPage(pageDescription, &next.page, &next, kPassBeforeContent, nullptr, nullptr, 1, nullptr);
+        package->ComputeReduction(0, 0, nullptr);
+        EXPECT_EQ(next.Scaling().HasScale(), taken);
+        EXPECT_EQ(job.Scaling().HasScale(), !taken);
+
+        driver.devMode = devMode;
+        job.Scaling().HasScale().Set(false);
+        pageDescription = kPclXlPage;
+    }
+}
+
+// A page that comes without a job is marked for the job given before, and a first page that brings the
+// job, for that one.
+TEST_F(FeatureSet, MarksForTheJobGivenBeforeWhenAPageComesWithoutOne) {
+    const HostPageRecord record{1, 0};
+    StartJob(MarkKind::Watermark);
+    package->OnPage(kPclXlPage, &job.page, nullptr, kPassBeforeContent, nullptr, nullptr, 1, &record);
+    EXPECT_TRUE(HasMark(job.TakeOutput()));
+
+    package = plugin.Create<CApiSecurityPkg>("CSecurityPkg");
+    package->OnPage(kPclXlPage, &job.page, &job, kPassBeforeContent, nullptr, nullptr, 1, &record);
+    EXPECT_TRUE(HasMark(job.TakeOutput()));
+}
+
+// Between pages the host may hand over its settings in another place, changed; the old place still holds
+// what they were.
+TEST_F(FeatureSet, ReadsTheHostsSettingsWhereTheHostNowKeepsThem) {
+    StartJob(MarkKind::Watermark);
+    ASSERT_TRUE(HasMark(Print(1)));
+    const auto* const settings = static_cast<const uint8_t*>(driver.GetPrivateDevMode());
+    Bytes moved(settings, settings + static_cast<const PluginDataHeader*>(driver.GetPrivateDevMode())->size);
+    driver.movedPrivateDevMode = moved.data();
+    Settings().Color().Set(ColorMode::Unmarked);
+    const bool marked = HasMark(Print(2));
+    driver.movedPrivateDevMode = nullptr;
+    EXPECT_FALSE(marked);
 }
 
 TEST_F(FeatureSet, EnumeratesTheFontsOnceAJob) {
@@ -318,6 +368,29 @@ TEST_F(FeatureSet, SaysOnEveryPageThatItsLibraryIsMissing) {
             EXPECT_EQ(messages.shown.back().flags, UINT{MB_ICONHAND});
         }
         EXPECT_FALSE(package->IsCancelled());
+    }
+}
+
+// A driver directory whose name the system's code page cannot spell, as a Polish one on a Western system.
+class FeatureSetInAPolishFolder : public JobTest {
+protected:
+    FeatureSetInAPolishFolder() : JobTest(L"Łódź") {}
+};
+
+TEST_F(FeatureSetInAPolishFolder, TakesEachLibraryFromThatFolder) {
+    // Without a network, an address comes from the IPv6 library.
+    const auto noAddresses = FAKE(GetIpAddrTable, [](auto...) { return ERROR_NO_DATA; });
+    const auto noAdapters = FAKE(GetAdaptersInfo, [](auto...) { return ERROR_NO_DATA; });
+    watermark.lineKinds[1] = InfoItemKind::IpAddress;
+    for (const auto& [option, file] :
+         {std::pair(MarkKind::Watermark, L"XRPLSW02.dll"), {MarkKind::IDTracking, L"XRPLID01.dll"}}) {
+        StartJob(option);
+        EXPECT_TRUE(HasMark(Print())) << file;
+        if (library.calls.empty()) continue;
+        EXPECT_EQ(library.calls[0].file, file);
+        if (option == MarkKind::Watermark) {
+            EXPECT_EQ(FieldText(library.calls[0].record.pattern.lines[1]), L"2001:db8::1");
+        }
     }
 }
 

@@ -28,7 +28,8 @@ protected:
         }
     };
 
-    JobTest() {
+    // In a driver directory whose name starts with `folderName`.
+    explicit JobTest(std::wstring_view folderName = L"driver") : PrinterTest(folderName) {
         SetFieldText(watermark.name, L"Mine");
         watermark.type = WatermarkType::Text;
         watermark.overprint = false;

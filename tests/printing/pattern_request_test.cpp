@@ -78,11 +78,14 @@ TEST_F(PatternRequest, APatternThatIsNotOfferedBecomesTheDefaultOne) {
     EXPECT_EQ(code(Pattern::Guard), std::pair(0U, 0U));
     EXPECT_EQ(code(Pattern::Solid), std::pair(15U, 15U));
     EXPECT_EQ(code(Pattern::Custom), std::pair(15U, 15U));
+    // A pattern of a later version: the library fills with solid ink where it has no pattern.
+    EXPECT_EQ(code(Pattern{30}), std::pair(0U, 0U));
 
     driver.shared.Set("Qz_SWMSolid", BytesOf(DWORD{1}));
     folder.Write(kCustomTileFile, BmpFile(Noise({8, 8})));
     EXPECT_EQ(code(Pattern::Solid), std::pair(0U, 0U));
     EXPECT_EQ(code(Pattern::Custom), std::pair(0U, 23U));
+    EXPECT_EQ(code(Pattern{30}), std::pair(0U, 0U));
 }
 
 TEST_F(PatternRequest, EachInkHasItsShading) {
@@ -145,6 +148,26 @@ TEST_F(PatternRequest, AnUnknownKindLeavesItsLineAsItWas) {
     const PatternForm& form = library.calls.back().record.pattern;
     EXPECT_STREQ(form.lines[1], L"Asked anew");
     EXPECT_STREQ(form.lines[0], L"Secret");
+
+    // After a tracking mark such lines are empty: nothing of its payload, the password least of all, goes
+    // to the pattern library.
+    driver.SetPassword("key");
+    std::ranges::fill(tracking.itemKinds, InfoItemKind::UserText);
+    for (auto& text : tracking.itemTexts) SetFieldText(text, std::wstring(39, L'Z'));
+    Choose(MarkKind::IDTracking);
+    package->ResetJob();
+    Print(3);
+    watermark.lineKinds[1] = static_cast<InfoItemKind>(11);
+    Choose(MarkKind::Watermark);
+    package->ResetJob();
+    Print(4);
+    const SecurityPackageRecord& request = library.calls.back().record;
+    EXPECT_STREQ(request.pattern.lines[0], L"");
+    EXPECT_STREQ(request.pattern.lines[1], L"");
+    const Bytes trackingText = Hex("00 5A 00 5A");
+    for (const ByteView payload : {AsBytes("key"), ByteView(trackingText)}) {
+        EXPECT_TRUE(std::ranges::search(BytesOf(request), payload).empty()) << payload.size() << " bytes";
+    }
 }
 
 TEST_F(PatternRequest, TheFooterRepeatsTheFirstLineThatHasAText) {
@@ -340,6 +363,46 @@ TEST_F(ImageRequest, AMissingEditorCancelsTheJobWithoutAMessage) {
         for (int row = 0; row < 50; ++row)
             EXPECT_THAT(kept.Row(row).first(12), testing::ElementsAreArray(image.View().Row(row).first(12)));
     }
+}
+
+// Under code page 932 a path can take more bytes than the editor's field holds. Cut to the field it would
+// name another file, here the negative beside it; the job refuses it instead.
+TEST_F(ImageRequest, AnImagePathTooLongForTheEditorNamesNoOtherFile932) {
+    if (GetACP() != 932) GTEST_SKIP() << "this runs again as printing_932";
+    namespace fs = std::filesystem;
+    // Each name in the path no longer than the disk allows.
+    const struct Folder {
+        fs::path path;
+        ~Folder() { fs::remove_all(path); }
+    } images{fs::path(folder.Directory()) / std::wstring(60, L'\u6A5F')};
+    fs::create_directory(images.path);
+    const std::wstring start = images.path.wstring() + L'\\';
+    constexpr size_t kField = sizeof IEProcessParam::fileName - 1;
+    const auto fillTheField = [&](std::wstring_view end) {
+        const size_t left = kField - Narrow(start, 932).size() - end.size();
+        return start + std::wstring(left / 2, L'\u5BC6') + std::wstring(left % 2, L'a') + std::wstring(end);
+    };
+    const auto write = [&](const std::wstring& path, const Raster& content) {
+        folder.Write(path.substr(folder.Directory().size()), BmpFile(content));
+        return path;
+    };
+    const std::wstring fits = write(fillTheField(L".qie"), image);
+    const std::wstring cut = write(fillTheField(L""), Negative(image));
+    const std::wstring tooLong = write(cut + L"long.qie", image);
+    ASSERT_EQ(Narrow(fits, 932).size(), kField);
+    ASSERT_EQ(Narrow(cut, 932).size(), kField);
+
+    SetFieldText(watermark.imagePath, fits);
+    StartJob(MarkKind::Watermark);
+    EXPECT_THAT(MarkedPages(1, 1), ElementsAre(1));
+    const RasterView sent{image.size, library.calls.at(1).image};
+    EXPECT_THAT(sent.Row(0).first(12), testing::ElementsAreArray(image.View().Row(0).first(12)));
+
+    SetFieldText(watermark.imagePath, tooLong);
+    StartJob(MarkKind::Watermark);
+    messages.Expect(strings->LoadString(IDS_MSG_IMAGE_INVALID_ABORT));
+    EXPECT_THAT(MarkedPages(1, 1), IsEmpty());
+    EXPECT_TRUE(package->IsCancelled());
 }
 
 TEST(MessageCaption, LosesItsAccessKeyAsItsLanguageWritesIt) {

@@ -68,14 +68,19 @@ TEST_F(Tracking, ThePayloadHoldsThePasswordAndThenTheItemsInOrder) {
     driver.SetPassword("key");
     SetFieldText(tracking.itemTexts[4], L"Note");
     job.documentName = L"Microsoft PowerPoint - 12345678" + std::wstring(32, L'j');
-    const auto clock = FAKE(GetSystemTime, [](SYSTEMTIME* now) { *now = {2026, 12, 6, 19, 23, 30, 5}; });
+    // The payload is made in the last moment of a year, and each of its items tells of that moment.
+    bool yearHasEnded = false;
+    const auto clock = FAKE(GetSystemTime, [&](SYSTEMTIME* now) {
+        *now = std::exchange(yearHasEnded, true) ? SYSTEMTIME{2027, 1, 5, 1, 0, 0, 0, 0}
+                                                 : SYSTEMTIME{2026, 12, 4, 31, 23, 59, 59, 999};
+    });
     const auto user =
         FAKE(GetUserNameW, [](wchar_t* out, DWORD*) { return GiveName(L"first.user-with-a-long-id", out); });
     const auto computer =
         FAKE(GetComputerNameW, [](wchar_t* out, DWORD*) { return GiveName(L"the-computer-of-mine", out); });
 
-    const Bytes date = Hex("02 04 07 EA 0C 13");
-    const Bytes time = Hex("03 03 17 1E 05");
+    const Bytes date = Hex("02 04 07 EA 0C 1F");
+    const Bytes time = Hex("03 03 17 3B 3B");
     EXPECT_EQ(Payload({DateAndTime, UserName, ComputerName, None, UserText, JobName, JobId, Time, Date}),
               Joined({Hex("01 03"), AsBytes("key"), date, time, TextItem(4, ".user-with-a-long-id"),
                       TextItem(13, "computer-of-mine"), TextItem(14, "Note"),
@@ -125,6 +130,25 @@ TEST_F(Tracking, VerifyingNeedsThePagesImage) {
                             request.contentHeight}),
                 ElementsAre(32, 32, 3, 1));
     EXPECT_EQ(library.calls.at(1).content, Joined({Hex("BF"), Bytes(127, 0xFF)}));
+
+    // A page stored from its top row is masked in that order; a page of no size or of an absurd one has no
+    // mask and cannot be verified.
+    for (const auto& [width, height, verified] :
+         {std::tuple(3, -6600, true), {0, 6600, false}, {3, 1 << 21, false}, {3, -(1 << 21), false}}) {
+        job.pageBitmap.emplace(3, 6600, 24).bits[3] = 0;
+        job.pageBitmap->header.biWidth = width;
+        job.pageBitmap->header.biHeight = height;
+        const SecurityPackageRecord page = Request();
+        EXPECT_EQ(page.tracking.verify, verified) << width << " x " << height;
+        if (!verified) {
+            EXPECT_EQ(library.calls.at(1).record.contentBits, nullptr);
+            continue;
+        }
+        EXPECT_THAT((std::array{page.contentPaddedWidth, page.contentPaddedHeight, page.contentWidth,
+                                page.contentHeight}),
+                    ElementsAre(32, 6624, 3, 6600));
+        EXPECT_EQ(library.calls.at(1).content, Joined({Hex("BF"), Bytes(4 * 6624 - 1, 0xFF)}));
+    }
 
     job.pageBitmap.reset();
     job.Flags().Orientation().Set(DMORIENT_LANDSCAPE);
@@ -311,6 +335,12 @@ TEST_F(Reduction, WithoutAMarkOrRoomForItThePageKeepsItsSize) {
         library.raster = answer;
         EXPECT_THAT(Reduced(), FieldsAre(0, -10, 4800, 6600));
     }
+    // Nor do the longest lengths that a host can give.
+    constexpr LONG kLongest = std::numeric_limits<LONG>::max();
+    RECT rectangle{-kLongest - 1, 0, kLongest, kLongest};
+    EXPECT_TRUE(package->ComputeReduction(0, 0, &rectangle));
+    EXPECT_TRUE(package->ScaleRect(&rectangle));
+    EXPECT_THAT(rectangle, FieldsAre(-kLongest - 1, 0, kLongest, kLongest));
 }
 
 TEST_F(Reduction, FailsWithoutTheLibrary) {

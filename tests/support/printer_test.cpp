@@ -16,10 +16,10 @@ fs::path DirectoryFromEnvironment(const wchar_t* variable) {
 
 }  // namespace
 
-DriverFolder::DriverFolder() {
+DriverFolder::DriverFolder(std::wstring_view name) {
     static int count = 0;
     m_path = fs::temp_directory_path() /
-             (L"driver-" + std::to_wstring(GetTickCount()) + L'-' + std::to_wstring(++count));
+             (std::wstring(name) + L'-' + std::to_wstring(GetTickCount()) + L'-' + std::to_wstring(++count));
     fs::create_directories(m_path);
     for (const auto& file : fs::directory_iterator(DirectoryFromEnvironment(L"SECPKG_DRIVER_DIR"))) {
         if (file.path().extension() == ".exe") continue;

@@ -18,10 +18,11 @@
 //     const auto fake = FAKE(GetACP, [] { return 932; });
 #define FAKE(function, ...) REDIRECT_IMPORT(Modules(), function, __VA_ARGS__)
 
-// A copy of the built driver directory, in which a test may add, replace and remove files.
+// A copy of the built driver directory, in which a test may add, replace and remove files. Its name
+// starts with `name`.
 class DriverFolder {
 public:
-    DriverFolder();
+    explicit DriverFolder(std::wstring_view name = L"driver");
     ~DriverFolder();
 
     // With its separator.
@@ -79,6 +80,9 @@ struct StoredValueName {
 
 class PrinterTest : public testing::Test {
 protected:
+    PrinterTest() = default;
+    // In a driver directory whose name starts with `folderName`.
+    explicit PrinterTest(std::wstring_view folderName) : folder(folderName) {}
     ~PrinterTest() override;
 
     standin::Modules Modules() const { return {GetModuleHandleW(nullptr), plugin.Module()}; }

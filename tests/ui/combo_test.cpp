@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(ComboLists, EachNameStandsForItsStoredValue) {
-    Fill(PatternOffer{.solid = true, .custom = true}.Choices());
+    Fill(PatternChoices({.solid = true, .custom = true}));
     EXPECT_THAT(Shown(),
                 ElementsAre(Pair(L"Crystal", 7), Pair(L"Wave", 0), Pair(L"Tile", 1), Pair(L"Square", 5),
                             Pair(L"Lattice", 6), Pair(L"Leaf", 2), Pair(L"Diamond", 4), Pair(L"Plaid", 3),
@@ -58,7 +58,7 @@ TEST_F(ComboLists, SyncKeepsAnOfferedValueAndReplacesAnyOtherByTheFirst) {
                  {static_cast<Pattern>(0x10001), Pattern::Crystal, L"Crystal"},
                  {Pattern::Guard, Pattern::Guard, L""}};
     for (const auto& test : cases) {
-        Fill(PatternOffer{.solid = true}.Choices());
+        Fill(PatternChoices({.solid = true}));
         Store([&](auto& r) { r.pattern = test.stored; });
         combo.SyncComboWithRecord(&watermark, FieldId::Pattern);
         EXPECT_EQ(record.pattern, test.kept);
