@@ -102,6 +102,7 @@ private:
     void OnBrowse();
     void UseImage(const std::optional<std::wstring>& path, bool updatesEditImage = true);
     void SetOverprint(bool on);
+    void TakeChosenOverprint();
     void RestoreOverprint();
     void ForceOutline();
     void NoteChange();

@@ -1,6 +1,7 @@
 #include "dialogs/calibration_dialog.h"
 #include "dialogs/watermark_dialog.h"
 #include "formats/text.h"
+#include "host/driver_values.h"
 
 void CSecurityWmarkPropertiesDlg::OnCommand(int id, int notification) {
     switch (notification) {
@@ -152,15 +153,17 @@ void CSecurityWmarkPropertiesDlg::OnOverprint() {
 void CSecurityWmarkPropertiesDlg::OnStandardPattern() {
     const Combo combo = ComboOf(IDC_WMARK_PATTERN);
     ShowPatternKind(IDC_WMARK_STANDARD_PATTERN);
-    if (Watermark().pattern == Pattern::Guard) {
+    const Pattern left = Watermark().pattern;
+    if (left == Pattern::Guard) {
         m_context.working.Set(FieldId::Pattern, kDefaultPattern);
         combo.SelectComboItemByData(kDefaultPattern);
-    } else if (const int listed = combo.FindData(static_cast<uint32_t>(Watermark().pattern));
+    } else if (const int listed = combo.FindData(static_cast<uint32_t>(left));
                listed < 0 || listed == combo.Selection()) {
         // Already a standard pattern. One that the list lacks is shown as the pattern that a job prints.
         return;
     }
-    RestoreOverprint();
+    if (left == Pattern::Custom) m_overprint = true;
+    TakeChosenOverprint();
     if (!DeviceEntry::CapabilitiesOf(Driver()).ForcesOutline()) EnableControl(m_window, IDC_WMARK_OUTLINE);
     FocusControl(m_window, IDC_WMARK_PATTERN);
     ShowChange();
@@ -233,6 +236,19 @@ void CSecurityWmarkPropertiesDlg::UseImage(const std::optional<std::wstring>& pa
 void CSecurityWmarkPropertiesDlg::SetOverprint(bool on) {
     m_overprint = on;
     m_context.working.Set(FieldId::Overprint, on);
+}
+
+// Back to the user's own choice where the host leaves overprint to the user. The box and what is in force
+// agree outside the custom tile, so only a choice that differs from the box needs writing.
+void CSecurityWmarkPropertiesDlg::TakeChosenOverprint() {
+    const bool required = UIRecord::Of(Driver()).RendersPageImage();
+    const bool chosen = Watermark().chosenOverprint;
+    if (DeviceEntry::CapabilitiesOf(Driver()).ForcesOverprint() || (required && !m_overprint)) {
+        SetOverprint(true);
+    } else if (!required && m_overprint != chosen) {
+        SetOverprint(chosen || IsImage());
+    }
+    ShowOverprint();
 }
 
 // Back to the user's own choice, as far as nothing overrules it.

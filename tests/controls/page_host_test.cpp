@@ -115,6 +115,35 @@ TEST_F(PageHost, ShowingAgainDoublesNothing) {
     EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 7u);
 }
 
+// Every showing sets the page up again over the same buttons: each still does what it does once, passes
+// its messages on to the button itself, and keeps its label in a script that the ANSI code page may lack.
+TEST_F(PageHost, ShownTwiceOnItsWindowEachButtonActsOnceAndKeepsItsLabel) {
+    standin::Spooler spooler(Modules());
+    UseLanguage(0x0419);
+    Open();
+    for (int showing = 0; showing < 2; ++showing) ASSERT_TRUE(sheet->Page().Show(sheet->Window()));
+    ASSERT_EQ(sheet->PageWindow(), page);
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NEW), L"&\u0414\u043E\u0431\u0430\u0432\u0438\u0442\u044C");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_DELETE), L"&\u0423\u0434\u0430\u043B\u0438\u0442\u044C");
+
+    Press(IDC_PAGE_NEW, VK_RETURN);
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 8u);
+    Type(page, IDC_PAGE_NAME, L"Again");
+    Press(IDC_PAGE_SAVE, VK_RETURN);
+    EXPECT_EQ(Picked(), L"Again");
+    EXPECT_EQ(Focused(), IDOK);
+
+    messages.Expect(L"");  // The sample is on its way.
+    Click(page, IDC_PAGE_PRINT_SAMPLE);
+    EXPECT_EQ(spooler.jobs.size(), 1u);
+
+    messages.Expect(L"", IDYES);  // Delete "Again"?
+    Press(IDC_PAGE_DELETE, VK_RETURN);
+    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 7u);
+    EXPECT_EQ(messages.shown.size(), 2u);
+    EXPECT_TRUE(sheet->Ok());
+}
+
 TEST_F(PageHost, TwoPagesKeepToThemselves) {
     Open();
     standin::PropertySheet other(driver, plugin);

@@ -285,6 +285,18 @@ TEST_F(WatermarkDialog, TheGuardPatternBorrowsOverprintAndGivesItBack) {
     });
     EXPECT_EQ(record.pattern, Pattern::Gear);
     EXPECT_FALSE(record.overprint);
+
+    // Overprint that was the user's own stays on, and the box is the user's again.
+    Store([&](auto& r) {
+        r.pattern = Pattern::Guard;
+        r.overprint = r.chosenOverprint = true;
+    });
+    Edit([](HWND dialog) {
+        Click(dialog, IDC_WMARK_STANDARD_PATTERN);
+        EXPECT_EQ(Overprint(dialog), Box::On);
+    });
+    EXPECT_EQ(record.pattern, Pattern::Gear);
+    EXPECT_TRUE(record.overprint && record.chosenOverprint);
 }
 
 TEST_F(WatermarkDialog, TheCustomTileChecksOverprintOnlyWhileItIsChosen) {

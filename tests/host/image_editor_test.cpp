@@ -26,20 +26,6 @@ TEST_F(ImageEditor, IsNeverTakenFromTheCurrentDirectory) {
     std::filesystem::current_path(before);
 }
 
-// The driver's folder may be named in a script that the code page of ANSI texts lacks.
-TEST_F(ImageEditor, IsFoundInAFolderWhoseNameTheAnsiCodePageCannotWrite) {
-    const std::filesystem::path elsewhere = std::filesystem::path(driver.directory) / L"\u0141\u00F3d\u017A";
-    std::filesystem::create_directory(elsewhere);
-    std::filesystem::copy_file(driver.directory + L"XRIEDIT.DLL", elsewhere / L"XRIEDIT.DLL");
-    {
-        IEProcessParam request{.command = IEProcessParam::Command::QuerySize};
-        SetFieldText(request.fileName, Narrow(driver.directory + L"nocopy.qie", GetACP()));
-        EXPECT_TRUE(CQIEEditIF(elsewhere.wstring() + L'\\').Process(request));
-        EXPECT_EQ(request.width, 2400);
-    }
-    std::filesystem::remove_all(elsewhere);
-}
-
 TEST_F(ImageEditor, IsUnavailableWithoutItsLibraryOrItsEntry) {
     folder.Remove(L"XRIEDIT.DLL");
     EXPECT_FALSE(CQIEEditIF(driver.directory).IsAvailable());

@@ -394,4 +394,18 @@ TEST_F(FeatureSetInAPolishFolder, TakesEachLibraryFromThatFolder) {
     }
 }
 
+// The editor's request names the image in ANSI, so the image lies where ANSI can name it.
+TEST_F(FeatureSetInAPolishFolder, ReadsAnImageThroughTheEditorInThatFolder) {
+    const std::filesystem::path image = std::filesystem::temp_directory_path() /
+                                        (L"polish-job-" + std::to_wstring(GetTickCount64()) + L".qie");
+    std::filesystem::copy_file(driver.directory + L"nocopy.qie", image);
+    watermark.type = WatermarkType::Image;
+    SetFieldText(watermark.imagePath, image.wstring());
+    StartJob(MarkKind::Watermark);
+    EXPECT_TRUE(HasMark(Print()));
+    EXPECT_FALSE(package->IsCancelled());
+    EXPECT_EQ(library.calls.empty() ? 0 : library.calls[0].record.pattern.imageWidth, 2400u);
+    std::filesystem::remove(image);
+}
+
 }  // namespace
