@@ -83,16 +83,6 @@ void ApiCtrlSetSecurityPkg::Unlock() {
     m_bLocked = false;
     m_bChoiceUnlocked = true;
     UpdateControls();
-    RefillWatermarkList();
-}
-
-// On the entry that the block names. Edits that a refused name has left outside the list stay the ones that
-// the page shows and saves, where the new entry stands.
-void ApiCtrlSetSecurityPkg::RefillWatermarkList() {
-    if (!FillWatermarkList()) return;
-    if (AreEditsOutsideList()) {
-        ComboBox(IDC_PAGE_WATERMARKS).Select(PositionOf(m_nListIndex));
-    } else {
-        SelectListEntry(m_bOn ? PositionOfStoredChoice() : kNonePosition);
-    }
+    // On the entry that the block names, which holds what the user has edited.
+    if (FillWatermarkList()) SelectListEntry(m_bOn ? PositionOfStoredChoice() : kNonePosition);
 }

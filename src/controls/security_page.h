@@ -165,7 +165,6 @@ private:
     void CreateLockButton();
     LRESULT LockButtonProc(HWND button, UINT message, WPARAM first, LPARAM second);
     void Unlock();
-    void RefillWatermarkList();
 
     // page_states.cpp
     void LoadLists();

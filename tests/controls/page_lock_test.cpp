@@ -223,7 +223,6 @@ TEST_F(PageLock, UnlockingKeepsWhatThePageShows) {
              EXPECT_EQ(StoredCustomNames(), Names{L"Renamed"});
              EXPECT_EQ(FieldText(Stored(L"Renamed").lineTexts[0]), L"Edited");
          }},
-        // The edits after the refusal are outside the list until a save puts them there.
         {"after a refused name",
          [&] {
              Click(page, IDC_PAGE_NEW);
