@@ -83,4 +83,6 @@ void ApiCtrlSetSecurityPkg::Unlock() {
     m_bLocked = false;
     m_bChoiceUnlocked = true;
     UpdateControls();
+    // On the entry that the block names, which holds what the user has edited.
+    if (FillWatermarkList()) SelectListEntry(m_bOn ? PositionOfStoredChoice() : kNonePosition);
 }

@@ -79,20 +79,9 @@ bool ApiCtrlSetSecurityPkg::OnApply() {
         // Without the driver the edits could be neither saved nor applied.
         if (!HostDriver()) return false;
         if (AskToSave(MB_YESNO) != IDYES) return true;
-        // A refused name leaves the entry in the list under the name it had, and so does keeping the other
-        // entry of the typed name. After a name refused before, though, the edits are outside the list until
-        // a save puts them there: going on would drop them, so the sheet stays open for another name.
-        const bool wereOutside = AreEditsOutsideList();
-        if (!IsSaved(SaveWatermark())) {
-            if (wereOutside) return false;
-            // What goes on is the new entry as the list holds it, under the name it had, so that is what the
-            // page shows from now on, and not the fresh start that a refused name offers.
-            if (AreEditsOutsideList()) {
-                SelectListEntry(PositionOf(m_nListIndex));
-                ShowChoice();
-                FocusAndSelect(Window(), IDC_PAGE_NAME);
-            }
-        }
+        // A refused name, or keeping the other entry of the typed name, leaves the edits in the entry under
+        // the name it has, and they go on with it.
+        SaveWatermark();
         if (std::exchange(m_bRefocusName, false)) FocusControl(Window(), IDC_PAGE_NAME);
     }
     if (!HostDriver()) return true;

@@ -88,31 +88,30 @@ void ApiCtrlSetSecurityPkg::RefreshLineValue(size_t line) {
         m_pEditSettings->Set(kLineTextFields[line], LineValues().ValueOf(Lines(), kind));
 }
 
-// Named by the first free number. When every number is taken, New gives the last one and a refused name
-// the plain default.
-SecurityWatermarkRecord ApiCtrlSetSecurityPkg::MakeUnusedWatermark(bool lastNumberWhenFull) const {
+// Named by the first free number, or the last one when every number is taken.
+SecurityWatermarkRecord ApiCtrlSetSecurityPkg::MakeUnusedWatermark() const {
     SecurityWatermarkRecord record = MakeNewWatermark(Driver(), m_strings.get());
     const std::wstring stem(FieldText(record.name));
     std::wstring name;
     for (size_t number = 1; number <= kMaxWatermarks - kBuiltInWatermarks; ++number) {
         name = stem + (number < 10 ? L"_0" : L"_") + std::to_wstring(number);
-        if (!m_watermarks->FindByName(name)) {
-            SetFieldText(record.name, name);
-            return record;
-        }
+        if (!m_watermarks->FindByName(name)) break;
     }
-    if (lastNumberWhenFull) SetFieldText(record.name, name);
+    SetFieldText(record.name, name);
     return record;
 }
 
 void ApiCtrlSetSecurityPkg::NewWatermark() {
     if (m_watermarks->Count() >= kMaxWatermarks) return;
+    // A refused name leaves the entry as it was, under its own name, and so it is asked about again.
     if (m_bNewEntry) {
         const int answer = AskToSave(MB_YESNOCANCEL);
         if (answer == IDNO) return DeleteWatermark(true);
-        if (answer != IDYES || !CheckWatermarkInput() || !IsSaved(SaveWatermark())) return;
+        if (answer != IDYES || !CheckWatermarkInput() || SaveWatermark() == SaveResult::Cancelled) return;
+        m_bRefocusName = false;
+        return NewWatermark();
     }
-    if (!m_watermarks->AddWatermark(MakeUnusedWatermark(true), m_bUserValues)) return;
+    if (!m_watermarks->AddWatermark(MakeUnusedWatermark(), m_bUserValues)) return;
     ShowChangedList(m_watermarks->Count() - 1);
     m_bNewEntry = true;
     UpdateControls();
@@ -202,14 +201,10 @@ ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::SaveWatermark() {
     return SaveResult::Cancelled;
 }
 
-// A new entry starts afresh, outside the list until it is saved, while the list still holds what was
-// edited. Edits that are outside the list already stay as they are. Any entry gets its name back.
+// The edits stay in the entry, and on show, as they are: only the name goes back to the entry's own, ready
+// for another. A new entry is still new.
 ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::RefuseName() {
     ShowMessage(IDS_MSG_WATERMARK_NAME_RESERVED, IDS_MESSAGE_CAPTION, MB_ICONEXCLAMATION);
-    if (m_bNewEntry && !AreEditsOutsideList()) {
-        m_pEditSettings = m_watermarks->HeadNode();
-        m_pEditSettings->Keep(MakeUnusedWatermark(false));
-    }
     ShowChoice();
     m_bRefocusName = true;
     FocusAndSelect(Window(), IDC_PAGE_NAME);
@@ -217,14 +212,9 @@ ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::RefuseName() {
 }
 
 void ApiCtrlSetSecurityPkg::StoreEditedWatermark(std::wstring_view name) {
-    SecPkgListNode& entry = *m_watermarks->GetAt(m_nListIndex);
     m_pEditSettings->Set(FieldId::Name, name);
-    if (m_pEditSettings == m_watermarks->HeadNode()) {
-        m_watermarks->ReplaceWatermark(entry.Name(), *m_pEditSettings, m_bUserValues);
-    } else if (!m_bUserValues) {
-        // Never the other way: a user who saves a shared entry only confirms the job's page selection.
-        entry.userEntry = false;
-    }
+    // Never the other way: a user who saves a shared entry only confirms the job's page selection.
+    if (!m_bUserValues) m_pEditSettings->userEntry = false;
     ShowChangedList(m_nListIndex);
     m_bNewEntry = m_bModified = false;
 }

@@ -178,10 +178,6 @@ private:
     bool IsUsersEntry() const;
     bool MayEditEntry() const;
     bool HasUnsavedEdits() const { return m_bNewEntry || m_bModified; }
-    // After a refused name a new entry's edits are in the list's head node, and only a save keeps them.
-    bool AreEditsOutsideList() const {
-        return m_pEditSettings && m_pEditSettings == m_watermarks->HeadNode();
-    }
     bool AreListsReadOnly() const;
     bool IsOverprintForced() const;
     void UpdateControls();
@@ -208,7 +204,7 @@ private:
     void ChooseWatermark(int position);
     int PositionOf(size_t index) const { return static_cast<int>(m_watermarks->Count() - index); }
     void RefreshLineValue(size_t line);
-    SecurityWatermarkRecord MakeUnusedWatermark(bool lastNumberWhenFull) const;
+    SecurityWatermarkRecord MakeUnusedWatermark() const;
     void NewWatermark();
     void DeleteWatermark(bool discard);
     void ShowChangedList(std::optional<size_t> chosenIndex);
@@ -306,8 +302,8 @@ private:
     std::optional<ListStore> m_idRecords;
     MarkKind m_nOption = MarkKind::None;
     bool m_bOn = false;  // An entry is chosen in a list.
-    // The chosen watermark's node, or the list's head node in place of a new entry whose name was refused.
-    // Null while the option is not a watermark. Whatever frees a node resets this first.
+    // The chosen watermark's node, which holds its edits from the first keystroke on, whatever name a save
+    // refuses. Null while the option is not a watermark. Whatever frees a node resets this first.
     SecPkgListNode* m_pEditSettings = nullptr;
     // The ID-tracking entry chosen in a list that shows them; no template has one, so it stays null on the
     // page. Whatever frees a node resets this first.
@@ -324,6 +320,8 @@ private:
     bool m_bEditable = false;
     bool m_bLocked = false;
     // The password opens the list of a page that the host does not let the user edit, until the next refresh.
+    // Only the list: the refresh closes the page again, and edits left unfinished there could then be neither
+    // mended nor applied.
     bool m_bChoiceUnlocked = false;
 
     // What has happened

@@ -230,15 +230,6 @@ SecPkgListNode* CSecurityPkgLinkFromToReg::ReplaceWatermark(std::wstring_view na
     return node;
 }
 
-SecPkgListNode* CSecurityPkgLinkFromToReg::ReplaceWatermark(std::wstring_view name,
-                                                            const CSPKGSettings& entry, bool userEntry) {
-    SecPkgListNode* const node = FindByName(name);
-    if (!node) return nullptr;
-    node->userEntry = userEntry;
-    node->Assign(entry);
-    return node;
-}
-
 bool CSecurityPkgLinkFromToReg::RemoveAt(size_t index) {
     if (index >= m_nodes.size()) return false;
     m_nodes.erase(m_nodes.begin() + static_cast<ptrdiff_t>(index));

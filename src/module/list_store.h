@@ -49,8 +49,6 @@ public:
     size_t Count() const { return m_nodes.size(); }
     // Null past the end.
     SecPkgListNode* GetAt(size_t index) const;
-    // A node outside the list, for an entry that is not part of it yet. Null until the list is loaded.
-    SecPkgListNode* HeadNode() const { return m_head.get(); }
 
     // Names match in any case; the empty name matches nothing. A change of language or an image of the
     // editor's can give two entries one name: then it is the one at `likelyIndex`, or else the first.
@@ -71,7 +69,6 @@ public:
     // Null when no entry has the name.
     SecPkgListNode* ReplaceWatermark(std::wstring_view name, const SecurityWatermarkRecord& record,
                                      bool userEntry);
-    SecPkgListNode* ReplaceWatermark(std::wstring_view name, const CSPKGSettings& entry, bool userEntry);
     bool RemoveAt(size_t index);
     // The first watermark of exactly that name: here the case counts.
     bool RemoveByName(std::wstring_view name);
@@ -112,6 +109,7 @@ private:
     std::unique_ptr<CResourceHandler> m_strings;
     bool m_perUserMode = true;
     UnreadableLists m_unreadable;
+    // Made by each load: a list that is not loaded takes no entry.
     std::unique_ptr<SecPkgListNode> m_head;
     std::vector<std::unique_ptr<SecPkgListNode>> m_nodes;
     // The user's entries whose names the list already has. They are not shown, but saved as they were.

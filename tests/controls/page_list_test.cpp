@@ -226,10 +226,10 @@ TEST_F(PageList, NewTakesTheFirstFreeNumberUntilTheListIsFull) {
     Open();
     Click(page, IDC_PAGE_NEW);
     EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
-    // Every number is taken now, so a refused name starts the entry again under the plain one.
+    // Every number is taken now. A refused name gives the entry its own back.
     messages.Expect(L"A default security watermark with this name");
     SaveAs(L"Copy");
-    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
     SaveAs(L"Last");
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NEW));
     EXPECT_TRUE(sheet->Ok());
@@ -322,8 +322,6 @@ TEST_F(PageList, ApplyWritesUnsavedEditsOnlyOnYes) {
     EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Draft"));
 }
 
-// A refused name leaves the new entry under the name that New gave it, and Apply goes on. Keeping the other
-// entry of the typed name keeps the sheet open: what was typed after the refusal is in no entry yet.
 // Keeping the other entry of the typed name leaves the edits in the list under the entry's own name, and
 // Apply goes on with them.
 TEST_F(PageList, KeepingTheOtherEntryOfTheNameAppliesTheEditsUnderTheirOwnName) {
@@ -340,63 +338,101 @@ TEST_F(PageList, KeepingTheOtherEntryOfTheNameAppliesTheEditsUnderTheirOwnName) 
     EXPECT_EQ(PrintedText(), L"First try");
 }
 
-// After Save has refused a name the edits are outside the list, and only a save puts them there: a second
-// refusal, or keeping the other entry of the typed name, leaves them on show for another name, whether Save
-// or OK asked.
+// A refused name, or keeping the other entry of the typed name, leaves the edits on show and in the entry,
+// under its own name, whichever save refused it: whatever saves it next (Save, OK, or the question when
+// another entry is chosen) stores what was typed last. Apply stores the entry under its own name at once.
 TEST_F(PageList, EditsMadeAfterARefusedNameStayUntilTheyAreSaved) {
+    enum class First { Save, Apply, ChooseAnother };
+    enum class Then { Save, Ok, ChooseAnother };
     struct Case {
-        bool byOk;
+        First first;
+        Then then;
         const wchar_t* secondName;
         const wchar_t* message;
         int answer;
         const wchar_t* nameShown;
-        int focused;
     };
     constexpr ListNames kWatermarkNames = ::StoredList<SecurityWatermarkRecord>::kNames;
     constexpr wchar_t kReserved[] = L"You must use another name";
     constexpr wchar_t kReplace[] = L"Do you want to replace";
-    for (const Case& test : {Case{true, L"Taken", kReplace, IDCANCEL, L"Taken", IDC_PAGE_NAME},
-                             Case{true, L"Sample", kReserved, IDOK, L"Undefined_02", IDC_PAGE_NAME},
-                             Case{false, L"Taken", kReplace, IDCANCEL, L"Taken", IDC_PAGE_WATERMARKS},
-                             Case{false, L"Sample", kReserved, IDOK, L"Undefined_02", IDC_PAGE_NAME}}) {
-        SCOPED_TRACE(testing::Message() << (test.byOk ? "OK, " : "Save, ") << test.secondName);
+    const auto isAllSelected = [this](std::wstring_view name) {
+        const auto length = static_cast<WORD>(name.size());
+        return SendDlgItemMessageW(page, IDC_PAGE_NAME, EM_GETSEL, 0, 0) == MAKELONG(0, length);
+    };
+    for (const Case& test :
+         {Case{First::Save, Then::Save, L"Sample", kReserved, IDOK, L"Undefined_01"},
+          Case{First::Save, Then::Save, L"Taken", kReplace, IDCANCEL, L"Taken"},
+          Case{First::Save, Then::ChooseAnother, nullptr, kSaveQuestion, IDYES, nullptr},
+          Case{First::Apply, Then::Save, L"Sample", kReserved, IDOK, L"Undefined_01"},
+          Case{First::ChooseAnother, Then::Save, L"Sample", kReserved, IDOK, L"Undefined_01"},
+          Case{First::Save, Then::Ok, L"Sample", kReserved, IDOK, nullptr},
+          Case{First::Save, Then::Ok, L"Taken", kReplace, IDCANCEL, nullptr},
+          Case{First::Apply, Then::Ok, L"Sample", kReserved, IDOK, nullptr}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "refused by " << static_cast<int>(test.first) << ", then "
+                     << static_cast<int>(test.then) << " " << (test.secondName ? test.secondName : L""));
         for (const char* value : {kWatermarkNames.count, kWatermarkNames.data}) driver.shared.Delete(value);
         driver.SetBlock({});
         Store(L"Taken");
         Open();
         Click(page, IDC_PAGE_NEW);
         Type(page, IDC_PAGE_LINE_TEXT_1, L"First try");
-        messages.Expect(kReserved);
-        SaveAs(L"Copy");
+        if (test.first == First::Save) {
+            messages.Expect(kReserved);
+            SaveAs(L"Copy");
+        } else {
+            Type(page, IDC_PAGE_NAME, L"Copy");
+            messages.Expect(kSaveQuestion, IDYES);
+            messages.Expect(kReserved);
+            if (test.first == First::Apply) {
+                ASSERT_TRUE(sheet->Apply());
+            } else {
+                Pick(L"Sample");
+            }
+        }
+        const Names stored = test.first == First::Apply ? Names{L"Taken", L"Undefined_01"} : Names{L"Taken"};
+        EXPECT_EQ(StoredCustomNames(), stored);
+        EXPECT_EQ(Picked(), L"Undefined_01");
+        EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"First try");
+        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_01");
+        EXPECT_TRUE(isAllSelected(L"Undefined_01"));
         EXPECT_EQ(Focused(), IDC_PAGE_NAME);
-        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
+        if (test.first == First::Save) Screenshot(L"name_refused_by_save");
 
         Type(page, IDC_PAGE_LINE_TEXT_1, L"Second try");
-        if (test.byOk) {
-            Type(page, IDC_PAGE_NAME, test.secondName);
-            messages.Expect(kSaveQuestion, IDYES);
-            messages.Expect(test.message, test.answer);
-            ASSERT_FALSE(sheet->Ok());
-            EXPECT_EQ(AppliedName(), L"");
-        } else {
-            messages.Expect(test.message, test.answer);
-            SaveAs(test.secondName);
+        const wchar_t* savedAs = L"Undefined_01";
+        switch (test.then) {
+            case Then::Save:
+                messages.Expect(test.message, test.answer);
+                SaveAs(test.secondName);
+                EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Second try");
+                EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), test.nameShown);
+                EXPECT_TRUE(isAllSelected(test.nameShown));
+                // Save hands the focus to the list unless the name is to be typed again.
+                EXPECT_EQ(Focused(), test.answer == IDCANCEL ? IDC_PAGE_WATERMARKS : IDC_PAGE_NAME);
+                SaveAs(L"Free");
+                savedAs = L"Free";
+                ASSERT_TRUE(sheet->Ok());
+                break;
+            case Then::Ok:
+                Type(page, IDC_PAGE_NAME, test.secondName);
+                messages.Expect(kSaveQuestion, IDYES);
+                messages.Expect(test.message, test.answer);
+                ASSERT_TRUE(sheet->Ok());
+                break;
+            case Then::ChooseAnother:
+                messages.Expect(test.message, test.answer);
+                Pick(L"Sample");
+                EXPECT_EQ(Picked(), L"Sample");
+                ASSERT_TRUE(sheet->Ok());
+                break;
         }
-        EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken"));
-        EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Second try");
-        EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), test.nameShown);
-        EXPECT_EQ(Focused(), test.focused);
-
-        if (test.byOk) {
-            Type(page, IDC_PAGE_NAME, L"Free");
-            ApplyEdits();
-        } else {
-            SaveAs(L"Free");
-            ASSERT_TRUE(sheet->Ok());
+        EXPECT_EQ(AppliedName(), test.then == Then::ChooseAnother ? L"Sample" : savedAs);
+        EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken", savedAs));
+        EXPECT_EQ(FieldText(Stored(savedAs).lineTexts[0]), L"Second try");
+        if (test.then != Then::ChooseAnother) {
+            EXPECT_EQ(PrintedText(), L"Second try");
         }
-        EXPECT_EQ(AppliedName(), L"Free");
-        EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Taken", L"Free"));
-        EXPECT_EQ(PrintedText(), L"Second try");
     }
 }
 
@@ -522,10 +558,10 @@ TEST_F(PageList, BuiltInNameIsRefused) {
     Click(page, IDC_PAGE_NEW);
     messages.Expect(L"A default security watermark with this name");
     SaveAs(L"Copy");
-    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
+    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_01");
     EXPECT_EQ(Focused(), IDC_PAGE_NAME);
 
-    // What is typed from here on is the new entry, even when it replaces another.
+    // The new entry is still new, even when it replaces another.
     Type(page, IDC_PAGE_LINE_TEXT_1, L"Second try");
     messages.Expect(L"Do you want to replace", IDYES);
     SaveAs(L"Mine");
@@ -548,22 +584,42 @@ TEST_F(PageList, AnEntryOfTheUsersNeverTakesTheNameOfAnImage) {
     EXPECT_THAT(StoredCustomNames(), ElementsAre(L"logo", L"Mine"));
 }
 
-// New stops at a refused name: asking again at once, a Yes would store the fresh entry that stands in for
-// the refused one over what the user typed, and make yet another.
-TEST_F(PageList, NewAfterARefusedNameStopsThere) {
-    Open();
-    Click(page, IDC_PAGE_NEW);
-    Type(page, IDC_PAGE_LINE_TEXT_1, L"Draft");
-    Type(page, IDC_PAGE_NAME, L"Copy");
-    messages.Expect(kSaveQuestion, IDYES);
-    messages.Expect(L"A default security watermark with this name");
-    Click(page, IDC_PAGE_NEW);
-    EXPECT_EQ(Picked(), L"Undefined_01");
-    EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_02");
-    EXPECT_EQ(Focused(), IDC_PAGE_NAME);
-    EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 8U);
-    messages.Expect(kSaveQuestion, IDNO);
-    EXPECT_TRUE(sheet->Ok());
+// A refused name leaves the entry new, under its own name, and so New asks again. Whatever the answer, the
+// draft is what it was: saved under its own name before the next entry, kept on show, or, on No, discarded
+// as any new entry is.
+TEST_F(PageList, NewAfterARefusedNameAsksAgain) {
+    struct Case {
+        int answer;
+        const wchar_t* picked;
+        size_t items;
+    };
+    constexpr ListNames kWatermarkNames = ::StoredList<SecurityWatermarkRecord>::kNames;
+    for (const Case& test :
+         {Case{IDYES, L"Undefined_02", 9}, Case{IDCANCEL, L"Undefined_01", 8}, Case{IDNO, L"[None]", 7}}) {
+        SCOPED_TRACE(test.answer);
+        for (const char* value : {kWatermarkNames.count, kWatermarkNames.data}) driver.shared.Delete(value);
+        Open();
+        Click(page, IDC_PAGE_NEW);
+        Type(page, IDC_PAGE_LINE_TEXT_1, L"Draft");
+        Type(page, IDC_PAGE_NAME, L"Copy");
+        messages.Expect(kSaveQuestion, IDYES);
+        messages.Expect(L"A default security watermark with this name");
+        messages.Expect(kSaveQuestion, test.answer);
+        Click(page, IDC_PAGE_NEW);
+        EXPECT_EQ(Picked(), test.picked);
+        EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), test.items);
+        if (test.answer == IDCANCEL) {
+            EXPECT_EQ(TextOf(page, IDC_PAGE_NAME), L"Undefined_01");
+            EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Draft");
+        }
+        if (test.answer != IDNO) messages.Expect(kSaveQuestion, IDYES);
+        ASSERT_TRUE(sheet->Ok());
+        if (test.answer == IDNO) {
+            EXPECT_THAT(StoredCustomNames(), IsEmpty());
+        } else {
+            EXPECT_EQ(FieldText(Stored(L"Undefined_01").lineTexts[0]), L"Draft");
+        }
+    }
 }
 
 TEST_F(PageList, CustomNameIsReplacedOnlyOnYes) {

@@ -4,6 +4,7 @@
 #include "formats/password_cipher.h"
 #include "host/driver_values.h"
 #include "host/quality_records.h"
+#include "module/stored_lists.h"
 #include "ui/controls.h"
 
 namespace {
@@ -197,6 +198,72 @@ TEST_F(PageLock, UnlockingKeepsAStoredTrackingChoice) {
     EXPECT_EQ(AppliedName(), L"Sample 2");
 }
 
+// The host may lock the page again while it holds what the user did, and show it again. The password then
+// leaves the list on what the page showed, and OK stores that.
+TEST_F(PageLock, UnlockingKeepsWhatThePageShows) {
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::wstring picked, line;
+        std::function<void()> check;
+    } cases[] = {
+        {"chosen", [&] { Pick(L"Copy"); }, L"Copy", L"Copy",
+         [&] {
+             EXPECT_TRUE(sheet->Ok());
+             EXPECT_EQ(AppliedName(), L"Copy");
+         }},
+        {"edited",
+         [&] {
+             Type(page, IDC_PAGE_LINE_TEXT_1, L"Edited");
+             Type(page, IDC_PAGE_NAME, L"Renamed");
+         },
+         L"Mine", L"Edited",
+         [&] {
+             ApplyEdits();
+             EXPECT_EQ(StoredCustomNames(), Names{L"Renamed"});
+             EXPECT_EQ(FieldText(Stored(L"Renamed").lineTexts[0]), L"Edited");
+         }},
+        {"after a refused name",
+         [&] {
+             Click(page, IDC_PAGE_NEW);
+             Type(page, IDC_PAGE_LINE_TEXT_1, L"First try");
+             messages.Expect(L"A default security watermark with this name already exists");
+             SaveAs(L"Copy");
+             Type(page, IDC_PAGE_LINE_TEXT_1, L"Second try");
+         },
+         L"Undefined_01", L"Second try",
+         [&] {
+             Type(page, IDC_PAGE_NAME, L"Kept");
+             ApplyEdits();
+             EXPECT_EQ(StoredCustomNames(), (Names{L"Mine", L"Kept"}));
+             EXPECT_EQ(FieldText(Stored(L"Kept").lineTexts[0]), L"Second try");
+         }},
+    };
+    constexpr ListNames kWatermarkNames = ::StoredList<SecurityWatermarkRecord>::kNames;
+    const auto lockAndShowAgain = [&](bool locked) {
+        driver.UI().SettingsLocked().Set(locked);
+        EXPECT_TRUE(sheet->Page().OnKillActive(0));
+        sheet->Page().OnSetActive(0);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* value : {kWatermarkNames.count, kWatermarkNames.data}) driver.shared.Delete(value);
+        Store(L"Mine");
+        SetChoice(L"Mine", 6);
+        OpenLocked();
+        lockAndShowAgain(false);
+        c.act();
+        lockAndShowAgain(true);
+        ASSERT_TRUE(LockButton());
+        ASSERT_FALSE(IsEnabled(page, IDC_PAGE_WATERMARKS));
+        TryUnlock(L"Secret");
+        EXPECT_TRUE(IsEnabled(page, IDC_PAGE_WATERMARKS));
+        EXPECT_EQ(Picked(), c.picked);
+        EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), c.line);
+        c.check();
+    }
+}
+
 // A lock that cannot be drawn would be a blank place under the page that asks for the password when
 // clicked: there is no button then, and the page stays locked.
 TEST_F(PageLock, NoButtonIsMadeWithoutItsPicture) {
@@ -214,7 +281,8 @@ TEST_F(PageLock, NoButtonIsMadeWithoutItsPicture) {
 }
 
 // On a page that the host does not let the user edit, the password opens the list, and nothing else, until
-// the page is shown again.
+// the page is shown again. An entry begun there would be closed to the user half made: its empty line
+// refused at every OK, with nothing on the page to mend it.
 TEST_F(PageLock, PasswordOpensOnlyTheListOfAPageThatIsNotEditable) {
     driver.editable = false;
     OpenLocked();
