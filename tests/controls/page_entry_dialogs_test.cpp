@@ -294,6 +294,36 @@ TEST_F(PageEntryDialogs, DeleteIsOfferedForTheTrackingEntriesThatMayGo) {
     EXPECT_THAT(StoredIDNames(), ElementsAre(L"Shared", L""));
 }
 
+// Where each user has a list, a shared entry is not the user's to delete, and where those lists cannot be
+// written, not even the user's own is. A command that comes while Delete is disabled, from the host or from
+// the page's own code, neither asks nor deletes, and the job keeps its entry.
+TEST_F(PageEntryDialogs, TrackingEntryThatMayNotGoStaysWhateverAsksToDeleteIt) {
+    StoreID(L"Shared");
+    StoreID(L"Mine", kBlack, true);
+    driver.perUser = true;
+    const struct {
+        Platform platform;
+        const wchar_t* name;
+        uint32_t index;
+    } kCases[] = {{Platform::NT5, L"Shared", 2}, {Platform::NT4, L"Mine", 3}};
+    for (const auto& [platform, name, index] : kCases) {
+        driver.platform = platform;
+        SetChoice(name, index, MarkKind::IDTracking);
+        Open();
+        ShowIDList();
+        ASSERT_EQ(TextOf(page, IDC_PAGE_ID_LIST), name);
+        ASSERT_FALSE(IsEnabled(page, IDC_PAGE_DELETE)) << name;
+        SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_PAGE_DELETE, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_PAGE_DELETE)));
+        Commands().DeleteIDRecord();
+        EXPECT_TRUE(messages.shown.empty()) << name;
+        EXPECT_TRUE(sheet->Ok());
+        EXPECT_THAT(StoredIDNames(), ElementsAre(L"Shared", L"Mine")) << name;
+        EXPECT_TRUE(StoredIDList().IsUserEntry(L"Mine"));
+        EXPECT_EQ(AppliedName(), name);
+    }
+}
+
 TEST_F(PageEntryDialogs, WatermarkDialogAddsAndEdits) {
     Store(L"A");
     Open();
