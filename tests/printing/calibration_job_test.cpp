@@ -9,6 +9,7 @@
 #include "module/colors.h"
 #include "printing/recording_library.h"
 #include "printing/security_pkg.h"
+#include "printing/user_values.h"
 
 using namespace std::literals;
 using testing::HasSubstr;
@@ -276,6 +277,30 @@ TEST_F(CalibrationJob, WithoutAPageNothingPrints) {
     ExpectNothingPrints();
 }
 
+// A login that the user typed for one job is used up by the job that sends it, so a sample that fails for
+// want of a page leaves it for the next job.
+TEST_F(CalibrationJob, AOneShotLoginWaitsForASampleThatPrints) {
+    const wchar_t* const base = L"SOFTWARE\\Voltaro Pell";
+    const std::wstring key = base + (L'\\' + driver.name);
+    RegDeleteTreeW(HKEY_CURRENT_USER, base);
+    const JobControlUI ui(driver);
+    ui.Login().Set(true);
+    ui.OneShotLogin().Set(true);
+    SetFieldText(ui.ShortLoginId(), "short");
+    for (const auto& [name, value] : {std::pair(kUserLoginSwitch, "1"), std::pair(kLoginIdValue, "ann"),
+                                      std::pair(kLoginPasswordValue, "plain")}) {
+        RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), Widen(name, kByteMapping).c_str(), REG_BINARY, value,
+                        strlen(value));
+    }
+
+    library.stream.clear();
+    ExpectNothingPrints();
+    library.stream = {'<', 'p', 'a', 'g', 'e', '>'};
+    EXPECT_THAT(Stream(), HasSubstr("@PJL SET QLOGINID=\"ann\"\r\n@PJL SET QLOGINPWD=\"plain\"\r\n"));
+    EXPECT_THAT(Stream(), HasSubstr("@PJL SET QLOGINID=\"short\"\r\n"));
+    RegDeleteTreeW(HKEY_CURRENT_USER, base);
+}
+
 TEST_F(CalibrationJob, TheManagerCodeLibraryGivesACodeOrCancels) {
     const JobControlDevice device(driver);
     device.KeepsAccounts().Set(true);
@@ -311,9 +336,14 @@ TEST_F(CalibrationJobInAPolishFolder, TakesItsLibrariesFromThatFolder) {
     device.TakesManagerCode().Set(true);
     JobControlUI(driver).JobAccounting().Set(true);
     driver.user.Set("TypedManagerCode", AsBytes("4711"));
+    std::wstring version;
+    library.afterAnswer = [&](const SecurityPackageRecord& asked) {
+        version = asked.pattern.calibrationTexts->version.text;
+    };
     const std::string stream = Stream();
     EXPECT_THAT(stream, HasSubstr("@PJL SET QJOBMANAGERCODE=\"4711\"\r\n"));
     EXPECT_THAT(stream, HasSubstr("<page>"));
+    EXPECT_EQ(version, L"Plug-in version: 2.0.4.0");
 }
 
 }  // namespace
