@@ -141,8 +141,10 @@ void CSecurityWmarkPropertiesDlg::InitControls() {
     m_context.working.Repair(FieldId::Outline, true);
     CheckControl(m_window, IDC_WMARK_OUTLINE, true);
     InitOverprint();
-    // A new entry on a host that requires overprint has it as its own choice too.
+    // A new entry has no stored form to keep: on a host that requires overprint, overprint is its own, and
+    // its own choice too.
     if (m_mode == Mode::Add && UIRecord::Of(Driver()).RendersPageImage()) {
+        m_context.working.Set(FieldId::Overprint, true);
         m_context.working.Set(FieldId::ChosenOverprint, true);
     }
     ShowType();

@@ -325,8 +325,10 @@ TEST_F(WatermarkDialog, TheHostCanImposeOverprint) {
         EXPECT_TRUE(record.overprint);
         EXPECT_FALSE(record.chosenOverprint);
 
+        // A new entry has no stored form to keep: what the host imposes is its own.
         Edit([](HWND) {}, Mode::Add);
-        EXPECT_TRUE(record.overprint && record.chosenOverprint);
+        const SecurityWatermarkRecord stored = entry.StoredWatermark();
+        EXPECT_TRUE(stored.overprint && stored.chosenOverprint);
         flag.Set(false);
     }
 }
