@@ -88,6 +88,17 @@ TEST_F(PatternRequest, APatternThatIsNotOfferedBecomesTheDefaultOne) {
     EXPECT_EQ(code(Pattern{30}), std::pair(0U, 0U));
 }
 
+// Another job reading the tile at the same time does not hide it.
+TEST_F(PatternRequest, ACustomTileThatAnotherJobIsReadingIsStillUsed) {
+    const std::wstring tile = folder.Write(kCustomTileFile, BmpFile(Noise({8, 8})));
+    const UniqueKernelHandle otherJob(
+        CreateFileW(tile.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(otherJob);
+    watermark.pattern = Pattern::Custom;
+    Request();
+    EXPECT_EQ(library.calls.at(1).record.pattern.patternCode, 23U);
+}
+
 TEST_F(PatternRequest, EachInkHasItsShading) {
     const auto ink = [&](MarkColor color) {
         watermark.color = MakeRecordColor(color, L"");
