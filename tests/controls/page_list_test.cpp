@@ -22,6 +22,16 @@ protected:
         return spy.FirstLine();
     }
 
+    // A fresh list holding one entry of the user's, "Taken", and a new entry being edited beside it.
+    void StartNewEntryBesideTaken() {
+        ForgetSharedWatermarks(driver);
+        driver.SetBlock({});
+        Store(L"Taken");
+        Open();
+        Click(page, IDC_PAGE_NEW);
+        Type(page, IDC_PAGE_LINE_TEXT_1, L"First try");
+    }
+
     struct OneList {
         const char* list;
         const standin::ValueStore& values;
@@ -352,7 +362,6 @@ TEST_F(PageList, EditsMadeAfterARefusedNameStayUntilTheyAreSaved) {
         int answer;
         const wchar_t* nameShown;
     };
-    constexpr ListNames kWatermarkNames = ::StoredList<SecurityWatermarkRecord>::kNames;
     constexpr wchar_t kReserved[] = L"You must use another name";
     constexpr wchar_t kReplace[] = L"Do you want to replace";
     const auto isAllSelected = [this](std::wstring_view name) {
@@ -371,12 +380,7 @@ TEST_F(PageList, EditsMadeAfterARefusedNameStayUntilTheyAreSaved) {
         SCOPED_TRACE(testing::Message()
                      << "refused by " << static_cast<int>(test.first) << ", then "
                      << static_cast<int>(test.then) << " " << (test.secondName ? test.secondName : L""));
-        for (const char* value : {kWatermarkNames.count, kWatermarkNames.data}) driver.shared.Delete(value);
-        driver.SetBlock({});
-        Store(L"Taken");
-        Open();
-        Click(page, IDC_PAGE_NEW);
-        Type(page, IDC_PAGE_LINE_TEXT_1, L"First try");
+        StartNewEntryBesideTaken();
         if (test.first == First::Save) {
             messages.Expect(kReserved);
             SaveAs(L"Copy");
@@ -446,17 +450,11 @@ TEST_F(PageList, ANewEntryThatApplyStoredDespiteItsNameStaysStored) {
         const wchar_t* nameShown;
         bool leave;
     };
-    constexpr ListNames kWatermarkNames = ::StoredList<SecurityWatermarkRecord>::kNames;
     for (const Case& test : {Case{L"Copy", L"You must use another name", IDOK, L"Undefined_01", false},
                              Case{L"Copy", L"You must use another name", IDOK, L"Undefined_01", true},
                              Case{L"Taken", L"Do you want to replace", IDCANCEL, L"Taken", true}}) {
         SCOPED_TRACE(testing::Message() << test.name << (test.leave ? ", another chosen" : ", OK"));
-        for (const char* value : {kWatermarkNames.count, kWatermarkNames.data}) driver.shared.Delete(value);
-        driver.SetBlock({});
-        Store(L"Taken");
-        Open();
-        Click(page, IDC_PAGE_NEW);
-        Type(page, IDC_PAGE_LINE_TEXT_1, L"First try");
+        StartNewEntryBesideTaken();
         Type(page, IDC_PAGE_NAME, test.name);
         messages.Expect(kSaveQuestion, IDYES);
         messages.Expect(test.message, test.answer);
@@ -593,11 +591,10 @@ TEST_F(PageList, NewAfterARefusedNameAsksAgain) {
         const wchar_t* picked;
         size_t items;
     };
-    constexpr ListNames kWatermarkNames = ::StoredList<SecurityWatermarkRecord>::kNames;
     for (const Case& test :
          {Case{IDYES, L"Undefined_02", 9}, Case{IDCANCEL, L"Undefined_01", 8}, Case{IDNO, L"[None]", 7}}) {
         SCOPED_TRACE(test.answer);
-        for (const char* value : {kWatermarkNames.count, kWatermarkNames.data}) driver.shared.Delete(value);
+        ForgetSharedWatermarks(driver);
         Open();
         Click(page, IDC_PAGE_NEW);
         Type(page, IDC_PAGE_LINE_TEXT_1, L"Draft");

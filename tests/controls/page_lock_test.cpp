@@ -5,6 +5,7 @@
 #include "host/driver_values.h"
 #include "host/quality_records.h"
 #include "module/stored_lists.h"
+#include "support/built_in_names.h"
 #include "ui/controls.h"
 
 namespace {
@@ -239,7 +240,6 @@ TEST_F(PageLock, UnlockingKeepsWhatThePageShows) {
              EXPECT_EQ(FieldText(Stored(L"Kept").lineTexts[0]), L"Second try");
          }},
     };
-    constexpr ListNames kWatermarkNames = ::StoredList<SecurityWatermarkRecord>::kNames;
     const auto lockAndShowAgain = [&](bool locked) {
         driver.UI().SettingsLocked().Set(locked);
         EXPECT_TRUE(sheet->Page().OnKillActive(0));
@@ -247,7 +247,7 @@ TEST_F(PageLock, UnlockingKeepsWhatThePageShows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char* value : {kWatermarkNames.count, kWatermarkNames.data}) driver.shared.Delete(value);
+        ForgetSharedWatermarks(driver);
         Store(L"Mine");
         SetChoice(L"Mine", 6);
         OpenLocked();
