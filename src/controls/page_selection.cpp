@@ -62,6 +62,8 @@ void ApiCtrlSetSecurityPkg::OnPageSelectionChange() {
     if (m_pluginData.pageSelection == PageSelection::Specified) FocusControl(Window(), IDC_PAGE_RANGE);
 }
 
+// The cover follows every text that is taken, and not only the one that the range leaves with: Enter
+// applies the sheet while the range still has the focus.
 void ApiCtrlSetSecurityPkg::OnPageRangeChange() {
     const std::string typed = TypedPageRange();
     if (IsPageListInputValid(typed)) {

@@ -598,4 +598,31 @@ TEST_F(PageSelectionControls, CoverIsTheUsersChoiceUnlessTheHostPrintsOnIt) {
     EXPECT_FALSE(driver.Block()->frontCover);
 }
 
+// Enter in the range applies the sheet while the range still has the focus: the cover that the host prints
+// on is stored as the text that is stored rules it, not as the one that the page opened with.
+TEST_F(PageSelectionControls, EnterInTheRangeStoresTheCoverThatItsTextRules) {
+    const struct {
+        const char* before;
+        const wchar_t* typed;
+        const char* stored;
+        bool cover;
+    } cases[] = {{"2-4", L"1-4", "1-4", true}, {"1-4", L"2-4", "2-4", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SecurityPkgPluginData& chosen = SetChoice(L"Copy", 3);
+        chosen.pageSelection = PageSelection::Specified;
+        SetFieldText(chosen.pageRange, c.before);
+        driver.Settings().HasCover().Set(true);
+        driver.Settings().PrintsOnFrontCover().Set(true);
+        Open();
+        EXPECT_EQ(IsChecked(page, IDC_PAGE_FRONT_COVER), !c.cover);
+
+        Type(page, IDC_PAGE_RANGE, c.typed);
+        Press(VK_RETURN);
+        ASSERT_FALSE(sheet->IsOpen());
+        EXPECT_STREQ(driver.Block()->pageRange, c.stored);
+        EXPECT_EQ(driver.Block()->frontCover, c.cover);
+    }
+}
+
 }  // namespace
