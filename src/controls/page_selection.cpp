@@ -33,6 +33,8 @@ void ApiCtrlSetSecurityPkg::UpdatePageSelection() {
     UpdateCoverOption();
 }
 
+// Shows the block's pages. Whether the user may change them is UpdateControls' to say, which the lock, a
+// page that may not be edited and a job that puts several pages on a sheet each close.
 void ApiCtrlSetSecurityPkg::RefreshPageSelection() {
     const InternalUpdate update(*this);
     const Combo combo = ComboBox(IDC_PAGE_PRINT_ONTO);

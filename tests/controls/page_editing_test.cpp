@@ -571,6 +571,21 @@ TEST_F(PageSelectionControls, PagesThatShareASheetAreAllMarked) {
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PRINT_ONTO));
     EXPECT_TRUE(sheet->Ok());
     EXPECT_EQ(driver.Block()->pageSelection, PageSelection::All);
+
+    // Shown again on such a job, the page still offers no choice of pages, and takes none: a stored tracking
+    // choice, which no save question stands before, would be applied with them.
+    SetChoice(L"Sample 2", 1, MarkKind::IDTracking);
+    Open();
+    sheet->Page().Show(sheet->Window());
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PRINT_ONTO));
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PRINT_ONTO_LABEL));
+    const HWND list = GetDlgItem(page, IDC_PAGE_PRINT_ONTO);
+    SendMessageW(list, CB_SETCURSEL, 1, 0);  // "First page only"
+    SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_PAGE_PRINT_ONTO, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_EQ(driver.Block()->pageSelection, PageSelection::All);
+    Open();
+    EXPECT_EQ(TextOf(page, IDC_PAGE_PRINT_ONTO), L"All pages");
 }
 
 TEST_F(PageSelectionControls, CoverIsTheUsersChoiceUnlessTheHostPrintsOnIt) {
