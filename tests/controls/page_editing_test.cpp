@@ -581,7 +581,8 @@ TEST_F(PageSelectionControls, PagesThatShareASheetAreAllMarked) {
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PRINT_ONTO_LABEL));
     const HWND list = GetDlgItem(page, IDC_PAGE_PRINT_ONTO);
     SendMessageW(list, CB_SETCURSEL, 1, 0);  // "First page only"
-    SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_PAGE_PRINT_ONTO, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_PAGE_PRINT_ONTO, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
     EXPECT_TRUE(sheet->Ok());
     EXPECT_EQ(driver.Block()->pageSelection, PageSelection::All);
     Open();
