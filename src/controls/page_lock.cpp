@@ -40,6 +40,8 @@ void DrawLockIcon(HWND button, const MaskedBitmap& icon) {
 
 void ApiCtrlSetSecurityPkg::CreateLockButton() {
     m_hLockButton.Reset();
+    // Until the host puts the page on its sheet, the page waits under the desktop, where a button would
+    // stand on the user's desktop.
     const HWND sheet = Sheet();
     if (!sheet || sheet == GetDesktopWindow()) return;
     if (!UI().SettingsLocked() || !HasStoredPassword(Driver())) return;
