@@ -678,6 +678,7 @@ TEST_F(PageSelectionControls, EnterInTheRangeStoresTheCoverThatItsTextRules) {
         EXPECT_EQ(IsChecked(page, IDC_PAGE_FRONT_COVER), !c.cover);
 
         Type(page, IDC_PAGE_RANGE, c.typed);
+        if (c.cover) Screenshot(L"specified_pages_on_a_printed_cover");
         Press(VK_RETURN);
         ASSERT_FALSE(sheet->IsOpen());
         EXPECT_STREQ(driver.Block()->pageRange, c.stored);
