@@ -135,12 +135,11 @@ TEST_F(Tracking, VerifyingNeedsThePagesImage) {
     // verified, and nor has one of a size that no page comes near, which is refused before anything is
     // computed with it: its mask would need more memory than there is, which would cancel the job, or
     // rows past what 32 bits count, which the request's fields cannot state. The mark still prints.
-    for (const auto& [width, height, bitsPerPixel, verified] :
-         {std::tuple(3, -6600, 24, true),
-          {0, 6600, 24, false},
-          {1 << 30, 1 << 30, 1, false},
-          {32, INT_MAX, 1, false},
-          {32, -INT_MAX, 1, false}}) {
+    for (const auto& [width, height, bitsPerPixel, verified] : {std::tuple(3, -6600, 24, true),
+                                                                {0, 6600, 24, false},
+                                                                {1 << 30, 1 << 30, 1, false},
+                                                                {32, INT_MAX, 1, false},
+                                                                {32, -INT_MAX, 1, false}}) {
         job.pageBitmap.emplace(3, 6600, bitsPerPixel).bits[3] = 0;
         job.pageBitmap->header.biWidth = width;
         job.pageBitmap->header.biHeight = height;
