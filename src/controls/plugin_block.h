@@ -44,6 +44,8 @@ bool ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& de
 uint32_t DescribePluginBlock(uint32_t id, void* buffer, uint32_t count);
 
 // The DEVMODE's current block, or the host's default with nothing chosen. Nothing when the host has neither.
+// The default is read only as far as the size that the host gives for it, whatever its own size field says,
+// and the copy is a whole block all the same.
 std::optional<SecurityPkgPluginData> LoadPluginBlock(CApiDriverObject& driver, CApiSystemObject* system);
 
 // What becomes of a block in the DEVMODE that is not the page's, which the page shows as "[None]": of an

@@ -48,6 +48,8 @@ public:
 
     Platform stringMode = Platform::NT5;
     std::optional<SecurityPkgPluginData> defaultBlock = SecurityPkgPluginData();
+    // What it says of its default block's size, and fills that much of it, where that is not the block's.
+    std::optional<uint32_t> defaultSize;
 };
 
 class Driver : public CApiDriverObject {
