@@ -36,8 +36,9 @@ using StringsOnDemand = std::function<std::optional<CResourceHandler*>()>;
 
 // Copies what follows the header from one DEVMODE's block into the other's, and brings it up to date. The
 // strings are asked for only once the body is copied. False when there was nothing to copy, or when an entry
-// of the old list could not be reset for want of the strings.
-bool ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& destination,
+// of the old list could not be reset for want of the strings. The host is asked for the block in either
+// DEVMODE even when it gives none; a block that it finds there is read only as far as that DEVMODE goes.
+bool ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW* source, DEVMODEW* destination,
                         const StringsOnDemand& strings);
 
 // What the page's GetPluginData slot answers: the block's size, and for a count of 1 an empty block.
