@@ -8,6 +8,7 @@
 
 #include "controls/host_reconciliation.h"
 #include "controls/masked_bitmap.h"
+#include "controls/page_language.h"
 #include "controls/tooltip.h"
 #include "host/language.h"
 #include "host/module_interfaces.h"
@@ -284,8 +285,10 @@ private:
     uint8_t m_hostFlag = 0;
     HostReconciliation m_reconciliation;
 
+    // Settled with the window's template, and again once the page is laid out (see InitPage).
     LANGID m_language = static_cast<LANGID>(Language::English);
     LANGID m_setUpLanguage = m_language;  // See SetUpLanguage.
+    AccessKeys m_accessKeys = AccessKeysFor(m_language);  // Of the language that the page was set up in.
     TextMode m_text{false, ScriptCodePage(), "ApiCtrlSetSecurityPkg"};
     std::unique_ptr<CResourceHandler> m_strings;
     UniqueFont m_font;

@@ -379,4 +379,25 @@ TEST_F(PageHost, RightToLeftPageIsMirroredAndSoAreItsMessages) {
     EXPECT_EQ(Widen(bytes, 1256), wide);
 }
 
+// A host that gives no UI record leaves the laid-out page with no language of its own: an Arabic page's
+// messages then read left to right. Its access keys stay those of the host's language.
+TEST_F(PageHost, WithoutAUIRecordTheLaidOutPageHasNoLanguageButKeepsItsKeys) {
+    driver.uiRecord.clear();
+    for (const auto& [language, newKey] : {std::pair(LANGID{0x0401}, 'A'), {LANGID{0x0407}, 'H'}}) {
+        SCOPED_TRACE(language);
+        UseLanguage(language);
+        Open();
+        const size_t items = ItemsOf(page, IDC_PAGE_WATERMARKS).size();
+        SendMessageW(page, WM_HOTKEY, 0, MAKELPARAM(0, newKey));
+        Pump();
+        EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), items + 1);
+        Click(page, IDC_PAGE_FOOTER);
+        messages.Expect(L"", IDCANCEL);
+        Click(page, IDC_PAGE_NEW);
+        ASSERT_EQ(messages.shown.size(), 1U);
+        EXPECT_EQ(messages.shown[0].flags, UINT{MB_YESNOCANCEL | MB_ICONEXCLAMATION});
+        messages.shown.clear();
+    }
+}
+
 }  // namespace
