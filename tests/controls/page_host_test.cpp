@@ -350,6 +350,24 @@ TEST_F(PageHost, LineKindsKeepTheTemplatesFont) {
     }
 }
 
+// The template id that the host is told is the page's to set; its window is made from the template of its
+// language whatever that id says.
+TEST_F(PageHost, ReportsTheTemplateIdThatItIsGivenAndIsMadeFromItsLanguagesTemplate) {
+    UseLanguage(0x0411);  // Japanese
+    sheet.emplace(driver, plugin);
+    CApiControlSet& slots = sheet->Page();
+    EXPECT_EQ(slots.GetTemplateId(), 2500U);
+    static_cast<ApiCtrlSetSecurityPkg&>(slots).SetTemplateId(IDD_PAGE_PLAIN);
+    EXPECT_EQ(slots.GetTemplateId(), UINT{IDD_PAGE_PLAIN});
+
+    sheet->Open();
+    LOGFONTW font{};
+    const HWND window = sheet->PageWindow();
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_STREQ(font.lfFaceName, L"\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF");
+    EXPECT_EQ(slots.GetTemplateId(), UINT{IDD_PAGE_PLAIN});
+}
+
 TEST_F(PageHost, RightToLeftPageIsMirroredAndSoAreItsMessages) {
     UseLanguage(0x0401);  // Arabic
     Open();
