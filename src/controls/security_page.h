@@ -292,7 +292,8 @@ private:
     // Settled with the window's template, and again once the page is laid out (see InitPage).
     LANGID m_language = static_cast<LANGID>(Language::English);
     LANGID m_setUpLanguage = m_language;  // See SetUpLanguage.
-    AccessKeys m_accessKeys = AccessKeysFor(m_language);  // Of the language that the page was set up in.
+    // Those of the language that the page was set up in, whatever it goes by once laid out.
+    AccessKeys m_accessKeys = AccessKeysFor(m_language);
     TextMode m_text{false, ScriptCodePage(), "ApiCtrlSetSecurityPkg"};
     std::unique_ptr<CResourceHandler> m_strings;
     UniqueFont m_font;

@@ -118,7 +118,9 @@ public:
     LANGID GetUILanguage() override { return language; }
     void LoadHostString(uint32_t id, wchar_t* buffer, uint32_t size, int, bool, bool) override;
     // Finds nothing in a DEVMODE that it is not given.
-    void* FindPluginDataInBuffer(DEVMODEW* in, uint16_t id) override { return in ? FindBlock(*in, id) : nullptr; }
+    void* FindPluginDataInBuffer(DEVMODEW* in, uint16_t id) override {
+        return in ? FindBlock(*in, id) : nullptr;
+    }
     void ToKeyName(char*) override {}
     void CopyName(char* out, const wchar_t* in, uint32_t size) override;
     void SetDriverValue(const char* value, const void* data, DWORD type, DWORD size) override {

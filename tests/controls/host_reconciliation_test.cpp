@@ -262,8 +262,8 @@ TEST_F(Reconciliation, NothingIsReleasedWithoutSavedSettings) {
 }
 
 // The host may stop giving its public DEVMODE while the sheet is open. The page holds and gives back the
-// private settings all the same, and neither reads nor writes the public part that it is not given. Without it
-// the held resolution cannot be told from one that the user chose, unless the device names its qualities.
+// private settings all the same, and neither reads nor writes the public part that it is not given. Without
+// it the held resolution cannot be told from one that the user chose, unless the device names its qualities.
 TEST_F(Reconciliation, WithoutThePublicDevModeThePrivateSettingsAreHeldAndGivenBack) {
     struct DevModeGoesAway : standin::Driver {
         using Driver::Driver;

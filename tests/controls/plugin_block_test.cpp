@@ -59,7 +59,8 @@ TEST_F(PageCopy, AHostsDefaultIsReadNoFurtherThanTheHostFillsIt) {
     const struct {
         uint32_t answer;
         uint32_t sizeField;
-    } cases[] = {{16, sizeof kChosen}, {16, UINT32_MAX}, {8, sizeof kChosen}, {100, 100}, {sizeof kChosen, 16}};
+    } cases[] = {
+        {16, sizeof kChosen}, {16, UINT32_MAX}, {8, sizeof kChosen}, {100, 100}, {sizeof kChosen, 16}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.answer << " bytes, size field " << c.sizeField);
         NoRoomForTheBlock host(driver.name, driver.directory);
