@@ -127,6 +127,11 @@ void MarkRequest::PreparePackageRecord(const RequestSource& source, MarkKind for
     DropContentMask();
 }
 
+void MarkRequest::PrepareWithoutEntry(const RequestSource& source, MarkKind form) {
+    PreparePackageRecord(source, form, m_record.ink);
+    m_record.mode = form == MarkKind::IDTracking ? PackageMode::Tracking : PackageMode::Pattern;
+}
+
 void MarkRequest::DropContentMask() {
     m_record.contentBits = nullptr;
     m_record.contentSize = 0;

@@ -44,6 +44,8 @@ public:
                            const SecurityWatermarkRecord& watermark);
     // In tracking_request.cpp. A host that cannot verify a mark has the entry printed fast.
     void FillIDTrackingData(const RequestSource& source, const DeviceTuning& tuning, IDTrackingRecord& entry);
+    // For a job whose entry cannot be found: the request goes on with the form of the one before.
+    void PrepareWithoutEntry(const RequestSource& source, MarkKind form);
     // Without a page image there is nothing to verify the mark against, on this page or a later one.
     void CheckPageImage(CApiJobObject& job);
     void MaskFromHostBitmap(CApiJobObject& job);

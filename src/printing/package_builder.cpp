@@ -31,9 +31,8 @@ bool PackageBuilder::BuildPackageData(const PageTarget& target, JobSettings& set
     const bool isFresh =
         settings.HaveChanged() || !m_prepared || HasLostMask(target, Style(settings.TrackingLayout()));
     if (isFresh) {
-        const Preparation preparation = Prepare(target, settings);
-        m_prepared = preparation == Preparation::Done;
-        if (!m_prepared) return preparation == Preparation::NoEntry;
+        m_prepared = Prepare(target, settings);
+        if (!m_prepared) return false;
     }
     m_request.CheckPageImage(target.job);
 
@@ -48,15 +47,17 @@ bool PackageBuilder::BuildPackageData(const PageTarget& target, JobSettings& set
 float PackageBuilder::MeasureReduction(CApiJobObject& job, JobSettings& settings,
                                        const PackageLibrary& library) {
     CApiDriverObject& driver = *job.GetDriverObject();
-    IDTrackingRecord* const entry = settings.TrackingToPrint(driver);
-    if (!entry) return 1;
     // The library may keep something of this call, so the page asks it again.
     m_page.reset();
     m_tuning.Update(driver);
 
     MarkRequest request;
-    request.FillIDTrackingData({driver, &job, static_cast<uint32_t>(UIRecord::Of(driver).Language().Get())},
-                               m_tuning, *entry);
+    const RequestSource source{driver, &job, static_cast<uint32_t>(UIRecord::Of(driver).Language().Get())};
+    if (IDTrackingRecord* const entry = settings.TrackingToPrint(driver)) {
+        request.FillIDTrackingData(source, m_tuning, *entry);
+    } else {
+        request.PrepareWithoutEntry(source, MarkKind::IDTracking);
+    }
     request.TrackingFields()->verify = false;
     const PageGeometry page = GeometryFor(driver, JobFlags::Of(job).Orientation());
     request.SetPage(driver, {.printable = page.physical, .physical = page.physical});
@@ -65,20 +66,24 @@ float PackageBuilder::MeasureReduction(CApiJobObject& job, JobSettings& settings
     return ReductionFactor(page.printable, request.Record().outputWidth, request.Record().outputHeight);
 }
 
-PackageBuilder::Preparation PackageBuilder::Prepare(const PageTarget& target, JobSettings& settings) {
+bool PackageBuilder::Prepare(const PageTarget& target, JobSettings& settings) {
     CApiDriverObject& driver = *target.job.GetDriverObject();
     const RequestSource source{driver, &target.job, target.pageDescription, m_jobName};
     m_tuning.Update(driver);
     if (settings.Option() == MarkKind::IDTracking) {
-        IDTrackingRecord* const entry = settings.TrackingToPrint(driver);
-        if (!entry) return Preparation::NoEntry;
-        m_request.FillIDTrackingData(source, m_tuning, *entry);
-        return Preparation::Done;
+        if (IDTrackingRecord* const entry = settings.TrackingToPrint(driver)) {
+            m_request.FillIDTrackingData(source, m_tuning, *entry);
+        } else {
+            m_request.PrepareWithoutEntry(source, MarkKind::IDTracking);
+        }
+        return true;
     }
     const SecurityWatermarkRecord* const watermark = settings.WatermarkToPrint(driver);
-    if (!watermark) return Preparation::NoEntry;
-    return m_request.FillWatermarkData(source, m_tuning, *watermark) ? Preparation::Done
-                                                                     : Preparation::Failed;
+    if (!watermark) {
+        m_request.PrepareWithoutEntry(source, MarkKind::Watermark);
+        return true;
+    }
+    return m_request.FillWatermarkData(source, m_tuning, *watermark);
 }
 
 MarkStyle PackageBuilder::Style(TrackingMode mode) {

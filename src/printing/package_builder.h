@@ -20,9 +20,8 @@ public:
     float MeasureReduction(CApiJobObject& job, JobSettings& settings, const PackageLibrary& library);
 
 private:
-    enum class Preparation { Done, NoEntry, Failed };
-
-    Preparation Prepare(const PageTarget& target, JobSettings& settings);
+    // False, after a message, when the watermark's image cannot be loaded.
+    bool Prepare(const PageTarget& target, JobSettings& settings);
     MarkStyle Style(TrackingMode mode);
     bool HasLostMask(const PageTarget& target, const MarkStyle& style) const;
     bool IsSamePage(const PageTarget& target) const { return m_page && m_page->Matches(target.geometry); }
