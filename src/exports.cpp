@@ -35,8 +35,8 @@ constexpr ExportedClass kClasses[] = {
      [] { return Create<CApiCtrlSetCollection, CCtrlSetColnSecurityPkg>(g_module); }},
     {{"CApiPlugInModule", "CPlugInModuleV3(SecurityPkg)"},
      [] {
-         return Create<CApiPlugInModule_110, CPlugInModuleV3>("SecurityPkg", IDS_TITLE, IDS_DESCRIPTION,
-                                                              kModuleImageId);
+         return Create<CApiPlugInModule_110, CPlugInModuleV3>(g_module, "SecurityPkg", IDS_TITLE,
+                                                              IDS_DESCRIPTION, kModuleImageId);
      }},
 };
 

@@ -159,7 +159,7 @@ private:
     void RunButtonByKey(int button, WPARAM key);
     void LeaveSaveButton();
     void OnHotKey(UINT key) const;
-    void RestoreDefaultButton() const;
+    void RestoreDefaultButton(int button) const;
 
     // page_lock.cpp
     void CreateLockButton();

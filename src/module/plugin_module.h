@@ -6,8 +6,12 @@
 class CPlugInModuleV3 final : public CApiPlugInModule_110 {
 public:
     // The texts and pictures behind the ids are the host's.
-    CPlugInModuleV3(const char* name, UINT titleId, UINT descriptionId, UINT imageId)
-        : m_name(name), m_titleId(titleId), m_descriptionId(descriptionId), m_imageId(imageId) {}
+    CPlugInModuleV3(HMODULE module, const char* name, UINT titleId, UINT descriptionId, UINT imageId)
+        : m_module(module),
+          m_name(name),
+          m_titleId(titleId),
+          m_descriptionId(descriptionId),
+          m_imageId(imageId) {}
 
     uint32_t GetModuleFlags() override { return 0; }
     FreeFunction GetFreeFunction() override;
@@ -20,10 +24,11 @@ public:
     HBITMAP GetIconBitmap(uint32_t, uint32_t) override;
 
 private:
+    HMODULE m_module;
+    HMODULE m_resourceModule = nullptr;
+    CApiDriverObject* m_stringSource = nullptr;
     const char* m_name;
     UINT m_titleId;
     UINT m_descriptionId;
     UINT m_imageId;
-    HMODULE m_resourceModule = nullptr;
-    CApiDriverObject* m_stringSource = nullptr;
 };

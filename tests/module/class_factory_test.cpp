@@ -74,6 +74,24 @@ TEST_F(ClassFactory, ModuleObjectTakesItsTextsFromTheHost) {
     EXPECT_EQ(text, driver.strings[8200]);
     module->GetText(Text::Description, text);
     EXPECT_EQ(text, driver.strings[8232]);
+
+    // The members in their documented order: the module's own handle, what the host sets, the name and ids.
+    struct Members {
+        void* slots;
+        HMODULE module;
+        HMODULE resources;
+        void* strings;
+        const char* name;
+        uint32_t titleId, descriptionId, imageId;
+    };
+    const auto& members = *reinterpret_cast<const Members*>(module.get());
+    EXPECT_EQ(members.module, plugin.Module());
+    EXPECT_EQ(members.resources, nullptr);
+    EXPECT_EQ(members.strings, source);
+    EXPECT_STREQ(members.name, "SecurityPkg");
+    EXPECT_EQ(members.titleId, 8200U);
+    EXPECT_EQ(members.descriptionId, 8232U);
+    EXPECT_EQ(members.imageId, 50202U);
 }
 
 TEST_F(ClassFactory, ModuleObjectsIconDecodesToTheSamePixelsAsItsImage) {
