@@ -195,6 +195,7 @@ private:
     void FillPrintOntoCombo() const;
     void UpdatePageSelection();
     void RefreshPageSelection();
+    void RefreshCoverOption();
     void UpdateCoverOption();
     void OnPageSelectionChange();
     void OnPageRangeChange();
