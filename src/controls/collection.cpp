@@ -26,11 +26,10 @@ CApiControlSet* CCtrlSetColnSecurityPkg::GetControlSet(uint32_t index, uint32_t 
 // cannot be converted now is left for a later validation, since one marked as today's would never have its
 // entry reset: so is one while the host gives no DEVMODE to copy. A block that the host's DEVMODE does not
 // let us read (a size of it that no DEVMODE can have, or one that ends before the block's header) is left
-// as it is, since nothing says what it is. An exception of ours would end the host's
-// process, since its own handlers cannot catch it: it stops here, losing nothing that the DEVMODE holds. A
-// host built with our compiler whose slot throws one derived from std::exception cannot be told from ours
-// and stops here too; any other passes back to it, unless the conversion, which stops every exception, was
-// running.
+// as it is, since nothing says what it is. An exception of ours would end the host's process, since its own
+// handlers cannot catch it: it stops here, losing nothing that the DEVMODE holds. A host built with our
+// compiler whose slot throws one derived from std::exception cannot be told from ours and stops here too;
+// any other passes back to it, unless the conversion, which stops every exception, was running.
 void CCtrlSetColnSecurityPkg::ValidatePrivateData(CApiDriverObject* driver) try {
     if (!driver) return;
     m_block = driver->FindPluginData(SecurityPkgPluginData::kId, 0);
