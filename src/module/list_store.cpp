@@ -1,5 +1,7 @@
 #include "module/list_store.h"
 
+#include <set>
+
 #include "base/debug.h"
 #include "base/files.h"
 #include "base/fonts.h"
@@ -350,15 +352,16 @@ bool CSecurityPkgLinkFromToReg::Save() const try {
     return false;
 }
 
-// Shared entries may come from a machine with other fonts.
+// Shared entries may come from a machine with other fonts, and fonts come and go: each load asks the
+// screen again.
 void CSecurityPkgLinkFromToReg::RepairFonts() {
-    if (!m_installedFaces) m_installedFaces = InstalledFaces(DefaultFaceCharset(m_driver, m_strings.get()));
+    const auto installedFaces = InstalledFaces(DefaultFaceCharset(m_driver, m_strings.get()));
     const std::string defaultFace = DefaultFace(m_driver, m_strings.get());
     for (const auto& node : m_nodes) {
         if (node->userEntry) continue;
         const std::string_view face = FieldText(node->Watermark().face);
         DebugPrint("Fontname is [%s]\n", node->Watermark().face);
-        if (!m_installedFaces->contains(face)) {
+        if (!installedFaces.contains(face)) {
             node->Repair(FieldId::Face, std::string_view(defaultFace));
         }
     }

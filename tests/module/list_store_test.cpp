@@ -398,8 +398,9 @@ TEST_F(ListStore, StoredImagesAreKeptInLineWithTheEditorsList) {
     EXPECT_EQ(driver.shared.GetDword(kCount), 10U);
 }
 
-TEST_F(ListStore, OnlyAMissingFaceOfASharedEntryIsReplacedAndFontsAreEnumeratedOnce) {
+TEST_F(ListStore, OnlyAMissingFaceOfASharedEntryIsReplacedAndFontsAreListedAtEveryLoad) {
     std::vector<BYTE> asked;
+    bool installed = false;
     // As the screen answers: every character set of a face for DEFAULT_CHARSET, else only the one asked.
     const auto fonts =
         FAKE(EnumFontFamiliesExA, [&](HDC, LOGFONTA* wanted, FONTENUMPROCA found, LPARAM data, DWORD) {
@@ -414,18 +415,26 @@ TEST_F(ListStore, OnlyAMissingFaceOfASharedEntryIsReplacedAndFontsAreEnumeratedO
             for (int i = 1; i < 3000; ++i)
                 offer("Face " + std::to_string(i), ANSI_CHARSET, TRUETYPE_FONTTYPE);
             offer("Greek Only", GREEK_CHARSET, TRUETYPE_FONTTYPE);
+            if (installed) offer("Installed Later", ANSI_CHARSET, TRUETYPE_FONTTYPE);
             return 1;
         });
-    Keep(driver.shared, BuiltInAnd({Custom(L"Last", kBlack, "Face 2999"), Custom(L"Raster", kBlack, "Face 0"),
-                                    Custom(L"Greek", kBlack, "Greek Only")}));
+    Keep(driver.shared,
+         BuiltInAnd({Custom(L"Last", kBlack, "Face 2999"), Custom(L"Raster", kBlack, "Face 0"),
+                     Custom(L"Greek", kBlack, "Greek Only"), Custom(L"Later", kBlack, "Installed Later")}));
     Keep(driver.user, {Custom(L"Mine", kBlack, "Missing")});
-    Load();
     Load();
     EXPECT_STREQ(Record(L"Last").face, "Face 2999");
     EXPECT_STREQ(Record(L"Raster").face, "Arial");
     EXPECT_STREQ(Record(L"Greek").face, "Greek Only");
+    EXPECT_STREQ(Record(L"Later").face, "Arial");
     EXPECT_STREQ(Record(L"Mine").face, "Missing");
     EXPECT_THAT(asked, ElementsAre(DEFAULT_CHARSET, ANSI_CHARSET));
+
+    // A face installed since the last load is found by the next one.
+    installed = true;
+    Load();
+    EXPECT_STREQ(Record(L"Later").face, "Installed Later");
+    EXPECT_STREQ(Record(L"Raster").face, "Arial");
 
     // A Japanese page looks for faces in its own character set and the ANSI one. Windows offers its
     // Japanese texts only with a face that can show them.
