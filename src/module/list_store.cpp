@@ -147,13 +147,8 @@ bool CSecurityPkgLinkFromToReg::LoadIDRecords() {
         const auto user = ReadUserRecords<IDTrackingRecord>(m_driver);
         NoteUnreadable(stored, user);
         std::vector<IDTrackingRecord>& shared = stored.records;
-        if (shared.size() < kBuiltInIDRecords) {
-            if (m_builtInIDRecords.empty()) {
-                const auto builtIn = MakeDefaultIDRecords(m_strings.get());
-                m_builtInIDRecords.assign(builtIn.begin(), builtIn.end());
-            }
-            CompleteBuiltIn(shared, m_builtInIDRecords);
-        }
+        // The built-in entries show the machine as it is at this load.
+        if (shared.size() < kBuiltInIDRecords) CompleteBuiltIn(shared, MakeDefaultIDRecords(m_strings.get()));
         Fill(shared, user.records, unfinished);
         if (!stored.hasData && !m_perUserMode) SaveIDRecords();
     });

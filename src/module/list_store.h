@@ -112,7 +112,4 @@ private:
     std::vector<std::unique_ptr<SecPkgListNode>> m_nodes;
     // The user's entries whose names the list already has. They are not shown, but saved as they were.
     std::vector<std::unique_ptr<SecPkgListNode>> m_unlisted;
-    // Kept from load to load: a job reloads its list after every sheet, and Windows is slow to name its
-    // network card.
-    std::vector<IDTrackingRecord> m_builtInIDRecords;
 };

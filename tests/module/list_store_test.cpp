@@ -151,6 +151,26 @@ TEST_F(ListStore, ANewPrinterGetsTheBuiltInTrackingEntries) {
     EXPECT_EQ(driver.shared.Get("ZtSecurityPkgIDTData").size(), 2U * 936);
 }
 
+// A job's store reloads after every sheet; where the built-in entries are not stored, each load shows the
+// machine as it is then.
+TEST_F(ListStore, TheBuiltInTrackingEntriesTakeTheMachinesValuesAtEachLoad) {
+    store.SetPerUserMode(true);
+    std::wstring computer = L"FRONT-DESK";
+    const auto name = FAKE(GetComputerNameW, [&](wchar_t* out, DWORD* size) {
+        SetFieldText(std::span(out, *size), computer);
+        *size = computer.size();
+        return TRUE;
+    });
+    ASSERT_TRUE(store.LoadIDRecords());
+    EXPECT_STREQ(store.GetAt(1)->IDRecord().itemTexts[2], L"FRONT-DESK");
+
+    computer = L"BACK-OFFICE";
+    ASSERT_TRUE(store.LoadIDRecords());
+    EXPECT_STREQ(store.GetAt(0)->IDRecord().itemTexts[2], L"BACK-OFFICE");
+    EXPECT_STREQ(store.GetAt(1)->IDRecord().itemTexts[2], L"BACK-OFFICE");
+    EXPECT_FALSE(driver.shared.Has(kIDCount));
+}
+
 TEST_F(ListStore, BuiltInEntriesPrintInThePresentLanguageUnderTheirStoredNames) {
     Keep(driver.shared, BuiltInAnd({}));
     UseLanguage(0x0407);
