@@ -374,6 +374,34 @@ TEST_F(ListStore, ADamagedUserListLoadsItsWholeRecordsWithEveryTextTerminated) {
     EXPECT_EQ(std::strlen(record.face), 39U);
 }
 
+// Another version of the module may have written either list. Each is read at the stride that its own
+// count gives, and what a shorter record lacks is zero, whatever the record read before it held.
+TEST_F(ListStore, EachListIsReadAtItsOwnStrideAndAShorterRecordEndsInZeros) {
+    SecurityWatermarkRecord footed = Custom(L"Footed");
+    footed.footer = 1;
+    footed.footerAlignment = Alignment::Right;
+    const Watermarks shared = BuiltInAnd({footed});
+    const Watermarks user = {Custom(L"Mine"), Custom(L"Also mine")};
+    const struct {
+        size_t sharedStride;
+        size_t userStride;
+    } cases[] = {{1532, 1524}, {1524, 1532}};
+    for (const auto& [sharedStride, userStride] : cases) {
+        SCOPED_TRACE(testing::Message() << sharedStride << " then " << userStride);
+        driver.shared.SetDword(kCount, shared.size());
+        driver.shared.Set(kData, Packed(shared, sharedStride));
+        driver.user.SetDword(kCount, user.size());
+        driver.user.Set(kData, Packed(user, userStride));
+        EXPECT_THAT(Load(), ElementsAre(L"Footed", L"Mine", L"Also mine"));
+        for (const wchar_t* name : {L"Mine", L"Also mine"}) {
+            EXPECT_STREQ(Record(name).face, "Tahoma") << name;
+            EXPECT_EQ(Record(name).footer, 0) << name;
+            EXPECT_EQ(Record(name).footerAlignment, Alignment::Left) << name;
+        }
+        EXPECT_EQ(Record(L"Footed").footer, sharedStride == 1532 ? 1 : 0);
+    }
+}
+
 TEST_F(ListStore, TheLastUserEntryStaysDeletedEvenWhenItsCountWasLost) {
     Keep(driver.shared, BuiltInAnd({}));
     driver.user.Set(kData, Packed({Custom(L"Mine")}));
