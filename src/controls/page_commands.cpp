@@ -115,6 +115,7 @@ void ApiCtrlSetSecurityPkg::OnEditChange(int id) {
 
 void ApiCtrlSetSecurityPkg::OnFocusChange(int id, bool gained) {
     if (id == IDC_PAGE_ANGLE && !gained) CheckAngleEdit(true);
+    if (id == IDC_PAGE_RANGE && !gained) UpdateCoverOption();
     if (LineOf(id, &LineControls::edit)) {
         m_bChanged = true;
         RedrawPreview();

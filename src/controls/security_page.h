@@ -191,6 +191,7 @@ private:
     void FillPrintOntoCombo() const;
     void UpdatePageSelection();
     void RefreshPageSelection();
+    void RefreshCoverOption();
     void UpdateCoverOption();
     void OnPageSelectionChange();
     void OnPageRangeChange();

@@ -615,6 +615,22 @@ TEST_F(PageSelectionControls, PagesThatShareASheetAreAllMarked) {
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PRINT_ONTO));
     EXPECT_TRUE(sheet->Ok());
     EXPECT_EQ(driver.Block()->pageSelection, PageSelection::All);
+
+    // Shown again on such a job, the page still offers no choice of pages, and takes none: a stored tracking
+    // choice, which no save question stands before, would be applied with them.
+    SetChoice(L"Sample 2", 1, MarkKind::IDTracking);
+    Open();
+    sheet->Page().Show(sheet->Window());
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PRINT_ONTO));
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PRINT_ONTO_LABEL));
+    const HWND list = GetDlgItem(page, IDC_PAGE_PRINT_ONTO);
+    SendMessageW(list, CB_SETCURSEL, 1, 0);  // "First page only"
+    SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_PAGE_PRINT_ONTO, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_EQ(driver.Block()->pageSelection, PageSelection::All);
+    Open();
+    EXPECT_EQ(TextOf(page, IDC_PAGE_PRINT_ONTO), L"All pages");
 }
 
 TEST_F(PageSelectionControls, CoverIsTheUsersChoiceUnlessTheHostPrintsOnIt) {
@@ -640,6 +656,34 @@ TEST_F(PageSelectionControls, CoverIsTheUsersChoiceUnlessTheHostPrintsOnIt) {
     messages.Expect(kSaveQuestion, IDYES);  // The pages chosen above.
     EXPECT_TRUE(sheet->Ok());
     EXPECT_FALSE(driver.Block()->frontCover);
+}
+
+// Enter in the range applies the sheet while the range still has the focus: the cover that the host prints
+// on is stored as the text that is stored rules it, not as the one that the page opened with.
+TEST_F(PageSelectionControls, EnterInTheRangeStoresTheCoverThatItsTextRules) {
+    const struct {
+        const char* before;
+        const wchar_t* typed;
+        const char* stored;
+        bool cover;
+    } cases[] = {{"2-4", L"1-4", "1-4", true}, {"1-4", L"2-4", "2-4", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SecurityPkgPluginData& chosen = SetChoice(L"Copy", 3);
+        chosen.pageSelection = PageSelection::Specified;
+        SetFieldText(chosen.pageRange, c.before);
+        driver.Settings().HasCover().Set(true);
+        driver.Settings().PrintsOnFrontCover().Set(true);
+        Open();
+        EXPECT_EQ(IsChecked(page, IDC_PAGE_FRONT_COVER), !c.cover);
+
+        Type(page, IDC_PAGE_RANGE, c.typed);
+        if (c.cover) Screenshot(L"specified_pages_on_a_printed_cover");
+        Press(VK_RETURN);
+        ASSERT_FALSE(sheet->IsOpen());
+        EXPECT_STREQ(driver.Block()->pageRange, c.stored);
+        EXPECT_EQ(driver.Block()->frontCover, c.cover);
+    }
 }
 
 }  // namespace
