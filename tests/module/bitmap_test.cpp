@@ -127,6 +127,35 @@ TEST_F(SelectedBitmap, LendsItsObjectsToAContextAndReleasesThemWithItsFormat) {
     EXPECT_FALSE(bitmap.RealizePalette(context.Get()));
 }
 
+// However the format goes (a copy over it, a new one, or the bitmap with it), the context gets back what our
+// objects replaced there, so that they can be deleted.
+TEST_F(SelectedBitmap, GivesItsContextBackWhatItHadWhenItsFormatGoes) {
+    using Release = void (*)(std::unique_ptr<CObjBitmap>&);
+    const std::pair<const char*, Release> releases[] = {
+        {"copied over", [](auto& mask) { mask->CopyFormat(std::make_unique<CObjBitmap>().get()); }},
+        {"formatted anew", [](auto& mask) { mask->SetFormat(16, 16, 1, 1); }},
+        {"deleted by the host", [](auto& mask) { mask.release()->Destroy(kFreeMemory); }},
+    };
+    for (const auto& [name, release] : releases) {
+        SCOPED_TRACE(name);
+        auto mask = std::make_unique<CObjBitmap>();
+        mask->SetTarget(&job);
+        mask->SetFormat(8, 8, 1, 1);
+        const MemoryDC context;
+        const HGDIOBJ ownBits = GetCurrentObject(context.Get(), OBJ_BITMAP);
+        const HGDIOBJ ownPalette = GetCurrentObject(context.Get(), OBJ_PAL);
+        const HBITMAP section = mask->SelectInto(context.Get());
+        const HPALETTE palette = mask->GetPalette();
+        ASSERT_EQ(GetCurrentObject(context.Get(), OBJ_PAL), palette);
+
+        release(mask);
+        EXPECT_EQ(GetCurrentObject(context.Get(), OBJ_BITMAP), ownBits);
+        EXPECT_EQ(GetCurrentObject(context.Get(), OBJ_PAL), ownPalette);
+        EXPECT_EQ(GetObjectType(section), 0U);
+        EXPECT_EQ(GetObjectType(palette), 0U);
+    }
+}
+
 // A host may select the mask into a memory context, realise its palette where it draws, and then copy it.
 TEST_F(SelectedBitmap, StaysInItsContextWhileItsPaletteIsRealisedInAnother) {
     bitmap.SetFormat(32, 2, 1, 1);
