@@ -129,10 +129,11 @@ HBITMAP CObjBitmap::SelectInto(HDC context) {
 }
 
 CApiObjBitmap* CObjBitmap::CopyFormat(CApiObjBitmap* other) {
-    if (!other || other == this || m_mapping) return this;
+    if (!other || m_mapping) return this;
     const CObjBitmap& source = *static_cast<CObjBitmap*>(other);
     FreeBits();
     m_palette.Reset();
+    if (&source == this) return this;
     m_job = source.m_job;
     m_colorUse = source.m_colorUse;
     m_info = source.m_info;
