@@ -46,11 +46,15 @@ HPALETTE CObjBitmap::GetPalette() {
         WORD count = 0;
         PALETTEENTRY entries[256] = {};
     } palette;
-    palette.count = std::min<size_t>(header.biClrUsed ? header.biClrUsed : 1U << header.biBitCount,
-                                     std::size(palette.entries));
+    // The colours start where the header says it ends, and none is read past the end of our table.
+    const auto* const info = reinterpret_cast<const uint8_t*>(&m_info);
+    const size_t room = header.biSize < sizeof m_info ? (sizeof m_info - header.biSize) / sizeof(RGBQUAD) : 0;
+    palette.count = std::min({size_t{header.biClrUsed ? header.biClrUsed : 1U << header.biBitCount},
+                              std::size(palette.entries), room});
     for (size_t i = 0; i < palette.count; ++i) {
-        palette.entries[i] = {m_info.colors[i].rgbRed, m_info.colors[i].rgbGreen, m_info.colors[i].rgbBlue,
-                              0};
+        RGBQUAD color;
+        std::memcpy(&color, info + header.biSize + i * sizeof color, sizeof color);
+        palette.entries[i] = {color.rgbRed, color.rgbGreen, color.rgbBlue, 0};
     }
     m_palette.Reset(CreatePalette(reinterpret_cast<const LOGPALETTE*>(&palette)));
     return m_palette.Get();

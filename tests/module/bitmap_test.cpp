@@ -110,6 +110,14 @@ TEST_F(PrinterTest, BitmapsPaletteTakesNoMoreColoursThanItsTableHolds) {
     EXPECT_EQ(GetPaletteEntries(bitmap->GetPalette(), 0, entries.size(), entries.data()), 256U);
     EXPECT_THAT(entries[255], testing::FieldsAre(255, 0, 7, 0));
 
+    // The colours follow a longer header where it ends, as far as the table goes.
+    bitmap->SetFormat(8, 8, 8, 1);
+    bitmap->GetInfoHeader()->biSize = sizeof(BITMAPV5HEADER);
+    bitmap->GetInfoHeader()->biClrUsed = 0;
+    EXPECT_EQ(GetPaletteEntries(bitmap->GetPalette(), 0, entries.size(), entries.data()), 235U);
+    EXPECT_THAT(entries[0], testing::FieldsAre(21, 234, 7, 0));
+    EXPECT_THAT(entries[234], testing::FieldsAre(255, 0, 7, 0));
+
     std::destroy_at(bitmap);
     VirtualFree(memory, 0, MEM_RELEASE);
 }
