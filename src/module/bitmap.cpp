@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 #include "base/debug.h"
 
@@ -92,14 +93,18 @@ bool CObjBitmap::SetBits(const void* data, uint32_t length, uint32_t offset) {
 }
 
 bool CObjBitmap::SetFormat(uint32_t width, uint32_t height, uint32_t bitCount, uint32_t planes) {
-    const auto choose = [](uint32_t wanted, uint32_t old) { return wanted ? wanted : old ? old : 1; };
+    // A field takes as much of its value as it holds, and a field left at 0 becomes 1.
+    const auto replace = [](auto& field, uint32_t wanted) {
+        if (wanted) field = static_cast<std::remove_reference_t<decltype(field)>>(wanted);
+        if (!field) field = 1;
+    };
     BITMAPINFOHEADER header = m_info.header;
-    header.biWidth = static_cast<LONG>(choose(width, header.biWidth));
-    header.biHeight = static_cast<LONG>(choose(height, header.biHeight));
-    header.biBitCount = choose(bitCount, header.biBitCount);
-    header.biPlanes = choose(planes, header.biPlanes);
+    replace(header.biWidth, width);
+    replace(header.biHeight, height);
+    replace(header.biBitCount, bitCount);
+    replace(header.biPlanes, planes);
     const std::optional<uint32_t> size = ImageSize(header);
-    if (!size || bitCount > USHRT_MAX || planes > USHRT_MAX) return false;
+    if (!size) return false;
 
     FreeBits();
     m_palette.Reset();

@@ -43,7 +43,15 @@ TEST_P(Bitmap, SizesNeitherOverflowNorGoNegative) {
     EXPECT_FALSE(bitmap.SetFormat(0x40000000, 0x40000000, 32, 1));
     EXPECT_FALSE(bitmap.SetFormat(0x80000000, 1, 1, 1));
 
+    // The bit count and the planes are 16-bit fields.
+    EXPECT_TRUE(bitmap.SetFormat(8, 8, 0x10008, 0x10000));
+    EXPECT_THAT(*bitmap.GetInfoHeader(), testing::AllOf(testing::Field(&BITMAPINFOHEADER::biBitCount, 8),
+                                                        testing::Field(&BITMAPINFOHEADER::biPlanes, 1),
+                                                        testing::Field(&BITMAPINFOHEADER::biSizeImage, 64U)));
+
+    // A negative height is a top-down image of as many rows.
     EXPECT_TRUE(bitmap.SetFormat(32, -3, 1, 1));
+    EXPECT_EQ(bitmap.GetInfoHeader()->biSizeImage, 12U);
     EXPECT_NE(bitmap.CreateDIB(nullptr), 0U);
     EXPECT_EQ(bitmap.GetInfoHeader()->biSizeImage, 12U);
 
