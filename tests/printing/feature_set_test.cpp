@@ -1,4 +1,6 @@
 // The object as its host knows it: its slots, the settings that it loads, and its libraries.
+#include "formats/password_cipher.h"
+#include "host/driver_values.h"
 #include "printing/job_test.h"
 #include "support/built_in_names.h"
 #include "support/guarded_driver.h"
@@ -302,14 +304,43 @@ TEST_F(FeatureSet, ReadsTheHostsSettingsWhereTheHostNowKeepsThem) {
     EXPECT_FALSE(marked);
 }
 
-TEST_F(FeatureSet, EnumeratesTheFontsOnceAJob) {
-    int enumerations = 0;
-    const auto fake = FAKE(EnumFontFamiliesExA, [&](auto...) { return ++enumerations; });
-    StartJob(MarkKind::Watermark);
-    const int afterFirstLoad = enumerations;
-    MarkedPages(1, 5);
-    EXPECT_GT(afterFirstLoad, 0);
-    EXPECT_EQ(enumerations, afterFirstLoad);
+// Each load looks at the screen's fonts again, so a face installed while a job prints is found by the
+// job's next load.
+TEST_F(FeatureSet, AFaceInstalledWhileAJobPrintsIsFoundByItsNextLoad) {
+    bool installed = false;
+    const auto fonts =
+        FAKE(EnumFontFamiliesExA, [&](HDC, LOGFONTA*, FONTENUMPROCA found, LPARAM data, DWORD) {
+            if (!installed) return 1;
+            LOGFONTA font{.lfCharSet = ANSI_CHARSET};
+            SetFieldText(font.lfFaceName, "Installed Later");
+            return found(&font, nullptr, TRUETYPE_FONTTYPE, data);
+        });
+    Choose(MarkKind::Watermark);
+    const auto builtIn = MakeDefaultWatermarks(driver, strings.get());
+    std::vector<SecurityWatermarkRecord> shared(builtIn.begin(), builtIn.end());
+    for (const wchar_t* name : {L"One", L"Two"}) {
+        SetFieldText(watermark.name, name);
+        SetFieldText(watermark.face, "Installed Later");
+        SetFieldText(watermark.lineTexts[0], name);
+        shared.push_back(watermark);
+    }
+    WriteRecords(driver, shared, std::vector<SecurityWatermarkRecord>());
+    SetFieldText(block.entryName, L"One");
+    driver.SetBlock(block);
+    StartJob();
+    Print(1);
+    ASSERT_FALSE(library.calls.empty());
+    EXPECT_STREQ(library.calls.back().record.pattern.face, "Arial");
+
+    installed = true;
+    SetFieldText(block.entryName, L"Two");
+    driver.SetBlock(block);
+    library.calls.clear();
+    Reload();
+    Print(2);
+    ASSERT_FALSE(library.calls.empty());
+    EXPECT_STREQ(library.calls.back().record.pattern.face, "Installed Later");
+    EXPECT_STREQ(library.calls.back().record.pattern.lines[0], L"Two");
 }
 
 TEST_F(FeatureSet, APasswordEngagesTheLockOfAJobWithoutAMark) {
@@ -324,6 +355,20 @@ TEST_F(FeatureSet, APasswordEngagesTheLockOfAJobWithoutAMark) {
     StartJob(MarkKind::None);
     EXPECT_TRUE(Settings().LockEngaged());
     EXPECT_FALSE(Settings().LockReleased());
+}
+
+// The password is the stored value's first 32 bytes, as on the page: a printer whose page is locked by a
+// longer value locks its jobs too, and its tracking marks carry that password.
+TEST_F(FeatureSet, ThePasswordIsTheFirst32BytesOfTheStoredValue) {
+    Bytes stored(kStoredPasswordSize);
+    CPasswordCipher().Encipher(stored, "key");
+    stored.insert(stored.end(), kStoredPasswordSize, 0x5A);
+    driver.shared.Set(kPasswordValue, stored);
+
+    StartJob(MarkKind::None);
+    EXPECT_TRUE(Settings().LockEngaged());
+    const TrackingForm form = FirstRequest(MarkKind::IDTracking).tracking;
+    EXPECT_EQ(Bytes(form.payload, form.payload + form.payloadLength), Joined({Hex("01 03"), AsBytes("key")}));
 }
 
 TEST_F(FeatureSet, TakesThePageInTheJobsOrientationUnlessThatIsFixed) {
