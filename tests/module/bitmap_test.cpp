@@ -59,25 +59,6 @@ TEST_P(Bitmap, SizesNeitherOverflowNorGoNegative) {
     EXPECT_EQ(bitmap.CreateDIB(nullptr), 0U);
 }
 
-// A copy from no bitmap leaves everything as it was; one from itself keeps the format and, as every copy
-// does, drops the bits.
-TEST_P(Bitmap, CopiesAFormatFromNoneOrFromItself) {
-    ASSERT_TRUE(bitmap.SetFormat(101, 10, 1, 1));
-    bitmap.GetColorTable()[1] = {1, 2, 3};
-    ASSERT_TRUE(bitmap.SetBits(data.data(), 4, 0));
-
-    EXPECT_EQ(bitmap.CopyFormat(nullptr), &bitmap);
-    EXPECT_THAT(Bits(4), ElementsAre(1, 2, 3, 4));
-
-    EXPECT_EQ(bitmap.CopyFormat(&bitmap), &bitmap);
-    EXPECT_EQ(bitmap.GetBits(), nullptr);
-    EXPECT_EQ(bitmap.GetStride(), 16U);
-    EXPECT_EQ(bitmap.GetInfoHeader()->biHeight, 10);
-    EXPECT_THAT(bitmap.GetColorTable()[1], testing::FieldsAre(1, 2, 3, 0));
-    ASSERT_TRUE(bitmap.SetBits(data.data(), 4, 156));
-    EXPECT_THAT(Bits(160).first(1), ElementsAre(GetParam() ? 0 : 0xFF));
-}
-
 TEST_P(Bitmap, HasNoBitsWithoutMemoryOrADrawObject) {
     bitmap.SetFormat(8, 8, 1, 1);
     {
@@ -96,6 +77,25 @@ TEST_P(Bitmap, JpegBitsGetABufferOfTheStatedSize) {
     EXPECT_FALSE(bitmap.SetJPEGBits(data.data(), 4, 3));
     EXPECT_TRUE(bitmap.SetJPEGBits(data.data(), 4, 2));
     EXPECT_THAT(Bits(6).last(4), ElementsAre(1, 2, 3, 4));
+}
+
+// A copy from no bitmap leaves everything as it was; one from itself keeps the format and, as every copy
+// does, drops the bits.
+TEST_P(Bitmap, CopiesAFormatFromNoneOrFromItself) {
+    ASSERT_TRUE(bitmap.SetFormat(101, 10, 1, 1));
+    bitmap.GetColorTable()[1] = {1, 2, 3};
+    ASSERT_TRUE(bitmap.SetBits(data.data(), 4, 0));
+
+    EXPECT_EQ(bitmap.CopyFormat(nullptr), &bitmap);
+    EXPECT_THAT(Bits(4), ElementsAre(1, 2, 3, 4));
+
+    EXPECT_EQ(bitmap.CopyFormat(&bitmap), &bitmap);
+    EXPECT_EQ(bitmap.GetBits(), nullptr);
+    EXPECT_EQ(bitmap.GetStride(), 16U);
+    EXPECT_EQ(bitmap.GetInfoHeader()->biHeight, 10);
+    EXPECT_THAT(bitmap.GetColorTable()[1], testing::FieldsAre(1, 2, 3, 0));
+    ASSERT_TRUE(bitmap.SetBits(data.data(), 4, 156));
+    EXPECT_THAT(Bits(160).first(1), ElementsAre(GetParam() ? 0 : 0xFF));
 }
 
 // A header may claim more colours than the table holds. Here the bitmap ends where readable memory ends, so
