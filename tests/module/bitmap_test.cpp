@@ -55,8 +55,31 @@ TEST_P(Bitmap, SizesNeitherOverflowNorGoNegative) {
     EXPECT_NE(bitmap.CreateDIB(nullptr), 0U);
     EXPECT_EQ(bitmap.GetInfoHeader()->biSizeImage, 12U);
 
-    bitmap.GetInfoHeader()->biWidth = -1;
+    // A negative width has a negative stride, and so a negative size, which unsigned is gigabytes.
+    bitmap.GetInfoHeader()->biWidth = -100;
+    int allocations = 0;
+    const auto counted = FAKE(GlobalAlloc, [&](UINT, SIZE_T) {
+        ++allocations;
+        return HGLOBAL{};
+    });
     EXPECT_EQ(bitmap.CreateDIB(nullptr), 0U);
+    EXPECT_EQ(bitmap.GetStride(), 0U);
+    EXPECT_EQ(allocations, 0);
+}
+
+// The host may write a header of no pixels. Plain memory then holds no bytes, which nothing is copied into;
+// a DIB section is not made, and the bits from before stay.
+TEST_P(Bitmap, AnImageOfNoPixelsTakesNoBits) {
+    ASSERT_TRUE(bitmap.SetFormat(8, 8, 1, 1));
+    ASSERT_TRUE(bitmap.SetBits(data.data(), 4, 0));
+    for (LONG BITMAPINFOHEADER::*side : {&BITMAPINFOHEADER::biWidth, &BITMAPINFOHEADER::biHeight}) {
+        BITMAPINFOHEADER& header = *bitmap.GetInfoHeader();
+        header.*side = 0;
+        EXPECT_EQ(bitmap.CreateDIB(nullptr) != 0, !GetParam());
+        EXPECT_EQ(header.biSizeImage, GetParam() ? 32U : 0U);
+        EXPECT_EQ(bitmap.SetBits(data.data(), 4, 0), GetParam());
+        header.*side = 8;
+    }
 }
 
 TEST_P(Bitmap, HasNoBitsWithoutMemoryOrADrawObject) {
