@@ -41,9 +41,7 @@ HBITMAP CObjBitmap::GetHBitmap() {
     return m_section.Get();
 }
 
-uint32_t CObjBitmap::GetStride() {
-    return static_cast<uint32_t>(StrideOf(m_info.header));
-}
+uint32_t CObjBitmap::GetStride() { return static_cast<uint32_t>(StrideOf(m_info.header)); }
 
 HPALETTE CObjBitmap::GetPalette() {
     const BITMAPINFOHEADER& header = m_info.header;
