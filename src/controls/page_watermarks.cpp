@@ -126,7 +126,7 @@ void ApiCtrlSetSecurityPkg::DeleteWatermark(bool discard) {
     if (!discard) {
         const int answer =
             ShowMessage(IDS_MSG_WATERMARK_DELETE, IDS_MESSAGE_CAPTION, MB_YESNO | MB_ICONEXCLAMATION);
-        if (answer != IDYES || !isDeletable()) return;
+        if (answer != IDYES || !isDeletable()) return UpdateControls();
     }
     FocusControl(Window(), IDC_PAGE_WATERMARKS);
     m_pEditSettings = nullptr;

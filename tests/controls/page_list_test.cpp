@@ -661,6 +661,29 @@ TEST_F(PageList, DeleteAsksAndIsWrittenByApply) {
     EXPECT_TRUE(std::ranges::equal(BytesOf(*driver.Block()), BytesOf(SecurityPkgPluginData())));
 }
 
+// A key on Delete only deletes: after a No the edits are still unsaved, and a new entry still new, unlike
+// after a click.
+TEST_F(PageList, DeleteByKeyLeavesWhatANoKeptUnsaved) {
+    Store(L"Old");
+    Open(L"Old");
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Edited");
+    messages.Expect(L"Are you sure", IDNO);
+    Press(IDC_PAGE_DELETE, VK_RETURN);
+    EXPECT_EQ(Picked(), L"Old");
+    messages.Expect(kSaveQuestion, IDNO);
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_STREQ(Stored(L"Old").lineTexts[0], L"Old");
+
+    Click(page, IDC_PAGE_NEW);
+    messages.Expect(L"Are you sure", IDNO);
+    Press(IDC_PAGE_DELETE, 'D');
+    messages.Expect(L"Do you want to save", IDNO);
+    Pick(L"Old");
+    EXPECT_EQ(Picked(), L"[None]");
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Old"));
+}
+
 // Another sheet may store a longer list between the size and the read. What the page or a job then has of
 // that list is not all of it, so none of their paths writes it: not the load's own save for an image that
 // the editor has added, nor leaving the page, Apply or OK.
