@@ -173,12 +173,14 @@ bool ApiCtrlSetSecurityPkg::CheckWatermarkInput() {
     return false;
 }
 
-// After a refusal the focus is in the name edit.
+// After a refusal the focus is in the name edit. An entry without a name takes the typed one, whoever else
+// has it: the page and the job tell entries of one name apart by their places.
 ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::SaveWatermark() {
     if (!m_pEditSettings) return SaveResult::Cancelled;
     const std::wstring name = TypedName();
+    const std::wstring_view own = m_watermarks->GetAt(m_nListIndex)->Name();
     const std::optional<size_t> other = FindListIndexByName(*m_watermarks, name);
-    if (!other || other == m_nListIndex || name == m_watermarks->GetAt(m_nListIndex)->Name()) {
+    if (!other || other == m_nListIndex || name == own || IsBlank(own)) {
         StoreEditedWatermark(name);
         return SaveResult::Saved;
     }

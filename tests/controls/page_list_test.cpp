@@ -639,6 +639,30 @@ TEST_F(PageList, CustomNameIsReplacedOnlyOnYes) {
     EXPECT_STREQ(Stored(L"A").lineTexts[0], L"B");
 }
 
+// An entry without a name is saved under the one typed, even a built-in or another entry's. Each is still
+// its own, on the page and in the job.
+TEST_F(PageList, AnEntryWithoutANameTakesAnyNameAtOnce) {
+    const RequestSpy spy(plugin.Module());
+    for (const wchar_t* name : {L"Other", L"Copy"}) {
+        for (const char* value : {::StoredList<SecurityWatermarkRecord>::kNames.count,
+                                  ::StoredList<SecurityWatermarkRecord>::kNames.data}) {
+            driver.shared.Delete(value);
+        }
+        Store(L"", [](SecurityWatermarkRecord& record) { SetFieldText(record.lineTexts[0], L"Unnamed"); });
+        Store(L"Other");
+        Open(L"");
+        SaveAs(name);
+        EXPECT_EQ(Picked(), name);
+        EXPECT_TRUE(sheet->Ok());
+        EXPECT_THAT(StoredCustomNames(), ElementsAre(name, L"Other"));
+        standin::Job job(driver);
+        standin::PrintJob(plugin, job, 1);
+        EXPECT_EQ(spy.FirstLine(), L"Unnamed") << name;
+        Open();
+        EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Unnamed") << name;
+    }
+}
+
 TEST_F(PageList, DeleteAsksAndIsWrittenByApply) {
     Store(L"Old");
     Store(L"Kept");
