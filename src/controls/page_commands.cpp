@@ -73,7 +73,7 @@ void ApiCtrlSetSecurityPkg::OnClick(int id) {
         case IDC_PAGE_SAVE:
             OnSave();
             FocusControl(Window(), IDC_PAGE_WATERMARKS);
-            RestoreDefaultButton();
+            RestoreDefaultButton(IDC_PAGE_SAVE);
             if (std::exchange(m_bRefocusName, false)) FocusControl(Window(), IDC_PAGE_NAME);
             return;
         case IDC_PAGE_FRONT_COVER:
@@ -115,6 +115,7 @@ void ApiCtrlSetSecurityPkg::OnEditChange(int id) {
 
 void ApiCtrlSetSecurityPkg::OnFocusChange(int id, bool gained) {
     if (id == IDC_PAGE_ANGLE && !gained) CheckAngleEdit(true);
+    if (id == IDC_PAGE_RANGE && !gained) UpdateCoverOption();
     if (LineOf(id, &LineControls::edit)) {
         m_bChanged = true;
         RedrawPreview();

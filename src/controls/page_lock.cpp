@@ -8,6 +8,7 @@
 #include "dialogs/password_dialog.h"
 #include "formats/text.h"
 #include "host/driver_values.h"
+#include "ui/layout.h"
 
 namespace {
 
@@ -21,9 +22,14 @@ int WidthOf(HWND window) {
 }
 
 // Under the page, to the left of the sheet's buttons.
-POINT PlaceLockButton(HWND sheet, SIZE page, LANGID language) {
+POINT LockButtonCorner(HWND sheet, SIZE page) {
     const int buttons = WidthOf(GetDlgItem(sheet, IDOK)) + 2 * WidthOf(GetDlgItem(sheet, IDCANCEL));
-    return {page.cx - buttons + 21 + LockButtonShift(language), page.cy + 2};
+    return {page.cx - buttons + 21, page.cy + 2};
+}
+
+// Where the sheet's buttons are wider, the button makes room for them.
+void PlaceLockButton(HWND button, HWND page, LANGID language) {
+    if (const int shift = LockButtonShift(language); button && shift) MoveWindowBy(button, page, shift, 0);
 }
 
 void DrawLockIcon(HWND button, const MaskedBitmap& icon) {
@@ -34,6 +40,8 @@ void DrawLockIcon(HWND button, const MaskedBitmap& icon) {
 
 void ApiCtrlSetSecurityPkg::CreateLockButton() {
     m_hLockButton.Reset();
+    // Until the host puts the page on its sheet, the page waits under the desktop, where a button would
+    // stand on the user's desktop.
     const HWND sheet = Sheet();
     if (!sheet || sheet == GetDesktopWindow()) return;
     if (!UI().SettingsLocked() || !HasStoredPassword(Driver())) return;
@@ -41,11 +49,12 @@ void ApiCtrlSetSecurityPkg::CreateLockButton() {
     if (!picture || !m_lockIcon.Create(picture.Get())) return;
 
     SIZE page;
-    const POINT corner = PlaceLockButton(sheet, *GetPageSize(&page), m_setUpLanguage);
+    const POINT corner = LockButtonCorner(sheet, *GetPageSize(&page));
     m_hLockButton.Reset(CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_BITMAP,
                                         corner.x, corner.y, m_lockIcon.Size().cx, m_lockIcon.Size().cy, sheet,
                                         reinterpret_cast<HMENU>(IDC_PAGE_LOCK), m_module, nullptr));
     if (m_hLockButton) SubclassLockButton();
+    PlaceLockButton(m_hLockButton.Get(), Window(), m_setUpLanguage);
 }
 
 LRESULT ApiCtrlSetSecurityPkg::LockButtonProc(HWND button, UINT message, WPARAM first, LPARAM second) {

@@ -30,9 +30,11 @@ void ApiCtrlSetSecurityPkg::UpdatePageSelection() {
     // Only "Print onto" leads away from the range, so the range is open only while it is.
     EnableControls(Window(), {IDC_PAGE_RANGE, IDC_PAGE_RANGE_HINT},
                    choosesPages && m_pluginData.pageSelection == PageSelection::Specified);
-    UpdateCoverOption();
+    RefreshCoverOption();
 }
 
+// Shows the block's pages. Whether the user may change them is UpdateControls' to say, which the lock, a
+// page that may not be edited and a job that puts several pages on a sheet each close.
 void ApiCtrlSetSecurityPkg::RefreshPageSelection() {
     const InternalUpdate update(*this);
     const Combo combo = ComboBox(IDC_PAGE_PRINT_ONTO);
@@ -46,8 +48,17 @@ void ApiCtrlSetSecurityPkg::RefreshPageSelection() {
     if (range != TypedPageRange()) SetDlgItemTextA(Window(), IDC_PAGE_RANGE, range.c_str());
 }
 
+// Where the job has no cover, the refresh clears the user's choice of one.
+void ApiCtrlSetSecurityPkg::RefreshCoverOption() {
+    if (Job().HasCover()) return UpdateCoverOption();
+    m_pluginData.frontCover = 0;
+    CheckControl(Window(), IDC_PAGE_FRONT_COVER, false);
+    DisableControl(Window(), IDC_PAGE_FRONT_COVER);
+}
+
 void ApiCtrlSetSecurityPkg::UpdateCoverOption() {
     const CoverOption option = CoverOptionFor(Job(), m_pluginData);
+    if (option == CoverOption::NotOffered) return;  // The last refresh has cleared it.
     const bool selectable = option == CoverOption::Selectable;
     if (!selectable) m_pluginData.frontCover = option == CoverOption::ForcedOn;
     CheckControl(Window(), IDC_PAGE_FRONT_COVER, m_pluginData.frontCover);
@@ -62,6 +73,8 @@ void ApiCtrlSetSecurityPkg::OnPageSelectionChange() {
     if (m_pluginData.pageSelection == PageSelection::Specified) FocusControl(Window(), IDC_PAGE_RANGE);
 }
 
+// The cover follows every text that is taken, and not only the one that the range leaves with: Enter
+// applies the sheet while the range still has the focus.
 void ApiCtrlSetSecurityPkg::OnPageRangeChange() {
     const std::string typed = TypedPageRange();
     if (IsPageListInputValid(typed)) {
@@ -71,8 +84,9 @@ void ApiCtrlSetSecurityPkg::OnPageRangeChange() {
     DWORD caret = 0;
     SendMessageW(Control(IDC_PAGE_RANGE), EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
     RefreshPageSelection();
-    caret = std::max<DWORD>(caret, 1) - 1;
-    SendMessageW(Control(IDC_PAGE_RANGE), EM_SETSEL, caret, caret);
+    // One place to the left. From the start, that is no place: the edit keeps its caret.
+    const auto left = static_cast<WPARAM>(static_cast<int>(caret) - 1);
+    SendMessageW(Control(IDC_PAGE_RANGE), EM_SETSEL, left, left);
 }
 
 std::string ApiCtrlSetSecurityPkg::TypedPageRange() const {

@@ -92,7 +92,7 @@ void ApiCtrlSetSecurityPkg::UpdateControls() {
 
 // The watermark list is the caller's.
 void ApiCtrlSetSecurityPkg::DisableAllControls() {
-    UpdateCoverOption();
+    RefreshCoverOption();
     ShowFontStyle(false);
     ShowFooterAlign(false);
     DisableControls(Window(), {IDC_PAGE_WATERMARKS_LABEL,

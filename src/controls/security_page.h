@@ -159,7 +159,7 @@ private:
     void RunButtonByKey(int button, WPARAM key);
     void LeaveSaveButton();
     void OnHotKey(UINT key) const;
-    void RestoreDefaultButton() const;
+    void RestoreDefaultButton(int button) const;
 
     // page_lock.cpp
     void CreateLockButton();
@@ -191,6 +191,7 @@ private:
     void FillPrintOntoCombo() const;
     void UpdatePageSelection();
     void RefreshPageSelection();
+    void RefreshCoverOption();
     void UpdateCoverOption();
     void OnPageSelectionChange();
     void OnPageRangeChange();

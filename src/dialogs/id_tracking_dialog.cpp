@@ -70,13 +70,15 @@ void CSecurityIDTrackPropertiesDlg::OnInitDialog() {
                    {IDC_ID_NAME, IDC_ID_DOT_SIZE_LABEL, IDC_ID_COLOR_LABEL, IDC_ID_MODE_LABEL,
                     IDC_ID_DOT_SIZE, IDC_ID_COLOR, IDC_ID_MODE},
                    SmallFont());
+    m_caption = GetResString(IDS_TITLE);
+    m_nameMessage = GetResString(IDS_MSG_ID_NAME_BLANK);
     ApplyColorLock(Driver(), m_job);
     InitEmbeddedInfoList();
     InitControls();
 }
 
 void CSecurityIDTrackPropertiesDlg::InitControls() {
-    if (Record().locked) DisableControls(m_window, {IDC_ID_ITEMS, IDC_ID_NAME});
+    if (m_mode == Mode::Edit && Record().locked) DisableControls(m_window, {IDC_ID_ITEMS, IDC_ID_NAME});
     m_entryText.SetText(m_window, IDC_ID_NAME, FieldText(Record().name));
     FillColorCombo();
     FillModeCombo();
@@ -166,7 +168,7 @@ void CSecurityIDTrackPropertiesDlg::OnPaint() {
 
 void CSecurityIDTrackPropertiesDlg::OnOk() {
     if (IsBlank(FieldText(Record().name))) {
-        m_entryText.ShowMessage(m_window, GetResString(IDS_MSG_ID_NAME_BLANK), GetResString(IDS_TITLE),
+        m_entryText.ShowMessage(m_window, m_nameMessage, m_caption,
                                 MB_ICONEXCLAMATION | ReadingFlags(IsRTLLanguage()));
         return;
     }

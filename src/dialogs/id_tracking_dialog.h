@@ -47,6 +47,9 @@ private:
     void EndLabelEdit(int row, const wchar_t* text);
 
     CSPKGSettings m_working{MarkKind::IDTracking};
+    // What OK says of a blank name.
+    std::wstring m_caption;
+    std::wstring m_nameMessage;
     ColorItems m_colors;
     ComboItems m_dotSizes;
     ComboItems m_modes;

@@ -68,8 +68,9 @@ void CSecurityIDTrackPropertiesDlg::InitEmbeddedInfoList() {
 
 bool CSecurityIDTrackPropertiesDlg::CreateCheckImageList() {
     constexpr int kSide = 14;
+    // Room for three at first; the fourth makes it grow.
     UniqueHandle<HIMAGELIST, ImageListCloser> images(
-        ImageList_Create(kSide, kSide, ILC_COLOR24 | ILC_MASK, std::size(kCheckPictures), 0));
+        ImageList_Create(kSide, kSide, ILC_COLOR24 | ILC_MASK, 3, 1));
     const UniqueBitmap mask = LoadPicture(m_window, IDB_CHECK_MASK);
     if (!images || !mask) return false;
     for (const UINT id : kCheckPictures) {

@@ -114,6 +114,13 @@ SIZE PictureSize(HBITMAP picture) {
     return {shape.bmWidth, shape.bmHeight};
 }
 
+COLORREF CornerColor(HBITMAP picture) {
+    const MemoryDC source(nullptr);
+    if (!picture || !source) return CLR_INVALID;
+    const SelectedObject selection(source.Get(), picture);
+    return GetPixel(source.Get(), 0, 0);
+}
+
 void FillSolid(HDC context, const RECT& area, COLORREF color) {
     const UniqueBrush brush(CreateSolidBrush(color));
     FillRect(context, &area, brush.Get());

@@ -36,6 +36,8 @@ UniqueBitmap LoadPatternPicture(HWND window, CApiDriverObject* driver, Pattern p
 
 // Zero for a null bitmap.
 SIZE PictureSize(HBITMAP picture);
+// The colour of its top-left pixel, CLR_INVALID for a null bitmap.
+COLORREF CornerColor(HBITMAP picture);
 
 void FillSolid(HDC context, const RECT& area, COLORREF color);
 

@@ -26,7 +26,7 @@ UniqueBitmap PatternSwatch(HDC target, COLORREF ink, HBITMAP pattern) {
 
 UniqueBitmap ContrastSwatch(HDC target, COLORREF shading, HBITMAP glyph) {
     return MakeSwatch(target, shading, [&](HDC canvas) {
-        DrawTransparentPicture(canvas, kSquare, glyph, kArtworkBackground);
+        DrawTransparentPicture(canvas, kSquare, glyph, CornerColor(glyph));
     });
 }
 

@@ -28,6 +28,7 @@ TEST_F(CoverRules, TheHostsCoverAndTheChosenPagesDecide) {
         {true, false, 0, Specified, "1-4", ForcedOn},
         {true, false, 0, Specified, "2-4", ForcedOff},
         {true, false, 0, Specified, "", ForcedOff},
+        {true, false, 0, Specified, "4294967297", ForcedOff},  // Beyond every page, not page 1.
         {true, false, 280, All, "", ForcedOff},
     };
     const PrivateDevMode job = driver.Settings();

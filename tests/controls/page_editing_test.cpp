@@ -14,6 +14,10 @@ namespace {
 
 using testing::ElementsAre;
 
+bool HasDefaultLook(HWND button) {
+    return (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
 class PageEditing : public PageTest {
 protected:
     void OpenOwnEntry(const std::function<void(SecurityWatermarkRecord&)>& change = {}) {
@@ -323,6 +327,8 @@ TEST_F(PageEditing, EnterHeldOnNewMakesEntriesUntilTheListIsFull) {
     EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 1 + 26u);
     EXPECT_EQ(Picked(), L"Undefined_20");
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NEW));
+    EXPECT_FALSE(HasDefaultLook(GetDlgItem(page, IDC_PAGE_NEW)));
+    EXPECT_TRUE(HasDefaultLook(GetDlgItem(sheet->Window(), IDOK)));
     EXPECT_EQ(Focused(), IDC_PAGE_WATERMARKS);
     ASSERT_EQ(messages.shown.size(), 19u);
     EXPECT_EQ(messages.shown.back().flags & MB_DEFMASK, UINT{MB_DEFBUTTON1}) << "Yes";
@@ -335,6 +341,44 @@ TEST_F(PageEditing, EnterHeldOnNewMakesEntriesUntilTheListIsFull) {
     ASSERT_EQ(stored.size(), 20u);
     EXPECT_EQ(stored.front(), L"Undefined_01");
     EXPECT_EQ(stored.back(), L"Undefined_20");
+}
+
+// A button that had the focus has the default look, and keeps it when it is disabled: drawn as the button
+// that Enter presses, it would not look disabled, and OK, which Enter does press, would not look it.
+TEST_F(PageEditing, ADisabledButtonGivesTheDefaultLookBackToOk) {
+    const struct {
+        const char* path;
+        int button;
+        std::function<void()> disable;
+    } paths[] = {
+        {"Enter on Delete", IDC_PAGE_DELETE,
+         [&] {
+             messages.Expect(L"Are you sure", IDYES);
+             Press(IDC_PAGE_DELETE, VK_RETURN);
+         }},
+        {"Enter on Save", IDC_PAGE_SAVE,
+         [&] {
+             Type(page, IDC_PAGE_LINE_TEXT_1, L"Edited");
+             Press(IDC_PAGE_SAVE, VK_RETURN);
+         }},
+        {"the page locked under Print Sample", IDC_PAGE_PRINT_SAMPLE,
+         [&] {
+             SendMessageW(sheet->Window(), WM_NEXTDLGCTL,
+                          reinterpret_cast<WPARAM>(GetDlgItem(page, IDC_PAGE_PRINT_SAMPLE)), TRUE);
+             ASSERT_TRUE(HasDefaultLook(GetDlgItem(page, IDC_PAGE_PRINT_SAMPLE)));
+             driver.UI().SettingsLocked().Set(true);
+             sheet->Page().Show(sheet->Window());
+         }},
+    };
+    for (const auto& [path, button, disable] : paths) {
+        SCOPED_TRACE(path);
+        OpenOwnEntry();
+        disable();
+        ASSERT_FALSE(IsEnabled(page, button));
+        EXPECT_FALSE(HasDefaultLook(GetDlgItem(page, button)));
+        EXPECT_TRUE(HasDefaultLook(GetDlgItem(sheet->Window(), IDOK)));
+        driver.UI().SettingsLocked().Set(false);
+    }
 }
 
 TEST_F(PageEditing, AnsiHostEditsInTheLanguagesCodePage) {
@@ -575,6 +619,22 @@ TEST_F(PageSelectionControls, PagesThatShareASheetAreAllMarked) {
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PRINT_ONTO));
     EXPECT_TRUE(sheet->Ok());
     EXPECT_EQ(driver.Block()->pageSelection, PageSelection::All);
+
+    // Shown again on such a job, the page still offers no choice of pages, and takes none: a stored tracking
+    // choice, which no save question stands before, would be applied with them.
+    SetChoice(L"Sample 2", 1, MarkKind::IDTracking);
+    Open();
+    sheet->Page().Show(sheet->Window());
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PRINT_ONTO));
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_PRINT_ONTO_LABEL));
+    const HWND list = GetDlgItem(page, IDC_PAGE_PRINT_ONTO);
+    SendMessageW(list, CB_SETCURSEL, 1, 0);  // "First page only"
+    SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_PAGE_PRINT_ONTO, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_EQ(driver.Block()->pageSelection, PageSelection::All);
+    Open();
+    EXPECT_EQ(TextOf(page, IDC_PAGE_PRINT_ONTO), L"All pages");
 }
 
 TEST_F(PageSelectionControls, CoverIsTheUsersChoiceUnlessTheHostPrintsOnIt) {
@@ -600,6 +660,34 @@ TEST_F(PageSelectionControls, CoverIsTheUsersChoiceUnlessTheHostPrintsOnIt) {
     messages.Expect(kSaveQuestion, IDYES);  // The pages chosen above.
     EXPECT_TRUE(sheet->Ok());
     EXPECT_FALSE(driver.Block()->frontCover);
+}
+
+// Enter in the range applies the sheet while the range still has the focus: the cover that the host prints
+// on is stored as the text that is stored rules it, not as the one that the page opened with.
+TEST_F(PageSelectionControls, EnterInTheRangeStoresTheCoverThatItsTextRules) {
+    const struct {
+        const char* before;
+        const wchar_t* typed;
+        const char* stored;
+        bool cover;
+    } cases[] = {{"2-4", L"1-4", "1-4", true}, {"1-4", L"2-4", "2-4", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SecurityPkgPluginData& chosen = SetChoice(L"Copy", 3);
+        chosen.pageSelection = PageSelection::Specified;
+        SetFieldText(chosen.pageRange, c.before);
+        driver.Settings().HasCover().Set(true);
+        driver.Settings().PrintsOnFrontCover().Set(true);
+        Open();
+        EXPECT_EQ(IsChecked(page, IDC_PAGE_FRONT_COVER), !c.cover);
+
+        Type(page, IDC_PAGE_RANGE, c.typed);
+        if (c.cover) Screenshot(L"specified_pages_on_a_printed_cover");
+        Press(VK_RETURN);
+        ASSERT_FALSE(sheet->IsOpen());
+        EXPECT_STREQ(driver.Block()->pageRange, c.stored);
+        EXPECT_EQ(driver.Block()->frontCover, c.cover);
+    }
 }
 
 }  // namespace

@@ -323,6 +323,48 @@ TEST_F(PageLock, ButtonStandsBesideOkOnceAndGoesWithThePage) {
     EXPECT_FALSE(sheet->PageWindow());
 }
 
+// The lock buttons that this process has anywhere: on a sheet, or on the desktop itself.
+std::vector<HWND> AllLockButtons() {
+    std::vector<HWND> found;
+    static constexpr auto take = [](HWND window, LPARAM list) -> BOOL {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        wchar_t kind[16]{};
+        GetClassNameW(window, kind, std::size(kind));
+        if (process == GetCurrentProcessId() && GetDlgCtrlID(window) == IDC_PAGE_LOCK &&
+            _wcsicmp(kind, L"Static") == 0) {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        }
+        return TRUE;
+    };
+    constexpr auto withChildren = [](HWND window, LPARAM list) -> BOOL {
+        EnumChildWindows(window, take, list);
+        return take(window, list);
+    };
+    EnumWindows(withChildren, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// A host may ask for the page's size and set the page up before it has a sheet to put it on. The page
+// then waits, hidden, under the desktop, and a lock button there would stand on the user's desktop.
+TEST_F(PageLock, NoButtonWhileThePageWaitsUnderTheDesktop) {
+    driver.SetPassword("Secret");
+    driver.UI().SettingsLocked().Set(true);
+    driver.UI().KeepsLockButton().Set(true);
+    sheet.emplace(driver, plugin);
+    SIZE size;
+    sheet->Page().GetPageSize(&size);
+    EXPECT_TRUE(sheet->Page().Show(nullptr));
+    EXPECT_THAT(AllLockButtons(), testing::IsEmpty());
+
+    // Shown on the sheet, the page has its one button there.
+    sheet->Open();
+    page = sheet->PageWindow();
+    ASSERT_TRUE(LockButton());
+    EXPECT_THAT(AllLockButtons(), testing::ElementsAre(LockButton()));
+    EXPECT_EQ(GetControlRect(sheet->Window(), IDC_PAGE_LOCK).left, size.cx - 3 * 75 + 21);
+}
+
 // Under Wine, which answers as a Windows later than 6, a Latin template or face is chosen by the host's
 // own language, and the button then goes by that.
 TEST_F(PageLock, ButtonMakesRoomWhereTheSheetsButtonsAreWider) {

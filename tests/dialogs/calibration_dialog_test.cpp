@@ -127,6 +127,38 @@ TEST_F(CalibrationDialog, SwatchesShowTheInkUnlessColourIsLocked) {
     }
 }
 
+// What lets the shading through is the colour of the glyph's top-left pixel, whichever that is.
+TEST_F(CalibrationDialog, TheGlyphsCornerNamesItsTransparentColour) {
+    constexpr COLORREF kCorner = RGB(10, 20, 30);
+    constexpr COLORREF kLetter = RGB(200, 0, 0);
+    constexpr COLORREF kTeal = RGB(0, 128, 128);
+    // In the corner's colour, with a block of 4 x 4 pixels in the letter's and one in teal.
+    const auto glyph = [=] {
+        std::array<uint32_t, 16 * 16> pixels{};
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const bool band = y >= 4 && y < 8;
+                COLORREF color = kCorner;
+                if (band && x >= 4 && x < 8) color = kLetter;
+                if (band && x >= 8 && x < 12) color = kTeal;
+                pixels[y * 16 + x] = GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color);
+            }
+        }
+        return CreateBitmap(16, 16, 1, 32, pixels.data());
+    };
+    const auto real = FindExport<decltype(LoadBitmapW)>(GetModuleHandleW(L"user32"), "LoadBitmapW");
+    const auto loads = FAKE(LoadBitmapW, [&](HINSTANCE module, const wchar_t* id) {
+        return id == MAKEINTRESOURCEW(IDB_CONTRAST_GRAY_5) ? glyph() : real(module, id);
+    });
+    Inspect([&](HWND dialog) {
+        auto colors = ColorsOf(DrawnItem(dialog, IDC_CALIBRATION_CONTRAST, 4));
+        EXPECT_EQ(colors[kCorner], 0);
+        EXPECT_EQ(colors[kLetter], 16);
+        EXPECT_EQ(colors[kTeal], 16);
+        EXPECT_EQ(colors[RGB(144, 144, 144)], 16 * 16 - 32);
+    });
+}
+
 TEST_F(CalibrationDialog, TheContrastBoxRepaintsOnTheNewShading) {
     watermark.color = MakeRecordColor(kCyan, L"");
     Inspect([](HWND dialog) {
