@@ -116,7 +116,7 @@ void ApiCtrlSetSecurityPkg::RunButtonByKey(int button, WPARAM key) {
         // Unlike a click, a key leaves the edits that a No kept to be asked about at Apply.
         m_nOption == MarkKind::IDTracking ? DeleteIDRecord() : DeleteWatermark(false);
     } else {
-        // A key does what a click does: a stored ID-tracking choice gets a new tracking entry, not a watermark.
+        // As a click does: a stored ID-tracking choice gets a new tracking entry, not a watermark.
         OnClick(button);
     }
     // After Enter, a new watermark's Save waits for the first edit.

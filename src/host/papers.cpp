@@ -54,7 +54,8 @@ public:
         if (m_count == 0) return;
         const Bytes data = ReadValue(driver, store, "ZtCPSData");
         const size_t size = m_count * m_entrySize;
-        m_entries.reset(static_cast<uint8_t*>(VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE)));
+        m_entries.reset(
+            static_cast<uint8_t*>(VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE)));
         if (m_entries) std::memcpy(m_entries.get(), data.data(), std::min(size, data.size()));
     }
 
@@ -62,7 +63,7 @@ public:
 
     PaperSize SizeAt(size_t number) const {
         return m_entrySize == sizeof(LongCustomPaperSize) ? Entry<LongCustomPaperSize>(number).Size()
-                                                           : Entry<CustomPaperSize>(number).Size();
+                                                          : Entry<CustomPaperSize>(number).Size();
     }
 
 private:
