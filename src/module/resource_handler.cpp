@@ -78,9 +78,7 @@ LANGID CheckLanguageFont(LANGID language) {
 }  // namespace
 
 CResourceManager::CResourceManager(HMODULE module, LANGID language)
-    : m_languageId(language),
-      m_language(LoadTable(module, language)),
-      m_english(LoadTable(module, kEnglish)) {}
+    : m_language(LoadTable(module, language)), m_english(LoadTable(module, kEnglish)) {}
 
 LANGID CResourceManager::DetectUILanguage() {
     const std::optional<LANGID> language = UserLanguage(LOCALE_IDEFAULTLANGUAGE);
@@ -88,8 +86,12 @@ LANGID CResourceManager::DetectUILanguage() {
     return CheckLanguageFont(ApplyCatalanOverride(MapChineseLanguage(*language)));
 }
 
+// The name is kept whole: a module's path may be longer than 255 characters, and a name cut shorter
+// names no loaded module.
 CResourceHandler::CResourceHandler(std::wstring moduleFile, std::optional<LANGID> fixedLanguage)
-    : m_moduleFile(std::move(moduleFile)), m_fixedLanguage(fixedLanguage) {}
+    : m_moduleFile(std::move(moduleFile)),
+      m_fixedLanguage(fixedLanguage),
+      m_userLanguage(CResourceManager::DetectUILanguage()) {}
 
 CResourceHandler::CResourceHandler(std::wstring moduleFile, const UIRecord& ui)
     : CResourceHandler(std::move(moduleFile), ui.FixedLanguageSwitch() == 1
@@ -119,8 +121,9 @@ int CResourceHandler::LoadString(UINT id, std::span<wchar_t> buffer, bool* isUni
     return static_cast<int>(cut.size());
 }
 
+// Into a buffer of 400 characters, as the module's texts are asked for: 399 of them at most.
 std::wstring CResourceHandler::LoadString(UINT id) {
-    wchar_t text[StringTable::kMaxTextLength + 1];
+    wchar_t text[StringTable::kMaxTextLength];
     LoadString(id, text);
     return text;
 }
@@ -128,7 +131,7 @@ std::wstring CResourceHandler::LoadString(UINT id) {
 const CResourceManager& CResourceHandler::Manager() {
     if (!m_manager) {
         m_manager.emplace(GetModuleHandleW(m_moduleFile.empty() ? nullptr : m_moduleFile.c_str()),
-                          m_fixedLanguage ? *m_fixedLanguage : CResourceManager::DetectUILanguage());
+                          Language());
     }
     return *m_manager;
 }

@@ -20,18 +20,17 @@ public:
 
     const StringTable& LanguageTable() const { return m_language; }
     const StringTable& EnglishTable() const { return m_english; }
-    LANGID Language() const { return m_languageId; }
 
 private:
-    LANGID m_languageId;
     StringTable m_language;
     StringTable m_english;
 };
 
 class CResourceHandler {
 public:
-    // The tables are those of the loaded module `moduleFile`, or of the program when that is empty.
-    // Without a fixed language, the user's is taken. Both are looked up once, for the first text.
+    // The tables are those of the loaded module `moduleFile`, or of the program when that is empty; they
+    // are looked up once, for the first text. The user's language is taken now, and serves unless a fixed
+    // language is given.
     CResourceHandler(std::wstring moduleFile, std::optional<LANGID> fixedLanguage);
     // With the language that the printer's UI record fixes, when its switch says exactly 1.
     CResourceHandler(std::wstring moduleFile, const UIRecord& ui);
@@ -48,13 +47,14 @@ public:
 
     // The language that the texts are in, where its table has them: the fixed one, or the user's in
     // Windows. It need not be the host's.
-    LANGID Language() { return Manager().Language(); }
+    LANGID Language() const { return m_fixedLanguage.value_or(m_userLanguage); }
 
 private:
     const CResourceManager& Manager();
 
     std::wstring m_moduleFile;
     std::optional<LANGID> m_fixedLanguage;
+    LANGID m_userLanguage;
     std::optional<CResourceManager> m_manager;
 };
 

@@ -120,7 +120,10 @@ bool JobSettings::LoadWatermark(CApiDriverObject& driver) {
     if (m_block.watermarkIndex < kBuiltInWatermarks) {
         if (SecPkgListNode* const node = list.GetAt(m_block.watermarkIndex)) m_watermark = node->Watermark();
         if (m_watermark) {
-            changed = NoteEntryName(BuiltInWatermarkName(driver, m_strings.get(), m_block.watermarkIndex));
+            // A built-in entry is named in the language of the job.
+            const std::wstring name = BuiltInWatermarkName(driver, m_strings.get(), m_block.watermarkIndex);
+            SetFieldText(m_watermark->name, TextForHost(driver, name));
+            changed = NoteEntryName(name);
             changed |= NotePageSelection();
         }
     } else if (const SecurityWatermarkRecord* const named =
@@ -143,9 +146,10 @@ bool JobSettings::LoadTracking(CApiDriverObject& driver) {
     const IDTrackingRecord* const entry = FindTracking(driver);
     if (!entry) return false;
     m_tracking = *entry;
-    if (m_block.idTrackingIndex < kBuiltInIDRecords)
-        return NoteEntryName(m_strings->LoadString(entry->nameId));
-    return NoteEntryName(FieldText(m_block.entryName));
+    if (m_block.idTrackingIndex >= kBuiltInIDRecords) return NoteEntryName(FieldText(m_block.entryName));
+    const std::wstring name = m_strings->LoadString(entry->nameId);
+    SetFieldText(m_tracking->name, TextForHost(driver, name));
+    return NoteEntryName(name);
 }
 
 const IDTrackingRecord* JobSettings::FindTracking(CApiDriverObject& driver) {

@@ -57,6 +57,7 @@ void CSecurityPkg::ResetJob() {
     m_settings.StartJob();
     m_builder.StartJob();
     m_run.End();
+    // A first page that comes without a record is not the cover or the numbered page of the job before.
     m_pageRecord = {};
     m_sharedState = 0;
     m_cancelled = false;

@@ -154,9 +154,11 @@ TEST_F(ListStore, ANewPrinterGetsTheBuiltInTrackingEntries) {
 TEST_F(ListStore, BuiltInEntriesPrintInThePresentLanguageUnderTheirStoredNames) {
     Keep(driver.shared, BuiltInAnd({}));
     UseLanguage(0x0407);
-    Load();
-    EXPECT_STREQ(Record(L"Copy").lineTexts[0], L"Kopie");
-    EXPECT_STREQ(Record(L"Copy").color.name, L"Schwarz");
+    CSecurityPkgLinkFromToReg german{driver.Settings(), &block, driver};
+    german.SetPerUserMode(false);
+    ASSERT_TRUE(german.LoadWatermarks());
+    EXPECT_STREQ(german.FindWatermark(L"Copy")->lineTexts[0], L"Kopie");
+    EXPECT_STREQ(german.FindWatermark(L"Copy")->color.name, L"Schwarz");
 }
 
 TEST_F(ListStore, UserEntriesFollowTheSharedOnesWhoseNamesTheyCannotTake) {

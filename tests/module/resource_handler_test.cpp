@@ -29,6 +29,16 @@ TEST_F(ResourceHandler, SpeaksTheUsersLanguageUnlessThePrinterFixesOne) {
     EXPECT_EQ(UiLanguage(driver), 0x0407);
 }
 
+// A handler keeps the user's language as it was when the handler was made.
+TEST_F(ResourceHandler, TakesTheUsersLanguageWhenItIsMade) {
+    UseLanguage(0x0C0A);
+    const auto handler = CResourceHandler::For(driver);
+    UseLanguage(0x0407);
+    EXPECT_EQ(handler->LoadString(IDS_COLOR_BLACK), L"Negro");
+    EXPECT_EQ(handler->Language(), 0x0C0A);
+    EXPECT_EQ(Text(IDS_COLOR_BLACK), L"Schwarz");
+}
+
 TEST_F(ResourceHandler, SpeaksAnEastAsianLanguageOnlyWhenAFontCanShowIt) {
     BYTE installed = CHINESEBIG5_CHARSET;
     const auto fonts =
@@ -60,6 +70,20 @@ TEST_F(ResourceHandler, FallsBackToEnglishAndSaysWhereATextCameFrom) {
 
     EXPECT_EQ(handler->LoadString(1, text), -1);
     EXPECT_STREQ(text, L"");
+}
+
+// A module's path may be longer than 255 characters. However deep the driver's folder, the module that the
+// host loaded from there finds its texts.
+TEST_F(ResourceHandler, FindsItsTextsInAsDeepAFolderAsTheModuleLoadsFrom) {
+    const std::wstring title = Text(IDS_TITLE);
+    ASSERT_FALSE(title.empty());
+    for (const size_t length : {255, 256, 257, 258, 259}) {
+        const DriverFolder deep(L"deep", length);
+        const standin::PlugIn loaded(deep.Directory());
+        driver.directory = deep.Directory();
+        ASSERT_EQ((driver.directory + standin::kModuleFile).size(), length);
+        EXPECT_EQ(Text(IDS_TITLE), title) << length;
+    }
 }
 
 TEST_F(ResourceHandler, HasNoTextsWhenTheModuleIsNotLoadedUnderThatName) {

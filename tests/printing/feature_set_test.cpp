@@ -1,4 +1,6 @@
 // The object as its host knows it: its slots, the settings that it loads, and its libraries.
+#include "formats/password_cipher.h"
+#include "host/driver_values.h"
 #include "printing/job_test.h"
 #include "support/built_in_names.h"
 #include "support/guarded_driver.h"
@@ -324,6 +326,20 @@ TEST_F(FeatureSet, APasswordEngagesTheLockOfAJobWithoutAMark) {
     StartJob(MarkKind::None);
     EXPECT_TRUE(Settings().LockEngaged());
     EXPECT_FALSE(Settings().LockReleased());
+}
+
+// The password is the stored value's first 32 bytes, as on the page: a printer whose page is locked by a
+// longer value locks its jobs too, and its tracking marks carry that password.
+TEST_F(FeatureSet, ThePasswordIsTheFirst32BytesOfTheStoredValue) {
+    Bytes stored(kStoredPasswordSize);
+    CPasswordCipher().Encipher(stored, "key");
+    stored.insert(stored.end(), kStoredPasswordSize, 0x5A);
+    driver.shared.Set(kPasswordValue, stored);
+
+    StartJob(MarkKind::None);
+    EXPECT_TRUE(Settings().LockEngaged());
+    const TrackingForm form = FirstRequest(MarkKind::IDTracking).tracking;
+    EXPECT_EQ(Bytes(form.payload, form.payload + form.payloadLength), Joined({Hex("01 03"), AsBytes("key")}));
 }
 
 TEST_F(FeatureSet, TakesThePageInTheJobsOrientationUnlessThatIsFixed) {

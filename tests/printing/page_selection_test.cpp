@@ -82,6 +82,35 @@ TEST_F(PageSelecting, ALaterJobCountsFromItsOwnFirstPage) {
     EXPECT_THAT(MarkedPages(1, 3), ElementsAre(1));
 }
 
+// What the host said of the last page of a job is nothing to the next job: a first page that comes without
+// a record is neither a cover nor the page that the record numbered.
+TEST_F(PageSelecting, ANewJobsFirstPageWithoutARecordIsNotTheLastPageOfTheJobBefore) {
+    block.pageSelection = PageSelection::FirstOnly;
+    tracking.mode = TrackingMode::Presentation;
+    const RECT rectangle{};
+    for (const Page& last :
+         {Page{5, {&PageFlags::UsesRecordNumber}},
+          Page{0, {&PageFlags::UsesRecordNumber, &PageFlags::FrontCover, &PageFlags::Uncounted}}}) {
+        const HostPageRecord lastRecord = last.Record();
+        const auto startNextJob = [&] {
+            package->ResetJob();
+            package->Attach(0, nullptr, &job);
+        };
+        StartJob(MarkKind::Watermark);
+        Settings().NumbersEachJobAnew().Set(true);
+        Print(last);
+        startNextJob();
+        package->OnPage(pageDescription, &job.page, &job, kPassBeforeContent, &rectangle, nullptr, 1,
+                        nullptr);
+        EXPECT_TRUE(HasMark(job.TakeOutput())) << lastRecord.number;
+
+        StartJob(MarkKind::IDTracking);
+        EXPECT_FALSE(package->IsPageReduced(&job, last.number, &lastRecord));
+        startNextJob();
+        EXPECT_TRUE(package->IsPageReduced(&job, 1, nullptr)) << lastRecord.number;
+    }
+}
+
 TEST_F(PageSelecting, AJobThatLendsNoDriverAtItsStartKeepsCounting) {
     block.pageSelection = PageSelection::FirstOnly;
     StartJob(MarkKind::Watermark);

@@ -11,11 +11,18 @@ using testing::FieldsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+Bytes TextItem(uint8_t tag, std::u16string_view text) {
+    Bytes item{tag, static_cast<uint8_t>(2 * text.size())};
+    for (const char16_t unit : text)
+        item.insert(item.end(), {static_cast<uint8_t>(unit >> 8), static_cast<uint8_t>(unit)});
+    return item;
+}
+
 // Of a Latin-1 text.
 Bytes TextItem(uint8_t tag, std::string_view text) {
-    Bytes item{tag, static_cast<uint8_t>(2 * text.size())};
-    for (const char letter : text) item.insert(item.end(), {0, static_cast<uint8_t>(letter)});
-    return item;
+    std::u16string wide;
+    for (const char letter : text) wide += static_cast<unsigned char>(letter);
+    return TextItem(tag, wide);
 }
 
 BOOL GiveName(std::wstring_view name, wchar_t* out) { return name.copy(out, name.size()) != 0; }
@@ -87,9 +94,23 @@ TEST_F(Tracking, ThePayloadHoldsThePasswordAndThenTheItemsInOrder) {
                       TextItem(6, std::string(32, 'j')), Hex("07 04 00 00 00 2A"), time, date}));
 }
 
-TEST_F(Tracking, AJobNameIsCutBetweenCharacters) {
-    job.documentName = L"\U0001F600" + std::wstring(31, L'j');
-    EXPECT_EQ(Payload({InfoItemKind::JobName}), TextItem(6, std::string(31, 'j')));
+// A name longer than its item keeps its end, which never starts with the second half of a character.
+TEST_F(Tracking, NamesAreCutBetweenCharacters) {
+    using enum InfoItemKind;
+    std::wstring userName;
+    std::wstring computerName;
+    const auto user = FAKE(GetUserNameW, [&](wchar_t* out, DWORD*) { return GiveName(userName, out); });
+    const auto computer =
+        FAKE(GetComputerNameW, [&](wchar_t* out, DWORD*) { return GiveName(computerName, out); });
+    for (const auto& [kind, name, item] :
+         {std::tuple(UserName, L"ab\U0001F600" + std::wstring(19, L'u'), TextItem(4, std::string(19, 'u'))),
+          {UserName, L"a\U0001F600" + std::wstring(18, L'u'),
+           TextItem(4, u"\U0001F600" + std::u16string(18, u'u'))},
+          {ComputerName, L"ab\U0001F600" + std::wstring(15, L'c'), TextItem(13, std::string(15, 'c'))},
+          {JobName, L"\U0001F600" + std::wstring(31, L'j'), TextItem(6, std::string(31, 'j'))}}) {
+        userName = computerName = job.documentName = name;
+        EXPECT_EQ(Payload({kind}), item) << static_cast<int>(kind);
+    }
 
     Settings().HasOwnJobName().Set(true);
     SetFieldText(Settings().JobName(), "Caf\xE9");

@@ -16,10 +16,15 @@ fs::path DirectoryFromEnvironment(const wchar_t* variable) {
 
 }  // namespace
 
-DriverFolder::DriverFolder(std::wstring_view name) {
+DriverFolder::DriverFolder(std::wstring_view name, size_t modulePathLength) {
     static int count = 0;
     m_path = fs::temp_directory_path() /
              (std::wstring(name) + L'-' + std::to_wstring(GetTickCount()) + L'-' + std::to_wstring(++count));
+    if (modulePathLength) {
+        const size_t length = Directory().size() + std::wstring_view(standin::kModuleFile).size();
+        if (length + 1 >= modulePathLength) throw std::length_error("the temporary folder is too deep");
+        m_path += L'-' + std::wstring(modulePathLength - length - 1, L'd');
+    }
     fs::create_directories(m_path);
     for (const auto& file : fs::directory_iterator(DirectoryFromEnvironment(L"SECPKG_DRIVER_DIR"))) {
         if (file.path().extension() == ".exe") continue;

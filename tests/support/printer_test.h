@@ -19,10 +19,10 @@
 #define FAKE(function, ...) REDIRECT_IMPORT(Modules(), function, __VA_ARGS__)
 
 // A copy of the built driver directory, in which a test may add, replace and remove files. Its name
-// starts with `name`.
+// starts with `name`; with a `modulePathLength`, it is long enough for the module's path to be that long.
 class DriverFolder {
 public:
-    explicit DriverFolder(std::wstring_view name = L"driver");
+    explicit DriverFolder(std::wstring_view name = L"driver", size_t modulePathLength = 0);
     ~DriverFolder();
 
     // With its separator.
