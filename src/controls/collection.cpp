@@ -52,9 +52,11 @@ void CCtrlSetColnSecurityPkg::ValidatePrivateData(CApiDriverObject* driver) try 
     DebugPrint(" *** CCtrlSetColnSecurityPkg::ValidatePrivateData() Caught an exception! \n");
 }
 
+// Nothing is called through a driver object that the host does not give. A DEVMODE that it does not give is
+// its own to look in: the host is asked for the blocks as ever, and finds none.
 void CCtrlSetColnSecurityPkg::ConvertPrivateData(CApiDriverObject* driver, DEVMODEW* source,
                                                  DEVMODEW* destination) {
-    if (driver && source && destination) ConvertBlock(*driver, *source, *destination);
+    if (driver) ConvertBlock(*driver, source, destination);
 }
 
 void CCtrlSetColnSecurityPkg::AttachHostData(CApiDriverObject* driver) {
@@ -67,8 +69,8 @@ void CCtrlSetColnSecurityPkg::RefreshPrivateData() {
     m_block = m_driver && !m_deleting ? m_driver->FindPluginData(SecurityPkgPluginData::kId, 0) : nullptr;
 }
 
-bool CCtrlSetColnSecurityPkg::ConvertBlock(CApiDriverObject& driver, DEVMODEW& source,
-                                           DEVMODEW& destination) noexcept try {
+bool CCtrlSetColnSecurityPkg::ConvertBlock(CApiDriverObject& driver, DEVMODEW* source,
+                                           DEVMODEW* destination) noexcept try {
     return ConvertPluginBlock(driver, source, destination, [this, &driver] {
         return MakeStrings(driver) ? std::optional(m_strings.get()) : std::nullopt;
     });
@@ -84,7 +86,7 @@ std::optional<BlockState> CCtrlSetColnSecurityPkg::ReplaceWithConverted(CApiDriv
                                                                         const ReadableDevMode& devMode,
                                                                         ByteView room) {
     Bytes copy = CopyDevMode(devMode, room);
-    DEVMODEW& scratch = *reinterpret_cast<DEVMODEW*>(copy.data());
+    DEVMODEW* const scratch = reinterpret_cast<DEVMODEW*>(copy.data());
     if (!ConvertBlock(driver, scratch, scratch)) return std::nullopt;
     const ByteView converted = UpToDateBlockIn(driver, copy);
     DeleteBlock(driver);

@@ -45,7 +45,7 @@ private:
     std::optional<BlockState> ReplaceWithConverted(CApiDriverObject& driver, const ReadableDevMode& devMode,
                                                    ByteView room);
     // What ConvertPrivateData does, and whether the block came up to date. Exceptions stop here.
-    bool ConvertBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& destination) noexcept;
+    bool ConvertBlock(CApiDriverObject& driver, DEVMODEW* source, DEVMODEW* destination) noexcept;
     void DeleteBlock(CApiDriverObject& driver);
     void AddDefaultBlock(CApiDriverObject& driver);
     // Made on first need, from the language library that the installer names, with the UI record's

@@ -43,10 +43,11 @@ bool OffersCustomChoice(UIRecord ui, QualityCapabilities device, ResolutionEntry
 }
 
 // The host's quality and image settings of the job as they are now, which a mark holds at fixed values.
+// Without a public DEVMODE the private settings are held and given back all the same.
 class QualityHold {
 public:
-    QualityHold(CApiDriverObject& driver, DEVMODEW& devMode)
-        : m_devMode(devMode),
+    explicit QualityHold(CApiDriverObject& driver)
+        : m_devMode(PublicQuality::Of(driver)),
           m_job(QualitySettings::Of(driver)),
           m_imageBlock(ImageBlock::Of(driver)),
           m_device(QualityCapabilities::Of(driver)),
@@ -110,7 +111,7 @@ private:
         m_job.ImageAdjustments().Set({});
         m_job.AdjustmentMode().Set(kHeldAdjustmentMode);
         SwitchColorMatchingOff(m_job);
-        m_devMode.dmICMMethod = DMICMMETHOD_NONE;
+        m_devMode.ColorMatchingMethod().Set(DMICMMETHOD_NONE);
 
         if (!m_device.HasColorProfiles()) return;
         if (m_device.PrintsAsLineArt()) {
@@ -120,13 +121,14 @@ private:
         }
     }
 
+    // Without a public DEVMODE to show the held resolution, the one in force may be the user's, and stays.
     bool HasHeldResolution() const {
         const bool isCustom = m_job.Choice() == kCustomChoice;
         const bool heldChoice = m_offersCustomChoice ? isCustom && m_job.CustomDpi() == kHeldDpi : !isCustom;
         const bool heldQuality =
             m_device.NamesPrintQuality()
                 ? m_job.ResolutionItem() == m_device.ResolutionItem(ResolutionCode::Dpi600)
-                : m_devMode.dmPrintQuality == kHeldDpi || m_devMode.dmYResolution == kHeldDpi;
+                : m_devMode.PrintQuality() == kHeldDpi || m_devMode.YResolution() == kHeldDpi;
         return m_job.Dpi() == kHeldDpi && !m_job.Fine() && !m_job.Smoothing() && m_job.QualityLevel() == 0 &&
                heldChoice && heldQuality;
     }
@@ -190,16 +192,17 @@ private:
         if (!m_device.NamesPrintQuality()) return;
         for (const int quality : {DMRES_DRAFT, DMRES_HIGH, DMRES_MEDIUM, DMRES_LOW}) {
             if (m_job.ResolutionItem() != m_device.QualityItem(quality)) continue;
-            m_devMode.dmPrintQuality = static_cast<short>(quality);
+            m_devMode.PrintQuality().Set(static_cast<int16_t>(quality));
             return;
         }
     }
 
     void SetPublicDpi(uint32_t dpi) const {
-        m_devMode.dmPrintQuality = m_devMode.dmYResolution = static_cast<short>(dpi);
+        m_devMode.PrintQuality().Set(static_cast<int16_t>(dpi));
+        m_devMode.YResolution().Set(static_cast<int16_t>(dpi));
     }
 
-    DEVMODEW& m_devMode;
+    PublicQuality m_devMode;
     QualitySettings m_job;
     ImageBlock m_imageBlock;
     QualityCapabilities m_device;
@@ -248,9 +251,7 @@ bool IsQualityModeRefused(CApiDriverObject& driver) {
 
 void HostReconciliation::ReconcileWithHost(CApiDriverObject& driver, CApiSystemObject* system, bool markIsOn,
                                            UINT codePage) {
-    DEVMODEW* const devMode = driver.GetDevMode();
-    if (!devMode) return;
-    const QualityHold hold(driver, *devMode);
+    const QualityHold hold(driver);
     if (markIsOn || IsPageLocked(driver)) return hold.Hold();
 
     DEVMODEW* const kept = GetDevmodeW(driver, system, codePage);

@@ -19,8 +19,7 @@ UINT TipAt(int control, int x) {
 }
 
 // 0 when the key is no button's access key.
-int ButtonOfKey(WPARAM key, LANGID language) {
-    const AccessKeys keys = AccessKeysFor(language);
+int ButtonOfKey(WPARAM key, const AccessKeys& keys) {
     if (key == keys.newKey) return IDC_PAGE_NEW;
     if (key == keys.deleteKey) return IDC_PAGE_DELETE;
     return key == keys.editKey ? IDC_PAGE_EDIT : 0;
@@ -85,7 +84,7 @@ LRESULT ApiCtrlSetSecurityPkg::ButtonProc(HWND button, UINT message, WPARAM firs
             RunButtonByKey(id, VK_RETURN);
             m_bSkipApply = true;
         }
-    } else if (message == WM_KEYDOWN && (first == VK_RETURN || ButtonOfKey(first, m_language) == id)) {
+    } else if (message == WM_KEYDOWN && (first == VK_RETURN || ButtonOfKey(first, m_accessKeys) == id)) {
         // Each repeat of a held key presses the button again.
         DropCharacter(button);
         if (IsWindowEnabled(button)) RunButtonByKey(id, first);
@@ -134,7 +133,7 @@ void ApiCtrlSetSecurityPkg::LeaveSaveButton() {
 }
 
 void ApiCtrlSetSecurityPkg::OnHotKey(UINT key) const {
-    const int button = ButtonOfKey(key, m_language);
+    const int button = ButtonOfKey(key, m_accessKeys);
     if (!button || !IsControlEnabled(Window(), button)) return;
     FocusControl(Window(), button);
     PostMessageW(Window(), WM_COMMAND, button, 0);

@@ -64,6 +64,7 @@ void ApiCtrlSetSecurityPkg::CreatePageWindow(HWND parent) {
 void ApiCtrlSetSecurityPkg::InitPage() {
     m_bInitialised = false;
     if (!HostDriver() || !m_strings) return;
+    m_accessKeys = AccessKeysFor(UiLanguage(Driver()));
     if (!std::exchange(m_bWindowPrepared, true)) PrepareWindow();
     // Without them the controls stay as they are, and none of them acts.
     const auto block =
@@ -85,6 +86,9 @@ void ApiCtrlSetSecurityPkg::InitPage() {
     RefreshPageSelection();
     CreateLockButton();
     m_setUpLanguage = m_language;
+    // Laid out, the page goes by the language that the host gives now, and by none without a UI record: the
+    // reading order of its messages, its help and its tooltips follow that; its access keys stay.
+    m_language = UI().Exists() ? UiLanguage(Driver()) : LANGID{0};
     // The host's lock decides. A device that the page refuses, or a page that may not be edited, has
     // disabled the list, which then takes no focus.
     if (!IsPageLocked(Driver())) FocusControl(Window(), IDC_PAGE_WATERMARKS);

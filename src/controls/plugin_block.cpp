@@ -59,10 +59,11 @@ void DeleteBlock(CApiDriverObject& driver) {
     if (driver.FindPluginData(Block::kId, 0)) driver.DeletePluginData(Block::kId, 0);
 }
 
-// A DEVMODE that comes without the size of its buffer is bounded by its own fields.
-BlockBytes FindRoomIn(CApiDriverObject& driver, DEVMODEW& devMode) {
-    void* const block = driver.FindPluginDataInBuffer(&devMode, Block::kId);
-    return PluginBlockRoom(block, ReadableDevMode(&devMode, 0));
+// A DEVMODE that comes without the size of its buffer is bounded by its own fields. Without one, whatever
+// the host finds, nothing can be read.
+BlockBytes FindRoomIn(CApiDriverObject& driver, DEVMODEW* devMode) {
+    void* const block = driver.FindPluginDataInBuffer(devMode, Block::kId);
+    return PluginBlockRoom(block, ReadableDevMode(devMode, 0));
 }
 
 uint16_t VersionOf(const PluginDataHeader& header) { return static_cast<uint16_t>(header.version); }
@@ -112,7 +113,7 @@ Bytes CopyDevMode(const ReadableDevMode& devMode, ByteView room) {
 }
 
 BlockBytes UpToDateBlockIn(CApiDriverObject& driver, Bytes& devMode) {
-    const BlockBytes room = FindRoomIn(driver, *reinterpret_cast<DEVMODEW*>(devMode.data()));
+    const BlockBytes room = FindRoomIn(driver, reinterpret_cast<DEVMODEW*>(devMode.data()));
     const PluginDataHeader header = Read(room).header;
     if (header.size < kHeaderSize || header.size > room.size()) return {};
     constexpr uint16_t kVersion = Block::kVersion;
@@ -126,7 +127,7 @@ Block MakeDefaultPluginBlock(CApiDriverObject& driver, CResourceHandler& strings
     return block;
 }
 
-bool ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& destination,
+bool ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW* source, DEVMODEW* destination,
                         const StringsOnDemand& strings) {
     const BlockBytes sourceRoom = FindRoomIn(driver, source);
     const BlockBytes destinationRoom = FindRoomIn(driver, destination);

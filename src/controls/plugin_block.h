@@ -36,14 +36,17 @@ using StringsOnDemand = std::function<std::optional<CResourceHandler*>()>;
 
 // Copies what follows the header from one DEVMODE's block into the other's, and brings it up to date. The
 // strings are asked for only once the body is copied. False when there was nothing to copy, or when an entry
-// of the old list could not be reset for want of the strings.
-bool ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW& source, DEVMODEW& destination,
+// of the old list could not be reset for want of the strings. The host is asked for the block in either
+// DEVMODE even when it gives none; a block that it finds there is read only as far as that DEVMODE goes.
+bool ConvertPluginBlock(CApiDriverObject& driver, DEVMODEW* source, DEVMODEW* destination,
                         const StringsOnDemand& strings);
 
 // What the page's GetPluginData slot answers: the block's size, and for a count of 1 an empty block.
 uint32_t DescribePluginBlock(uint32_t id, void* buffer, uint32_t count);
 
 // The DEVMODE's current block, or the host's default with nothing chosen. Nothing when the host has neither.
+// The default is read only as far as the size that the host gives for it, whatever its own size field says,
+// and the copy is a whole block all the same.
 std::optional<SecurityPkgPluginData> LoadPluginBlock(CApiDriverObject& driver, CApiSystemObject* system);
 
 // What becomes of a block in the DEVMODE that is not the page's, which the page shows as "[None]": of an

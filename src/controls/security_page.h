@@ -8,6 +8,7 @@
 
 #include "controls/host_reconciliation.h"
 #include "controls/masked_bitmap.h"
+#include "controls/page_language.h"
 #include "controls/tooltip.h"
 #include "host/language.h"
 #include "host/module_interfaces.h"
@@ -29,7 +30,7 @@ public:
     void* Destroy(unsigned flags) override { return DestroyObject(this, flags); }
 
     uint32_t GetKind() override { return 2; }
-    uint32_t GetTemplateId() override { return IDD_PAGE_REPORTED; }
+    uint32_t GetTemplateId() override { return m_templateId; }
     uint32_t GetGroup() override { return 9; }
     uint32_t GetFlags() override { return 0; }
     const wchar_t* GetName() override { return L"Watermark"; }
@@ -51,6 +52,9 @@ public:
     uint32_t GetSecondId() override { return m_ids.second; }
     void SetOwner(CApiCtrlSetCollection* owner) override { m_owner = owner; }
     CApiCtrlSetCollection* GetOwner() override { return m_owner; }
+    // What GetTemplateId reports from then on. The window is made from the template of its language all the
+    // same.
+    void SetTemplateId(uint32_t id) { m_templateId = id; }
     // Makes the page editable from the next Show on, even where the driver is not.
     void SetFlag(uint8_t flag) override { m_hostFlag = flag; }
     uint8_t GetFlag() override { return m_hostFlag; }
@@ -282,11 +286,15 @@ private:
     HMODULE m_module;
     CApiCtrlSetCollection* m_owner = nullptr;
     std::pair<uint32_t, uint32_t> m_ids;
+    uint32_t m_templateId = IDD_PAGE_REPORTED;
     uint8_t m_hostFlag = 0;
     HostReconciliation m_reconciliation;
 
+    // Settled with the window's template, and again once the page is laid out (see InitPage).
     LANGID m_language = static_cast<LANGID>(Language::English);
     LANGID m_setUpLanguage = m_language;  // See SetUpLanguage.
+    // Those of the language that the page was set up in, whatever it goes by once laid out.
+    AccessKeys m_accessKeys = AccessKeysFor(m_language);
     TextMode m_text{false, ScriptCodePage(), "ApiCtrlSetSecurityPkg"};
     std::unique_ptr<CResourceHandler> m_strings;
     UniqueFont m_font;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "host/records.h"
 
@@ -93,6 +94,19 @@ public:
     HostBits<uint32_t> Image(const ImageSetting& setting) const {
         return Bits<uint32_t>(setting.offset, setting.firstBit, setting.bitCount);
     }
+};
+
+// What the job's public DEVMODE says of the resolution. A host may give no DEVMODE: nothing is read or
+// written then.
+class PublicQuality : public RecordView {
+public:
+    using RecordView::RecordView;
+    static PublicQuality Of(CApiDriverObject& driver) { return PublicQuality(driver.GetDevMode()); }
+
+    // Dots per inch, or a DMRES_ value where the device names its qualities.
+    HostField<int16_t> PrintQuality() const { return Value<int16_t>(offsetof(DEVMODEW, dmPrintQuality)); }
+    HostField<int16_t> YResolution() const { return Value<int16_t>(offsetof(DEVMODEW, dmYResolution)); }
+    HostField<DWORD> ColorMatchingMethod() const { return Value<DWORD>(offsetof(DEVMODEW, dmICMMethod)); }
 };
 
 // Another of the host's blocks in the DEVMODE.

@@ -1,5 +1,7 @@
 #include "module/list_store.h"
 
+#include <set>
+
 #include "base/debug.h"
 #include "base/files.h"
 #include "base/fonts.h"
@@ -145,13 +147,8 @@ bool CSecurityPkgLinkFromToReg::LoadIDRecords() {
         const auto user = ReadUserRecords<IDTrackingRecord>(m_driver);
         NoteUnreadable(stored, user);
         std::vector<IDTrackingRecord>& shared = stored.records;
-        if (shared.size() < kBuiltInIDRecords) {
-            if (m_builtInIDRecords.empty()) {
-                const auto builtIn = MakeDefaultIDRecords(m_strings.get());
-                m_builtInIDRecords.assign(builtIn.begin(), builtIn.end());
-            }
-            CompleteBuiltIn(shared, m_builtInIDRecords);
-        }
+        // The built-in entries show the machine as it is at this load.
+        if (shared.size() < kBuiltInIDRecords) CompleteBuiltIn(shared, MakeDefaultIDRecords(m_strings.get()));
         Fill(shared, user.records, unfinished);
         if (!stored.hasData && !m_perUserMode) SaveIDRecords();
     });
@@ -350,15 +347,16 @@ bool CSecurityPkgLinkFromToReg::Save() const try {
     return false;
 }
 
-// Shared entries may come from a machine with other fonts.
+// Shared entries may come from a machine with other fonts, and fonts come and go: each load asks the
+// screen again.
 void CSecurityPkgLinkFromToReg::RepairFonts() {
-    if (!m_installedFaces) m_installedFaces = InstalledFaces(DefaultFaceCharset(m_driver, m_strings.get()));
+    const auto installedFaces = InstalledFaces(DefaultFaceCharset(m_driver, m_strings.get()));
     const std::string defaultFace = DefaultFace(m_driver, m_strings.get());
     for (const auto& node : m_nodes) {
         if (node->userEntry) continue;
         const std::string_view face = FieldText(node->Watermark().face);
         DebugPrint("Fontname is [%s]\n", node->Watermark().face);
-        if (!m_installedFaces->contains(face)) {
+        if (!installedFaces.contains(face)) {
             node->Repair(FieldId::Face, std::string_view(defaultFace));
         }
     }

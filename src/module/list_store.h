@@ -3,8 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <set>
 #include <vector>
 
 #include "base/ptr_int_array.h"
@@ -114,8 +112,4 @@ private:
     std::vector<std::unique_ptr<SecPkgListNode>> m_nodes;
     // The user's entries whose names the list already has. They are not shown, but saved as they were.
     std::vector<std::unique_ptr<SecPkgListNode>> m_unlisted;
-    // Kept from load to load: a job reloads its list after every sheet, and Windows is slow to name its
-    // fonts and its network card.
-    std::optional<std::set<std::string, std::less<>>> m_installedFaces;
-    std::vector<IDTrackingRecord> m_builtInIDRecords;
 };

@@ -80,8 +80,9 @@ const char* Installer::FormatModuleNameA(const char* pattern) {
 
 int System::GetDefaultPluginData(uint32_t id, void* buffer, uint32_t) {
     if (id != SecurityPkgPluginData::kId || !defaultBlock) return 0;
-    if (buffer) std::memcpy(buffer, &*defaultBlock, sizeof *defaultBlock);
-    return sizeof *defaultBlock;
+    const uint32_t size = defaultSize.value_or(sizeof *defaultBlock);
+    if (buffer) std::memcpy(buffer, &*defaultBlock, std::min<size_t>(size, sizeof *defaultBlock));
+    return static_cast<int>(size);
 }
 
 Driver::Driver(const std::wstring& printer, std::wstring driverDirectory)

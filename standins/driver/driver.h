@@ -48,6 +48,8 @@ public:
 
     Platform stringMode = Platform::NT5;
     std::optional<SecurityPkgPluginData> defaultBlock = SecurityPkgPluginData();
+    // What it says of its default block's size, and fills that much of it, where that is not the block's.
+    std::optional<uint32_t> defaultSize;
 };
 
 class Driver : public CApiDriverObject {
@@ -115,7 +117,10 @@ public:
     uint16_t GetSourceMedia(int16_t paperSource) override { return paperSource; }
     LANGID GetUILanguage() override { return language; }
     void LoadHostString(uint32_t id, wchar_t* buffer, uint32_t size, int, bool, bool) override;
-    void* FindPluginDataInBuffer(DEVMODEW* in, uint16_t id) override { return FindBlock(*in, id); }
+    // Finds nothing in a DEVMODE that it is not given.
+    void* FindPluginDataInBuffer(DEVMODEW* in, uint16_t id) override {
+        return in ? FindBlock(*in, id) : nullptr;
+    }
     void ToKeyName(char*) override {}
     void CopyName(char* out, const wchar_t* in, uint32_t size) override;
     void SetDriverValue(const char* value, const void* data, DWORD type, DWORD size) override {

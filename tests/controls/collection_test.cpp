@@ -541,6 +541,31 @@ TEST_F(Collection, ResettingAnOldEntryStaysInsideAShortDestination) {
     EXPECT_THAT(BytesOf(to).subspan(16), ElementsAreArray(BytesOf(kChosen).subspan(16)));
 }
 
+// A host may pass a null object. A driver object that is not there is never called through, and nothing
+// changes; a DEVMODE that is not there is the host's to look in, and nothing is converted.
+TEST_F(Collection, NothingIsCalledThroughAHostObjectThatIsNotThere) {
+    RecordingDriver host(driver);
+    Add(host.devMode, Versioned(kChosen, 290));
+    const Bytes hosts(host.devMode.AsStored().begin(), host.devMode.AsStored().end());
+    Add(source, Versioned(kChosen, 300));
+    const Block& to = Add(destination, kDefault);
+    collection->SetHostDriver(&host);
+
+    collection->ValidatePrivateData(nullptr);
+    collection->AttachHostData(nullptr);
+    collection->ConvertPrivateData(nullptr, &source.Public(), &destination.Public());
+    EXPECT_EQ(host.calls, "");
+    EXPECT_THAT(host.devMode.AsStored(), ElementsAreArray(hosts));
+    EXPECT_THAT(BytesOf(to), ElementsAreArray(BytesOf(kDefault)));
+
+    collection->ConvertPrivateData(&host, nullptr, &destination.Public());
+    collection->ConvertPrivateData(&host, &source.Public(), nullptr);
+    EXPECT_EQ(host.calls, "FindIn FindIn FindIn FindIn");
+    EXPECT_THAT(BytesOf(to), ElementsAreArray(BytesOf(kDefault)));
+    collection->ConvertPrivateData(&host, &source.Public(), &destination.Public());
+    EXPECT_THAT(BytesOf(to), ElementsAreArray(BytesOf(kChosen)));
+}
+
 TEST_F(Collection, AnExceptionOfTheHostsDoesNotLeaveTheConversion) {
     struct FailingDriver : standin::Driver {
         using Driver::Driver;

@@ -4,7 +4,9 @@
 
 #include "driver/property_sheet.h"
 #include "host/quality_records.h"
+#include "resource.h"
 #include "support/printer_test.h"
+#include "support/user.h"
 
 namespace {
 
@@ -257,6 +259,59 @@ TEST_F(Reconciliation, NothingIsReleasedWithoutSavedSettings) {
     Release();
     EXPECT_EQ(Stored(), held);
     EXPECT_EQ(job.Choice(), kCustomChoice);
+}
+
+// The host may stop giving its public DEVMODE while the sheet is open. The page holds and gives back the
+// private settings all the same, and neither reads nor writes the public part that it is not given. Without
+// it the held resolution cannot be told from one that the user chose, unless the device names its qualities.
+TEST_F(Reconciliation, WithoutThePublicDevModeThePrivateSettingsAreHeldAndGivenBack) {
+    struct DevModeGoesAway : standin::Driver {
+        using Driver::Driver;
+        DEVMODEW* GetDevMode() override { return gone ? nullptr : Driver::GetDevMode(); }
+        bool gone = false;
+    };
+    constexpr uint32_t kUsersImageValue = 7;
+    const ImageSetting& setting = kImageSettings[9];
+    for (const bool namesQuality : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "the device names its qualities: " << namesQuality);
+        DevModeGoesAway host(driver.name, driver.directory);
+        const auto settings = [&host] { return QualitySettings::Of(host); };
+        QualityCapabilities::Of(host).NamesPrintQuality().Set(namesQuality);
+        settings().Choice().Set(0);
+        settings().Resolution().Set(Dpi1200);
+        settings().ResolutionItem().Set(standin::ResolutionItemOf(Dpi1200));
+        settings().Dpi().Set(1200);
+        settings().Image(setting).Set(kUsersImageValue);
+        DEVMODEW& given = host.devMode.Public();
+        given.dmPrintQuality = given.dmYResolution = 1200;
+        given.dmICMMethod = DMICMMETHOD_SYSTEM;
+        const auto untouched = [&host] {
+            const DEVMODEW& now = host.devMode.Public();
+            EXPECT_EQ(now.dmPrintQuality, 1200);
+            EXPECT_EQ(now.dmYResolution, 1200);
+            EXPECT_EQ(now.dmICMMethod, DWORD{DMICMMETHOD_SYSTEM});
+        };
+
+        standin::PropertySheet sheet(host, plugin);
+        sheet.Open();
+        host.gone = true;
+        Choose(sheet.PageWindow(), IDC_PAGE_WATERMARKS, L"Copy");
+        ASSERT_TRUE(sheet.Apply());
+        EXPECT_EQ(settings().Dpi(), 600U);
+        EXPECT_EQ(settings().Choice(), kCustomChoice);
+        EXPECT_EQ(settings().CustomDpi(), 600U);
+        EXPECT_EQ(settings().Image(setting), setting.heldValue);
+        EXPECT_TRUE(settings().ColorMatchingOff());
+        untouched();
+
+        Choose(sheet.PageWindow(), IDC_PAGE_WATERMARKS, L"[None]");
+        ASSERT_TRUE(sheet.Ok());
+        EXPECT_EQ(settings().Image(setting), kUsersImageValue);
+        EXPECT_FALSE(settings().ColorMatchingOff());
+        EXPECT_EQ(settings().Dpi(), namesQuality ? 1200U : 600U);
+        EXPECT_EQ(settings().Choice(), namesQuality ? 0 : kCustomChoice);
+        untouched();
+    }
 }
 
 TEST_F(Reconciliation, AnAnsiDevModeIsKeptAsAWideCopy) {

@@ -354,6 +354,24 @@ TEST_F(PageHost, LineKindsKeepTheTemplatesFont) {
     }
 }
 
+// The template id that the host is told is the page's to set; its window is made from the template of its
+// language whatever that id says.
+TEST_F(PageHost, ReportsTheTemplateIdThatItIsGivenAndIsMadeFromItsLanguagesTemplate) {
+    UseLanguage(0x0411);  // Japanese
+    sheet.emplace(driver, plugin);
+    CApiControlSet& slots = sheet->Page();
+    EXPECT_EQ(slots.GetTemplateId(), 2500U);
+    static_cast<ApiCtrlSetSecurityPkg&>(slots).SetTemplateId(IDD_PAGE_PLAIN);
+    EXPECT_EQ(slots.GetTemplateId(), UINT{IDD_PAGE_PLAIN});
+
+    sheet->Open();
+    LOGFONTW font{};
+    const HWND window = sheet->PageWindow();
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_STREQ(font.lfFaceName, L"\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF");
+    EXPECT_EQ(slots.GetTemplateId(), UINT{IDD_PAGE_PLAIN});
+}
+
 TEST_F(PageHost, RightToLeftPageIsMirroredAndSoAreItsMessages) {
     UseLanguage(0x0401);  // Arabic
     Open();
@@ -381,6 +399,27 @@ TEST_F(PageHost, RightToLeftPageIsMirroredAndSoAreItsMessages) {
     EXPECT_TRUE(static_cast<ApiCtrlSetSecurityPkg&>(sheet->Page()).LoadStringPair(IDS_SAVE, wide, bytes));
     EXPECT_EQ(wide, TextOf(page, IDC_PAGE_SAVE));
     EXPECT_EQ(Widen(bytes, 1256), wide);
+}
+
+// A host that gives no UI record leaves the laid-out page with no language of its own: an Arabic page's
+// messages then read left to right. Its access keys stay those of the host's language.
+TEST_F(PageHost, WithoutAUIRecordTheLaidOutPageHasNoLanguageButKeepsItsKeys) {
+    driver.uiRecord.clear();
+    for (const auto& [language, newKey] : {std::pair(LANGID{0x0401}, 'A'), {LANGID{0x0407}, 'H'}}) {
+        SCOPED_TRACE(language);
+        UseLanguage(language);
+        Open();
+        const size_t items = ItemsOf(page, IDC_PAGE_WATERMARKS).size();
+        SendMessageW(page, WM_HOTKEY, 0, MAKELPARAM(0, newKey));
+        Pump();
+        EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), items + 1);
+        Click(page, IDC_PAGE_FOOTER);
+        messages.Expect(L"", IDCANCEL);
+        Click(page, IDC_PAGE_NEW);
+        ASSERT_EQ(messages.shown.size(), 1U);
+        EXPECT_EQ(messages.shown[0].flags, UINT{MB_YESNOCANCEL | MB_ICONEXCLAMATION});
+        messages.shown.clear();
+    }
 }
 
 }  // namespace

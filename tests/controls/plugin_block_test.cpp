@@ -45,6 +45,43 @@ TEST_F(PageCopy, WithoutABlockStartsFromNothingChosen) {
     EXPECT_FALSE(LoadPluginBlock(driver, &driver.system));
 }
 
+// Where the DEVMODE has no block the page starts from the host's default, which may be shorter than its size
+// field says, or say less than a whole block. The page reads no further than the host fills it, and still
+// holds a whole block, which takes the DEVMODE's empty place with today's header.
+TEST_F(PageCopy, AHostsDefaultIsReadNoFurtherThanTheHostFillsIt) {
+    struct NoRoomForTheBlock : standin::Driver {
+        using Driver::Driver;
+        void AddPluginData(const void* block) override {
+            if (hasRoom) Driver::AddPluginData(block);
+        }
+        bool hasRoom = false;
+    };
+    const struct {
+        uint32_t answer;
+        uint32_t sizeField;
+    } cases[] = {
+        {16, sizeof kChosen}, {16, UINT32_MAX}, {8, sizeof kChosen}, {100, 100}, {sizeof kChosen, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.answer << " bytes, size field " << c.sizeField);
+        NoRoomForTheBlock host(driver.name, driver.directory);
+        SecurityPkgPluginData hostDefault = kChosen;
+        hostDefault.header.size = c.sizeField;
+        host.system.defaultBlock = hostDefault;
+        host.system.defaultSize = c.answer;
+
+        standin::PropertySheet sheet(host, plugin);
+        sheet.Open();
+        EXPECT_EQ(TextOf(sheet.PageWindow(), IDC_PAGE_WATERMARKS), L"[None]");
+        Choose(sheet.PageWindow(), IDC_PAGE_WATERMARKS, L"Copy");
+        host.hasRoom = true;
+        ASSERT_TRUE(sheet.Ok());
+        ASSERT_TRUE(host.Block());
+        EXPECT_THAT(BytesOf(host.Block()->header), ElementsAreArray(BytesOf(SecurityPkgPluginData().header)));
+        EXPECT_EQ(FieldText(host.Block()->entryName), L"Copy");
+        EXPECT_EQ(host.Block()->on, 1U);
+    }
+}
+
 TEST_F(PageCopy, AChosenMarkGetsANewBlockInPlaceOfAMissingShortOrOldOne) {
     StorePluginBlock(driver, {}, OtherBlock::GivesWay);
     EXPECT_FALSE(driver.Block());

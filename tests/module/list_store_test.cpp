@@ -151,6 +151,26 @@ TEST_F(ListStore, ANewPrinterGetsTheBuiltInTrackingEntries) {
     EXPECT_EQ(driver.shared.Get("ZtSecurityPkgIDTData").size(), 2U * 936);
 }
 
+// A job's store reloads after every sheet; where the built-in entries are not stored, each load shows the
+// machine as it is then.
+TEST_F(ListStore, TheBuiltInTrackingEntriesTakeTheMachinesValuesAtEachLoad) {
+    store.SetPerUserMode(true);
+    std::wstring computer = L"FRONT-DESK";
+    const auto name = FAKE(GetComputerNameW, [&](wchar_t* out, DWORD* size) {
+        SetFieldText(std::span(out, *size), computer);
+        *size = computer.size();
+        return TRUE;
+    });
+    ASSERT_TRUE(store.LoadIDRecords());
+    EXPECT_STREQ(store.GetAt(1)->IDRecord().itemTexts[2], L"FRONT-DESK");
+
+    computer = L"BACK-OFFICE";
+    ASSERT_TRUE(store.LoadIDRecords());
+    EXPECT_STREQ(store.GetAt(0)->IDRecord().itemTexts[2], L"BACK-OFFICE");
+    EXPECT_STREQ(store.GetAt(1)->IDRecord().itemTexts[2], L"BACK-OFFICE");
+    EXPECT_FALSE(driver.shared.Has(kIDCount));
+}
+
 TEST_F(ListStore, BuiltInEntriesPrintInThePresentLanguageUnderTheirStoredNames) {
     Keep(driver.shared, BuiltInAnd({}));
     UseLanguage(0x0407);
@@ -356,6 +376,34 @@ TEST_F(ListStore, ADamagedUserListLoadsItsWholeRecordsWithEveryTextTerminated) {
     EXPECT_EQ(std::strlen(record.face), 39U);
 }
 
+// Another version of the module may have written either list. Each is read at the stride that its own
+// count gives, and what a shorter record lacks is zero, whatever the record read before it held.
+TEST_F(ListStore, EachListIsReadAtItsOwnStrideAndAShorterRecordEndsInZeros) {
+    SecurityWatermarkRecord footed = Custom(L"Footed");
+    footed.footer = 1;
+    footed.footerAlignment = Alignment::Right;
+    const Watermarks shared = BuiltInAnd({footed});
+    const Watermarks user = {Custom(L"Mine"), Custom(L"Also mine")};
+    const struct {
+        size_t sharedStride;
+        size_t userStride;
+    } cases[] = {{1532, 1524}, {1524, 1532}};
+    for (const auto& [sharedStride, userStride] : cases) {
+        SCOPED_TRACE(testing::Message() << sharedStride << " then " << userStride);
+        driver.shared.SetDword(kCount, shared.size());
+        driver.shared.Set(kData, Packed(shared, sharedStride));
+        driver.user.SetDword(kCount, user.size());
+        driver.user.Set(kData, Packed(user, userStride));
+        EXPECT_THAT(Load(), ElementsAre(L"Footed", L"Mine", L"Also mine"));
+        for (const wchar_t* name : {L"Mine", L"Also mine"}) {
+            EXPECT_STREQ(Record(name).face, "Tahoma") << name;
+            EXPECT_EQ(Record(name).footer, 0) << name;
+            EXPECT_EQ(Record(name).footerAlignment, Alignment::Left) << name;
+        }
+        EXPECT_EQ(Record(L"Footed").footer, sharedStride == 1532 ? 1 : 0);
+    }
+}
+
 TEST_F(ListStore, TheLastUserEntryStaysDeletedEvenWhenItsCountWasLost) {
     Keep(driver.shared, BuiltInAnd({}));
     driver.user.Set(kData, Packed({Custom(L"Mine")}));
@@ -400,8 +448,9 @@ TEST_F(ListStore, StoredImagesAreKeptInLineWithTheEditorsList) {
     EXPECT_EQ(driver.shared.GetDword(kCount), 10U);
 }
 
-TEST_F(ListStore, OnlyAMissingFaceOfASharedEntryIsReplacedAndFontsAreEnumeratedOnce) {
+TEST_F(ListStore, OnlyAMissingFaceOfASharedEntryIsReplacedAndFontsAreListedAtEveryLoad) {
     std::vector<BYTE> asked;
+    bool installed = false;
     // As the screen answers: every character set of a face for DEFAULT_CHARSET, else only the one asked.
     const auto fonts =
         FAKE(EnumFontFamiliesExA, [&](HDC, LOGFONTA* wanted, FONTENUMPROCA found, LPARAM data, DWORD) {
@@ -416,18 +465,26 @@ TEST_F(ListStore, OnlyAMissingFaceOfASharedEntryIsReplacedAndFontsAreEnumeratedO
             for (int i = 1; i < 3000; ++i)
                 offer("Face " + std::to_string(i), ANSI_CHARSET, TRUETYPE_FONTTYPE);
             offer("Greek Only", GREEK_CHARSET, TRUETYPE_FONTTYPE);
+            if (installed) offer("Installed Later", ANSI_CHARSET, TRUETYPE_FONTTYPE);
             return 1;
         });
-    Keep(driver.shared, BuiltInAnd({Custom(L"Last", kBlack, "Face 2999"), Custom(L"Raster", kBlack, "Face 0"),
-                                    Custom(L"Greek", kBlack, "Greek Only")}));
+    Keep(driver.shared,
+         BuiltInAnd({Custom(L"Last", kBlack, "Face 2999"), Custom(L"Raster", kBlack, "Face 0"),
+                     Custom(L"Greek", kBlack, "Greek Only"), Custom(L"Later", kBlack, "Installed Later")}));
     Keep(driver.user, {Custom(L"Mine", kBlack, "Missing")});
-    Load();
     Load();
     EXPECT_STREQ(Record(L"Last").face, "Face 2999");
     EXPECT_STREQ(Record(L"Raster").face, "Arial");
     EXPECT_STREQ(Record(L"Greek").face, "Greek Only");
+    EXPECT_STREQ(Record(L"Later").face, "Arial");
     EXPECT_STREQ(Record(L"Mine").face, "Missing");
     EXPECT_THAT(asked, ElementsAre(DEFAULT_CHARSET, ANSI_CHARSET));
+
+    // A face installed since the last load is found by the next one.
+    installed = true;
+    Load();
+    EXPECT_STREQ(Record(L"Later").face, "Installed Later");
+    EXPECT_STREQ(Record(L"Raster").face, "Arial");
 
     // A Japanese page looks for faces in its own character set and the ANSI one. Windows offers its
     // Japanese texts only with a face that can show them.

@@ -304,14 +304,43 @@ TEST_F(FeatureSet, ReadsTheHostsSettingsWhereTheHostNowKeepsThem) {
     EXPECT_FALSE(marked);
 }
 
-TEST_F(FeatureSet, EnumeratesTheFontsOnceAJob) {
-    int enumerations = 0;
-    const auto fake = FAKE(EnumFontFamiliesExA, [&](auto...) { return ++enumerations; });
-    StartJob(MarkKind::Watermark);
-    const int afterFirstLoad = enumerations;
-    MarkedPages(1, 5);
-    EXPECT_GT(afterFirstLoad, 0);
-    EXPECT_EQ(enumerations, afterFirstLoad);
+// Each load looks at the screen's fonts again, so a face installed while a job prints is found by the
+// job's next load.
+TEST_F(FeatureSet, AFaceInstalledWhileAJobPrintsIsFoundByItsNextLoad) {
+    bool installed = false;
+    const auto fonts =
+        FAKE(EnumFontFamiliesExA, [&](HDC, LOGFONTA*, FONTENUMPROCA found, LPARAM data, DWORD) {
+            if (!installed) return 1;
+            LOGFONTA font{.lfCharSet = ANSI_CHARSET};
+            SetFieldText(font.lfFaceName, "Installed Later");
+            return found(&font, nullptr, TRUETYPE_FONTTYPE, data);
+        });
+    Choose(MarkKind::Watermark);
+    const auto builtIn = MakeDefaultWatermarks(driver, strings.get());
+    std::vector<SecurityWatermarkRecord> shared(builtIn.begin(), builtIn.end());
+    for (const wchar_t* name : {L"One", L"Two"}) {
+        SetFieldText(watermark.name, name);
+        SetFieldText(watermark.face, "Installed Later");
+        SetFieldText(watermark.lineTexts[0], name);
+        shared.push_back(watermark);
+    }
+    WriteRecords(driver, shared, std::vector<SecurityWatermarkRecord>());
+    SetFieldText(block.entryName, L"One");
+    driver.SetBlock(block);
+    StartJob();
+    Print(1);
+    ASSERT_FALSE(library.calls.empty());
+    EXPECT_STREQ(library.calls.back().record.pattern.face, "Arial");
+
+    installed = true;
+    SetFieldText(block.entryName, L"Two");
+    driver.SetBlock(block);
+    library.calls.clear();
+    Reload();
+    Print(2);
+    ASSERT_FALSE(library.calls.empty());
+    EXPECT_STREQ(library.calls.back().record.pattern.face, "Installed Later");
+    EXPECT_STREQ(library.calls.back().record.pattern.lines[0], L"Two");
 }
 
 TEST_F(FeatureSet, APasswordEngagesTheLockOfAJobWithoutAMark) {
