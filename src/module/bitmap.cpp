@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 #include "base/debug.h"
 
@@ -46,11 +47,15 @@ HPALETTE CObjBitmap::GetPalette() {
         WORD count = 0;
         PALETTEENTRY entries[256] = {};
     } palette;
-    palette.count = std::min<size_t>(header.biClrUsed ? header.biClrUsed : 1U << header.biBitCount,
-                                     std::size(palette.entries));
+    // The colours start where the header says it ends, and none is read past the end of our table.
+    const auto* const info = reinterpret_cast<const uint8_t*>(&m_info);
+    const size_t room = header.biSize < sizeof m_info ? (sizeof m_info - header.biSize) / sizeof(RGBQUAD) : 0;
+    palette.count = std::min({size_t{header.biClrUsed ? header.biClrUsed : 1U << header.biBitCount},
+                              std::size(palette.entries), room});
     for (size_t i = 0; i < palette.count; ++i) {
-        palette.entries[i] = {m_info.colors[i].rgbRed, m_info.colors[i].rgbGreen, m_info.colors[i].rgbBlue,
-                              0};
+        RGBQUAD color;
+        std::memcpy(&color, info + header.biSize + i * sizeof color, sizeof color);
+        palette.entries[i] = {color.rgbRed, color.rgbGreen, color.rgbBlue, 0};
     }
     m_palette.Reset(CreatePalette(reinterpret_cast<const LOGPALETTE*>(&palette)));
     return m_palette.Get();
@@ -88,14 +93,18 @@ bool CObjBitmap::SetBits(const void* data, uint32_t length, uint32_t offset) {
 }
 
 bool CObjBitmap::SetFormat(uint32_t width, uint32_t height, uint32_t bitCount, uint32_t planes) {
-    const auto choose = [](uint32_t wanted, uint32_t old) { return wanted ? wanted : old ? old : 1; };
+    // A field takes as much of its value as it holds, and a field left at 0 becomes 1.
+    const auto replace = [](auto& field, uint32_t wanted) {
+        if (wanted) field = static_cast<std::remove_reference_t<decltype(field)>>(wanted);
+        if (!field) field = 1;
+    };
     BITMAPINFOHEADER header = m_info.header;
-    header.biWidth = static_cast<LONG>(choose(width, header.biWidth));
-    header.biHeight = static_cast<LONG>(choose(height, header.biHeight));
-    header.biBitCount = choose(bitCount, header.biBitCount);
-    header.biPlanes = choose(planes, header.biPlanes);
+    replace(header.biWidth, width);
+    replace(header.biHeight, height);
+    replace(header.biBitCount, bitCount);
+    replace(header.biPlanes, planes);
     const std::optional<uint32_t> size = ImageSize(header);
-    if (!size || bitCount > USHRT_MAX || planes > USHRT_MAX) return false;
+    if (!size) return false;
 
     FreeBits();
     m_palette.Reset();
@@ -129,10 +138,11 @@ HBITMAP CObjBitmap::SelectInto(HDC context) {
 }
 
 CApiObjBitmap* CObjBitmap::CopyFormat(CApiObjBitmap* other) {
-    if (!other || other == this || m_mapping) return this;
+    if (!other || m_mapping) return this;
     const CObjBitmap& source = *static_cast<CObjBitmap*>(other);
     FreeBits();
     m_palette.Reset();
+    if (&source == this) return this;
     m_job = source.m_job;
     m_colorUse = source.m_colorUse;
     m_info = source.m_info;

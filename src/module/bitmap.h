@@ -40,7 +40,8 @@ public:
     bool SetFormat(uint32_t width, uint32_t height, uint32_t bitCount, uint32_t planes) override;
     bool RealizePalette(HDC context) override;
     HBITMAP SelectInto(HDC context) override;
-    // `other` must be a CObjBitmap. Its bits are not copied.
+    // `other` must be a CObjBitmap; without one nothing changes. Its bits are not copied, and ours are
+    // dropped, also in a copy from ourselves.
     CApiObjBitmap* CopyFormat(CApiObjBitmap* other) override;
     uint32_t GetFlag() override { return 0; }
     bool SetJPEGBits(const void* data, uint32_t length, uint32_t offset) override;

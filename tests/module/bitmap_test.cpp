@@ -43,12 +43,39 @@ TEST_P(Bitmap, SizesNeitherOverflowNorGoNegative) {
     EXPECT_FALSE(bitmap.SetFormat(0x40000000, 0x40000000, 32, 1));
     EXPECT_FALSE(bitmap.SetFormat(0x80000000, 1, 1, 1));
 
+    // The bit count and the planes are 16-bit fields.
+    EXPECT_TRUE(bitmap.SetFormat(8, 8, 0x10008, 0x10000));
+    EXPECT_THAT(*bitmap.GetInfoHeader(), testing::AllOf(testing::Field(&BITMAPINFOHEADER::biBitCount, 8),
+                                                        testing::Field(&BITMAPINFOHEADER::biPlanes, 1),
+                                                        testing::Field(&BITMAPINFOHEADER::biSizeImage, 64U)));
+
+    // A negative height is a top-down image of as many rows.
     EXPECT_TRUE(bitmap.SetFormat(32, -3, 1, 1));
+    EXPECT_EQ(bitmap.GetInfoHeader()->biSizeImage, 12U);
     EXPECT_NE(bitmap.CreateDIB(nullptr), 0U);
     EXPECT_EQ(bitmap.GetInfoHeader()->biSizeImage, 12U);
 
     bitmap.GetInfoHeader()->biWidth = -1;
     EXPECT_EQ(bitmap.CreateDIB(nullptr), 0U);
+}
+
+// A copy from no bitmap leaves everything as it was; one from itself keeps the format and, as every copy
+// does, drops the bits.
+TEST_P(Bitmap, CopiesAFormatFromNoneOrFromItself) {
+    ASSERT_TRUE(bitmap.SetFormat(101, 10, 1, 1));
+    bitmap.GetColorTable()[1] = {1, 2, 3};
+    ASSERT_TRUE(bitmap.SetBits(data.data(), 4, 0));
+
+    EXPECT_EQ(bitmap.CopyFormat(nullptr), &bitmap);
+    EXPECT_THAT(Bits(4), ElementsAre(1, 2, 3, 4));
+
+    EXPECT_EQ(bitmap.CopyFormat(&bitmap), &bitmap);
+    EXPECT_EQ(bitmap.GetBits(), nullptr);
+    EXPECT_EQ(bitmap.GetStride(), 16U);
+    EXPECT_EQ(bitmap.GetInfoHeader()->biHeight, 10);
+    EXPECT_THAT(bitmap.GetColorTable()[1], testing::FieldsAre(1, 2, 3, 0));
+    ASSERT_TRUE(bitmap.SetBits(data.data(), 4, 156));
+    EXPECT_THAT(Bits(160).first(1), ElementsAre(GetParam() ? 0 : 0xFF));
 }
 
 TEST_P(Bitmap, HasNoBitsWithoutMemoryOrADrawObject) {
@@ -91,6 +118,14 @@ TEST_F(PrinterTest, BitmapsPaletteTakesNoMoreColoursThanItsTableHolds) {
     EXPECT_EQ(GetPaletteEntries(bitmap->GetPalette(), 0, entries.size(), entries.data()), 256U);
     EXPECT_THAT(entries[255], testing::FieldsAre(255, 0, 7, 0));
 
+    // The colours follow a longer header where it ends, as far as the table goes.
+    bitmap->SetFormat(8, 8, 8, 1);
+    bitmap->GetInfoHeader()->biSize = sizeof(BITMAPV5HEADER);
+    bitmap->GetInfoHeader()->biClrUsed = 0;
+    EXPECT_EQ(GetPaletteEntries(bitmap->GetPalette(), 0, entries.size(), entries.data()), 235U);
+    EXPECT_THAT(entries[0], testing::FieldsAre(21, 234, 7, 0));
+    EXPECT_THAT(entries[234], testing::FieldsAre(255, 0, 7, 0));
+
     std::destroy_at(bitmap);
     VirtualFree(memory, 0, MEM_RELEASE);
 }
@@ -125,6 +160,35 @@ TEST_F(SelectedBitmap, LendsItsObjectsToAContextAndReleasesThemWithItsFormat) {
     EXPECT_EQ(GetObjectType(palette), 0U);
     EXPECT_EQ(bitmap.GetStride(), 16U);
     EXPECT_FALSE(bitmap.RealizePalette(context.Get()));
+}
+
+// However the format goes (a copy over it, a new one, or the bitmap with it), the context gets back what our
+// objects replaced there, so that they can be deleted.
+TEST_F(SelectedBitmap, GivesItsContextBackWhatItHadWhenItsFormatGoes) {
+    using Release = void (*)(std::unique_ptr<CObjBitmap>&);
+    const std::pair<const char*, Release> releases[] = {
+        {"copied over", [](auto& mask) { mask->CopyFormat(std::make_unique<CObjBitmap>().get()); }},
+        {"formatted anew", [](auto& mask) { mask->SetFormat(16, 16, 1, 1); }},
+        {"deleted by the host", [](auto& mask) { mask.release()->Destroy(kFreeMemory); }},
+    };
+    for (const auto& [name, release] : releases) {
+        SCOPED_TRACE(name);
+        auto mask = std::make_unique<CObjBitmap>();
+        mask->SetTarget(&job);
+        mask->SetFormat(8, 8, 1, 1);
+        const MemoryDC context;
+        const HGDIOBJ ownBits = GetCurrentObject(context.Get(), OBJ_BITMAP);
+        const HGDIOBJ ownPalette = GetCurrentObject(context.Get(), OBJ_PAL);
+        const HBITMAP section = mask->SelectInto(context.Get());
+        const HPALETTE palette = mask->GetPalette();
+        ASSERT_EQ(GetCurrentObject(context.Get(), OBJ_PAL), palette);
+
+        release(mask);
+        EXPECT_EQ(GetCurrentObject(context.Get(), OBJ_BITMAP), ownBits);
+        EXPECT_EQ(GetCurrentObject(context.Get(), OBJ_PAL), ownPalette);
+        EXPECT_EQ(GetObjectType(section), 0U);
+        EXPECT_EQ(GetObjectType(palette), 0U);
+    }
 }
 
 // A host may select the mask into a memory context, realise its palette where it draws, and then copy it.

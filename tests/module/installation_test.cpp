@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "support/printer_test.h"
 
 namespace {
@@ -154,10 +156,13 @@ TEST_F(Installation, AnInstallerGetsAnAnswerAndNothingHalfDoneWhenMemoryRunsOut)
 TEST_F(Installation, IsRefusedWithoutAnInstaller) {
     const auto run = FindExport<CommandResult(ModuleCommand, CApiModuleInstaller*, int32_t, ...)>(
         plugin.Module(), "RunQZModuleCmd");
-    ModuleQueryRecord answer{};
+    ModuleQueryRecord answer;
+    std::memset(&answer, 0x5A, sizeof answer);
+    const ModuleQueryRecord untouched = answer;
     for (const auto command : {ModuleCommand::Install, ModuleCommand::Uninstall, ModuleCommand::Query}) {
         EXPECT_EQ(run(command, nullptr, 0, &answer), CommandResult::Refused);
     }
+    EXPECT_THAT(BytesOf(answer), testing::ElementsAreArray(BytesOf(untouched)));
 
     uint32_t version = 0;
     EXPECT_EQ(run(ModuleCommand::Version, nullptr, 0, &version), CommandResult::Done);
