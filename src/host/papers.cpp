@@ -56,7 +56,8 @@ public:
         const size_t size = m_count * m_entrySize;
         m_entries.reset(
             static_cast<uint8_t*>(VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE)));
-        if (m_entries && !data.empty()) std::memcpy(m_entries.get(), data.data(), std::min(size, data.size()));
+        if (!m_entries || data.empty()) return;
+        std::memcpy(m_entries.get(), data.data(), std::min(size, data.size()));
     }
 
     bool Holds(size_t number) const { return m_entries && number < m_count; }
