@@ -21,27 +21,29 @@ CApiControlSet* CCtrlSetColnSecurityPkg::GetControlSet(uint32_t index, uint32_t 
     return index == 0 && kindMask & (kOtherKind | kPageKind) ? m_page.get() : nullptr;
 }
 
-// The host's block stays where it is until a current one can take its place: an old one is converted in a
-// copy of the DEVMODE first, and anything else is replaced by a default block. An old one that cannot be
-// converted now, or any block that the host's DEVMODE does not let us read (none given, a size of it that no
-// DEVMODE can have, or one that ends before the block's header), is left for a later validation, since an
-// old one marked as today's would never have its entry reset. An exception of ours would end the host's
-// process, since its own handlers cannot catch it: it stops here, losing nothing that the DEVMODE holds. A
-// host built with our compiler whose slot throws one derived from std::exception cannot be told from ours
-// and stops here too; any other passes back to it, unless the conversion, which stops every exception, was
-// running.
+// An old block is converted in a copy of the DEVMODE, and stays where it is until the converted one can
+// take its place; any other block that is not current is replaced by a default block. An old one that
+// cannot be converted now is left for a later validation, since one marked as today's would never have its
+// entry reset: so is one while the host gives no DEVMODE to copy. A block that the host's DEVMODE does not
+// let us read (a size of it that no DEVMODE can have, or one that ends before the block's header) is left
+// as it is, since nothing says what it is. An exception of ours would end the host's process, since its own
+// handlers cannot catch it: it stops here, losing nothing that the DEVMODE holds. A host built with our
+// compiler whose slot throws one derived from std::exception cannot be told from ours and stops here too;
+// any other passes back to it, unless the conversion, which stops every exception, was running.
 void CCtrlSetColnSecurityPkg::ValidatePrivateData(CApiDriverObject* driver) try {
     if (!driver) return;
     m_block = driver->FindPluginData(SecurityPkgPluginData::kId, 0);
     if (!m_block) return AddDefaultBlock(*driver);
     // Even the header is read no further than the DEVMODE goes, by its own fields and by the host's buffer.
-    // Without a DEVMODE that can be read, or where it ends before the header does, the block cannot be read
-    // now: the host finds it where the DEVMODE says there is nothing.
+    // Where the DEVMODE cannot be read, or ends before the header does, the host finds the block where the
+    // DEVMODE says there is nothing.
     const ReadableDevMode devMode(*driver);
-    const ByteView room = PluginBlockRoom(m_block, devMode);
+    ByteView room = PluginBlockRoom(m_block, devMode);
+    if (room.empty()) room = HeaderWithoutDevMode(m_block, devMode);
     if (room.empty()) return;
     BlockState state = StateOfPluginBlock(room);
     if (state == BlockState::Old) {
+        if (devMode.IsAbsent()) return;
         const std::optional<BlockState> converted = ReplaceWithConverted(*driver, devMode, room);
         if (!converted) return;
         state = *converted;

@@ -11,7 +11,7 @@ constexpr size_t kSizeFieldsEnd = offsetof(DEVMODEW, dmDriverExtra) + sizeof(DEV
 
 }  // namespace
 
-ReadableDevMode::ReadableDevMode(DEVMODEW* devMode, uint32_t hostSize) {
+ReadableDevMode::ReadableDevMode(DEVMODEW* devMode, uint32_t hostSize) : m_absent(!devMode) {
     if (!devMode || (hostSize != 0 && hostSize < kSizeFieldsEnd)) return;
     const size_t claimed = size_t{devMode->dmSize} + devMode->dmDriverExtra;
     const size_t size = hostSize == 0 ? claimed : std::min<size_t>(hostSize, claimed);
@@ -22,6 +22,13 @@ ReadableDevMode::ReadableDevMode(DEVMODEW* devMode, uint32_t hostSize) {
 ReadableDevMode::ReadableDevMode(CApiDriverObject& driver) {
     if (DEVMODEW* const devMode = driver.GetDevMode())
         *this = ReadableDevMode(devMode, driver.GetDevModeSize());
+    else
+        m_absent = true;
+}
+
+std::span<uint8_t> HeaderWithoutDevMode(void* block, const ReadableDevMode& devMode) {
+    if (!block || !devMode.IsAbsent()) return {};
+    return {static_cast<uint8_t*>(block), sizeof(PluginDataHeader)};
 }
 
 std::span<uint8_t> PluginBlockRoom(void* block, const ReadableDevMode& devMode) {

@@ -56,16 +56,24 @@ public:
 
     std::span<uint8_t> Span() const { return m_bytes; }
     bool IsEmpty() const { return m_bytes.empty(); }
+    // The host gave no DEVMODE at all, which is not the same as one that cannot be read: no buffer of the
+    // host's then says where a block that it finds would end.
+    bool IsAbsent() const { return m_absent; }
     // Its fields as far as dmDriverExtra; only for one that is not empty.
     const DEVMODEW& SizeFields() const { return *reinterpret_cast<const DEVMODEW*>(m_bytes.data()); }
 
 private:
     std::span<uint8_t> m_bytes;
+    bool m_absent = false;
 };
 
 // From a block in such a DEVMODE to its end, which the block's size field may pass. Empty when there is
 // no block, or not even its header lies inside.
 std::span<uint8_t> PluginBlockRoom(void* block, const ReadableDevMode& devMode);
+
+// The header of a block that the host finds while it gives no DEVMODE: the host's word is all there is of
+// where it lies. Empty where there is a DEVMODE, which alone bounds what may be read of its blocks.
+std::span<uint8_t> HeaderWithoutDevMode(void* block, const ReadableDevMode& devMode);
 
 // The module's block in the host's DEVMODE, as far as both its size field and the DEVMODE go.
 std::span<uint8_t> FindPluginBlock(CApiDriverObject& driver);

@@ -10,13 +10,17 @@
 
 namespace {
 
-// Nothing for a negative width, or a size that a LONG cannot hold.
+// The row stride as the header's numbers give it.
+int64_t StrideOf(const BITMAPINFOHEADER& header) {
+    return (int64_t{header.biWidth} * header.biBitCount + 31) / 32 * 4;
+}
+
+// Nothing for a size that is negative, which allocated would be gigabytes, or that a LONG cannot hold.
 std::optional<uint32_t> ImageSize(const BITMAPINFOHEADER& header) {
-    if (header.biWidth < 0) return std::nullopt;
-    const uint64_t stride = RowStride(header.biWidth, header.biBitCount);
-    const uint64_t rows = std::abs(int64_t{header.biHeight});
-    if (stride > INT_MAX || stride * rows > INT_MAX) return std::nullopt;
-    return stride * rows;
+    const int64_t stride = StrideOf(header);
+    const int64_t rows = std::abs(int64_t{header.biHeight});
+    if (stride < 0 || stride > INT_MAX || stride * rows > INT_MAX) return std::nullopt;
+    return static_cast<uint32_t>(stride * rows);
 }
 
 }  // namespace
@@ -35,7 +39,7 @@ HBITMAP CObjBitmap::GetHBitmap() {
 }
 
 uint32_t CObjBitmap::GetStride() {
-    return ImageSize(m_info.header) ? RowStride(m_info.header.biWidth, m_info.header.biBitCount) : 0;
+    return ImageSize(m_info.header) ? static_cast<uint32_t>(StrideOf(m_info.header)) : 0;
 }
 
 HPALETTE CObjBitmap::GetPalette() {
@@ -65,15 +69,19 @@ uint64_t CObjBitmap::CreateDIB(HDC context) {
     const CallTrace trace("CObjBitmap::CreateDIB()");
     CApiDrawObject* const draw = m_job ? m_job->GetDrawObject() : nullptr;
     const std::optional<uint32_t> size = ImageSize(m_info.header);
-    if (!draw || !size || !IsValid()) return 0;
-    FreeBits();
+    if (!draw || !size) return 0;
 
+    // An image of no pixels gets a block of no bytes, which nothing may be copied into.
     if (!draw->UsesDibSections()) {
-        m_info.header.biSizeImage = AllocatePlainBits(*size) ? *size : 0;
+        FreeBits();
+        const bool allocated = AllocatePlainBits(*size);
+        m_info.header.biSizeImage = allocated ? *size : 0;
         std::ranges::fill(m_bits, 0xFF);
-        return !m_bits.empty();
+        return allocated;
     }
 
+    if (!IsValid()) return 0;
+    FreeBits();
     std::optional<WindowDC> screen;
     if (!context && m_colorUse == DIB_PAL_COLORS) context = screen.emplace().Get();
     void* bits = nullptr;
@@ -151,7 +159,7 @@ CApiObjBitmap* CObjBitmap::CopyFormat(CApiObjBitmap* other) {
 
 bool CObjBitmap::SetJPEGBits(const void* data, uint32_t length, uint32_t offset) {
     const CallTrace trace("CObjBitmap::SetJPEGBits()");
-    if (!m_bits.empty() || AllocatePlainBits(m_info.header.biSizeImage)) {
+    if (!m_bits.empty() || (m_info.header.biSizeImage && AllocatePlainBits(m_info.header.biSizeImage))) {
         return data && CopyIn(data, length, offset);
     }
     DebugPrint("SetJPEGBits() buffer allocation failed!\n");
@@ -167,9 +175,9 @@ bool CObjBitmap::Set24Bit() {
 }
 
 bool CObjBitmap::AllocatePlainBits(uint32_t size) {
-    m_plainMemory.Reset(size ? GlobalAlloc(GMEM_FIXED, size) : nullptr);
+    m_plainMemory.Reset(GlobalAlloc(GMEM_FIXED, size));
     if (m_plainMemory) m_bits = {static_cast<uint8_t*>(m_plainMemory.Get()), size};
-    return !m_bits.empty();
+    return static_cast<bool>(m_plainMemory);
 }
 
 bool CObjBitmap::CopyIn(const void* data, uint32_t length, uint32_t offset) {

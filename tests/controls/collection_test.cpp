@@ -312,18 +312,6 @@ TEST_F(Collection, ADevModeSizeThatCannotBeTrueLosesNoBlockAndReadsNothingPastIt
 }
 
 TEST_F(Collection, AnOldBlockThatCannotBeConvertedNowIsLeftForALaterValidation) {
-    struct WithoutDevMode : standin::Driver {
-        using Driver::Driver;
-        DEVMODEW* GetDevMode() override { return nullptr; }
-    } withoutDevMode(driver.name, driver.directory);
-    // Nor can a block of any kind be read without the DEVMODE that bounds it.
-    for (const Block& stored : {Versioned(kChosen, 290), Versioned(kChosen, 283)}) {
-        withoutDevMode.SetBlock(stored);
-        collection->ValidatePrivateData(&withoutDevMode);
-        ASSERT_TRUE(withoutDevMode.Block());
-        EXPECT_THAT(BytesOf(*withoutDevMode.Block()), ElementsAreArray(BytesOf(stored)));
-    }
-
     // Without an installer the entry that it names in the old list cannot be reset.
     driver.SetBlock(Versioned(kChosen, 290));
     driver.hasInstaller = false;
@@ -332,6 +320,26 @@ TEST_F(Collection, AnOldBlockThatCannotBeConvertedNowIsLeftForALaterValidation) 
     EXPECT_THAT(BytesOf(*driver.Block()), ElementsAreArray(BytesOf(Versioned(kChosen, 290))));
     driver.hasInstaller = true;
     ExpectValidated(WithFirstWatermark(kChosen));
+
+    struct WithoutDevMode : standin::Driver {
+        using Driver::Driver;
+        DEVMODEW* GetDevMode() override { return nullptr; }
+    } withoutDevMode(driver.name, driver.directory);
+    // Without a DEVMODE to convert in, only an old block waits; one of no version of ours needs none to be
+    // replaced.
+    const std::pair<Block, Block> withoutDevModeCases[] = {{Versioned(kChosen, 290), Versioned(kChosen, 290)},
+                                                           {Versioned(kChosen, 283), kDefault},
+                                                           {Versioned(kChosen, 347), kDefault},
+                                                           {kChosen, kChosen}};
+    for (const auto& [stored, expected] : withoutDevModeCases) {
+        SCOPED_TRACE(stored.header.version);
+        withoutDevMode.SetBlock(stored);
+        const UniqueInterface<CApiCtrlSetCollection> fresh =
+            plugin.Create<CApiCtrlSetCollection>("CApiCtrlSetCollection");
+        fresh->ValidatePrivateData(&withoutDevMode);
+        ASSERT_TRUE(withoutDevMode.Block());
+        EXPECT_THAT(BytesOf(*withoutDevMode.Block()), ElementsAreArray(BytesOf(expected)));
+    }
 }
 
 // The host failed once while the strings were made, and the page works.
@@ -381,7 +389,6 @@ TEST_F(Collection, NothingChosenOverABlockThatThePageDidNotLoadOutlivesTheNextVa
     } cases[] = {
         {"the strings failed once", 290, true, false, false, false, Block()},
         {"no DEVMODE", 300, false, true, false, false, Block()},
-        {"no DEVMODE", 283, false, true, false, false, Block()},
         {"locked", 290, true, false, true, false, WithFirstWatermark(kChosen)},
         {"unlocked where not editable", 290, true, false, true, true, Block()},
     };

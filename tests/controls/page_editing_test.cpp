@@ -2,12 +2,14 @@
 #include "controls/page_test.h"
 
 #include <commctrl.h>
+#include <winspool.h>
 
 #include "driver/print_loop.h"
 #include "driver/spool_directory.h"
 #include "driver/spooler.h"
 #include "host/driver_files.h"
 #include "module/colors.h"
+#include "printing/calibration_texts.h"
 #include "support/request_spy.h"
 
 namespace {
@@ -288,6 +290,32 @@ TEST_F(PageEditing, PrintSampleSendsAJobAtEachPressAndSaysSo) {
     for (size_t job = 2; job < spooler.jobs.size(); ++job)
         EXPECT_TRUE(spooler.jobs[job].bytes == spooler.jobs[1].bytes);
     EXPECT_TRUE(sheet->IsOpen());
+}
+
+// Memory runs out for the sample's texts once its document is started: nothing is sent and nothing is
+// said, the sheet stays, and the next press sends one.
+TEST_F(PageEditing, PrintSampleWithoutMemoryLeavesThePageWorking) {
+    standin::Spooler spooler(Modules());
+    int documents = 0;
+    bool refusing = false;
+    int refusals = 0;
+    const auto started = REDIRECT_IMPORT({plugin.Module()}, StartDocPrinterA, [&](auto... arguments) {
+        refusing = ++documents == 1;
+        return StartDocPrinterA(arguments...);
+    });
+    const auto refused = REDIRECT_IMPORT({plugin.Module()}, malloc, [&](size_t size) {
+        return refusing && size == sizeof(CalibrationTexts) && ++refusals ? nullptr : malloc(size);
+    });
+    OpenOwnEntry();
+    Click(page, IDC_PAGE_PRINT_SAMPLE);
+    ASSERT_EQ(refusals, 1);
+    EXPECT_TRUE(spooler.jobs.empty());
+    EXPECT_FALSE(spooler.IsPrinterOpen());
+    ASSERT_TRUE(sheet->IsOpen());
+
+    messages.Expect(L"A print sample is now being sent");
+    Click(page, IDC_PAGE_PRINT_SAMPLE);
+    EXPECT_EQ(spooler.jobs.size(), 1u);
 }
 
 // The sample shows the contrast and shading that a job prints, also after the guard has set the shading.

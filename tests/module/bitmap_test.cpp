@@ -55,27 +55,31 @@ TEST_P(Bitmap, SizesNeitherOverflowNorGoNegative) {
     EXPECT_NE(bitmap.CreateDIB(nullptr), 0U);
     EXPECT_EQ(bitmap.GetInfoHeader()->biSizeImage, 12U);
 
-    bitmap.GetInfoHeader()->biWidth = -1;
+    // A negative width has a negative stride, and so a negative size, which unsigned is gigabytes.
+    bitmap.GetInfoHeader()->biWidth = -100;
+    int allocations = 0;
+    const auto counted = FAKE(GlobalAlloc, [&](UINT, SIZE_T) {
+        ++allocations;
+        return HGLOBAL{};
+    });
     EXPECT_EQ(bitmap.CreateDIB(nullptr), 0U);
+    EXPECT_EQ(bitmap.GetStride(), 0U);
+    EXPECT_EQ(allocations, 0);
 }
 
-// A copy from no bitmap leaves everything as it was; one from itself keeps the format and, as every copy
-// does, drops the bits.
-TEST_P(Bitmap, CopiesAFormatFromNoneOrFromItself) {
-    ASSERT_TRUE(bitmap.SetFormat(101, 10, 1, 1));
-    bitmap.GetColorTable()[1] = {1, 2, 3};
+// The host may write a header of no pixels. Plain memory then holds no bytes, which nothing is copied into;
+// a DIB section is not made, and the bits from before stay.
+TEST_P(Bitmap, AnImageOfNoPixelsTakesNoBits) {
+    ASSERT_TRUE(bitmap.SetFormat(8, 8, 1, 1));
     ASSERT_TRUE(bitmap.SetBits(data.data(), 4, 0));
-
-    EXPECT_EQ(bitmap.CopyFormat(nullptr), &bitmap);
-    EXPECT_THAT(Bits(4), ElementsAre(1, 2, 3, 4));
-
-    EXPECT_EQ(bitmap.CopyFormat(&bitmap), &bitmap);
-    EXPECT_EQ(bitmap.GetBits(), nullptr);
-    EXPECT_EQ(bitmap.GetStride(), 16U);
-    EXPECT_EQ(bitmap.GetInfoHeader()->biHeight, 10);
-    EXPECT_THAT(bitmap.GetColorTable()[1], testing::FieldsAre(1, 2, 3, 0));
-    ASSERT_TRUE(bitmap.SetBits(data.data(), 4, 156));
-    EXPECT_THAT(Bits(160).first(1), ElementsAre(GetParam() ? 0 : 0xFF));
+    for (LONG BITMAPINFOHEADER::*side : {&BITMAPINFOHEADER::biWidth, &BITMAPINFOHEADER::biHeight}) {
+        BITMAPINFOHEADER& header = *bitmap.GetInfoHeader();
+        header.*side = 0;
+        EXPECT_EQ(bitmap.CreateDIB(nullptr) != 0, !GetParam());
+        EXPECT_EQ(header.biSizeImage, GetParam() ? 32U : 0U);
+        EXPECT_EQ(bitmap.SetBits(data.data(), 4, 0), GetParam());
+        header.*side = 8;
+    }
 }
 
 TEST_P(Bitmap, HasNoBitsWithoutMemoryOrADrawObject) {
@@ -96,6 +100,25 @@ TEST_P(Bitmap, JpegBitsGetABufferOfTheStatedSize) {
     EXPECT_FALSE(bitmap.SetJPEGBits(data.data(), 4, 3));
     EXPECT_TRUE(bitmap.SetJPEGBits(data.data(), 4, 2));
     EXPECT_THAT(Bits(6).last(4), ElementsAre(1, 2, 3, 4));
+}
+
+// A copy from no bitmap leaves everything as it was; one from itself keeps the format and, as every copy
+// does, drops the bits.
+TEST_P(Bitmap, CopiesAFormatFromNoneOrFromItself) {
+    ASSERT_TRUE(bitmap.SetFormat(101, 10, 1, 1));
+    bitmap.GetColorTable()[1] = {1, 2, 3};
+    ASSERT_TRUE(bitmap.SetBits(data.data(), 4, 0));
+
+    EXPECT_EQ(bitmap.CopyFormat(nullptr), &bitmap);
+    EXPECT_THAT(Bits(4), ElementsAre(1, 2, 3, 4));
+
+    EXPECT_EQ(bitmap.CopyFormat(&bitmap), &bitmap);
+    EXPECT_EQ(bitmap.GetBits(), nullptr);
+    EXPECT_EQ(bitmap.GetStride(), 16U);
+    EXPECT_EQ(bitmap.GetInfoHeader()->biHeight, 10);
+    EXPECT_THAT(bitmap.GetColorTable()[1], testing::FieldsAre(1, 2, 3, 0));
+    ASSERT_TRUE(bitmap.SetBits(data.data(), 4, 156));
+    EXPECT_THAT(Bits(160).first(1), ElementsAre(GetParam() ? 0 : 0xFF));
 }
 
 // A header may claim more colours than the table holds. Here the bitmap ends where readable memory ends, so

@@ -152,15 +152,20 @@ TEST_F(Tracking, VerifyingNeedsThePagesImage) {
                 ElementsAre(32, 32, 3, 1));
     EXPECT_EQ(library.calls.at(1).content, Joined({Hex("BF"), Bytes(127, 0xFF)}));
 
-    // A page stored from its top row is masked in that order; a page of no size or of an absurd one has no
-    // mask and cannot be verified.
-    for (const auto& [width, height, verified] :
-         {std::tuple(3, -6600, true), {0, 6600, false}, {3, 1 << 21, false}, {3, -(1 << 21), false}}) {
-        job.pageBitmap.emplace(3, 6600, 24).bits[3] = 0;
+    // A page stored from its top row is masked in that order. A page of no size has no mask and cannot be
+    // verified, and nor has one of a size that no page comes near, which is refused before anything is
+    // computed with it: its mask would need more memory than there is, which would cancel the job, or
+    // rows past what 32 bits count, which the request's fields cannot state. The mark still prints.
+    for (const auto& [width, height, bitsPerPixel, verified] : {std::tuple(3, -6600, 24, true),
+                                                                {0, 6600, 24, false},
+                                                                {1 << 30, 1 << 30, 1, false},
+                                                                {32, INT_MAX, 1, false},
+                                                                {32, -INT_MAX, 1, false}}) {
+        job.pageBitmap.emplace(3, 6600, bitsPerPixel).bits[3] = 0;
         job.pageBitmap->header.biWidth = width;
         job.pageBitmap->header.biHeight = height;
         const SecurityPackageRecord page = Request();
-        EXPECT_EQ(page.tracking.verify, verified) << width << " x " << height;
+        EXPECT_EQ(page.tracking.verify, verified) << width << " x " << height << " at " << bitsPerPixel;
         if (!verified) {
             EXPECT_EQ(library.calls.at(1).record.contentBits, nullptr);
             continue;
