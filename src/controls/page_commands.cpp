@@ -73,7 +73,7 @@ void ApiCtrlSetSecurityPkg::OnClick(int id) {
         case IDC_PAGE_SAVE:
             OnSave();
             FocusControl(Window(), IDC_PAGE_WATERMARKS);
-            RestoreDefaultButton(IDC_PAGE_SAVE);
+            RestoreDefaultButton();
             if (std::exchange(m_bRefocusName, false)) FocusControl(Window(), IDC_PAGE_NAME);
             return;
         case IDC_PAGE_FRONT_COVER:

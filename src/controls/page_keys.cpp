@@ -30,10 +30,6 @@ bool AsksAboutEnter(WPARAM key, const MSG* pending) {
     return key == VK_RETURN && (!pending || pending->message == WM_KEYDOWN);
 }
 
-bool HasDefaultLook(HWND button) {
-    return (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-}
-
 // The key's character is already waiting, and as a mnemonic it would press the button again.
 void DropCharacter(HWND button) {
     MSG character;
@@ -91,9 +87,6 @@ LRESULT ApiCtrlSetSecurityPkg::ButtonProc(HWND button, UINT message, WPARAM firs
     } else if (message == WM_KEYDOWN && first == VK_TAB) {
         // Only a host without a dialog manager lets the key come this far.
         SendMessageW(Window(), WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, FALSE);
-    } else if (message == WM_ENABLE && !first && HasDefaultLook(button)) {
-        // Whatever disabled it, a button that had the focus must not go on looking like the one for Enter.
-        RestoreDefaultButton(id);
     }
     // A button presses itself on the space bar only, so neither key does anything there.
     return DefSubclassProc(button, message, first, second);
@@ -139,9 +132,8 @@ void ApiCtrlSetSecurityPkg::OnHotKey(UINT key) const {
     PostMessageW(Window(), WM_COMMAND, button, 0);
 }
 
-// The dialog manager lends the default look to a button that has the focus, and the button keeps it when the
-// focus leaves it by other ways than the dialog manager's, or when it is disabled.
-void ApiCtrlSetSecurityPkg::RestoreDefaultButton(int button) const {
-    SendDlgItemMessageW(Window(), button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+// The dialog manager lends the default look to a button that has the focus, and a disabled one keeps it.
+void ApiCtrlSetSecurityPkg::RestoreDefaultButton() const {
+    SendDlgItemMessageW(Window(), IDC_PAGE_SAVE, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
     SendDlgItemMessageW(Sheet(), IDOK, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }

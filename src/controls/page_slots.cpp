@@ -67,7 +67,7 @@ bool ApiCtrlSetSecurityPkg::OnApply() {
     if (!m_bInitialised) return true;
     if (std::exchange(m_bSkipApply, false)) {
         FocusControl(Sheet(), IDOK);
-        RestoreDefaultButton(IDC_PAGE_SAVE);
+        RestoreDefaultButton();
         return false;
     }
 

@@ -163,7 +163,7 @@ private:
     void RunButtonByKey(int button, WPARAM key);
     void LeaveSaveButton();
     void OnHotKey(UINT key) const;
-    void RestoreDefaultButton(int button) const;
+    void RestoreDefaultButton() const;
 
     // page_lock.cpp
     void CreateLockButton();

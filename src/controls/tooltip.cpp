@@ -15,7 +15,16 @@ std::wstring StripEllipsis(std::wstring text, LANGID language) {
 
 namespace {
 
-bool WritesKeyApart(LANGID language) { return IsRightToLeft(language) || FindEastAsianFont(language); }
+// Scripts without Latin letters write the key apart. A page can show texts of the other form, though: an
+// East Asian page shows the English text where its own table has none or Windows has no font for it, and a
+// Latin page the user's table of Windows. So a text that holds no "(&" has its key written in place, and
+// one that holds the whole "(&X)" has it apart, whatever the page's language.
+bool WritesKeyApart(std::wstring_view label, LANGID language) {
+    const size_t mark = label.find(L"(&");
+    if (mark == label.npos) return false;
+    const bool languageWritesApart = IsRightToLeft(language) || FindEastAsianFont(language);
+    return languageWritesApart || (mark + 3 < label.size() && label[mark + 3] == L')');
+}
 
 // "(&", the key and ")". A text that ends sooner ends where the mark began.
 std::wstring DropKeyApart(std::wstring label) {
@@ -26,14 +35,14 @@ std::wstring DropKeyApart(std::wstring label) {
 }  // namespace
 
 std::wstring StripMnemonic(std::wstring label, LANGID language) {
-    if (WritesKeyApart(language)) return DropKeyApart(std::move(label));
+    if (WritesKeyApart(label, language)) return DropKeyApart(std::move(label));
     const size_t doubled = label.find(L"&&");
     const size_t mark = doubled != label.npos ? doubled : label.find(L'&');
     return mark == label.npos || label[mark + 1] == L' ' ? label : label.erase(mark, 1);
 }
 
 std::wstring RemoveAccessMark(std::wstring label, LANGID language) {
-    if (WritesKeyApart(language)) return DropKeyApart(std::move(label));
+    if (WritesKeyApart(label, language)) return DropKeyApart(std::move(label));
     if (const size_t doubled = label.find(L"&&"); doubled != label.npos) return label.erase(doubled, 1);
     for (size_t i = 0; i + 1 < label.size(); ++i) {
         if (label[i] == L'&' && label[i + 1] != L' ') label.erase(i, 1);

@@ -9,7 +9,7 @@
 // A label without the dots that announce a dialog.
 std::wstring StripEllipsis(std::wstring text, LANGID language);
 // A label without its access key, for a tip: the first mark goes, or a doubled one becomes single.
-// Scripts without Latin letters write the key apart, as in "(&N)".
+// Scripts without Latin letters write the key apart, as in "(&N)", and the text's own form decides.
 std::wstring StripMnemonic(std::wstring label, LANGID language);
 // The same for an item of a list, where every mark before a letter goes. A mark at the end stays.
 std::wstring RemoveAccessMark(std::wstring label, LANGID language);

@@ -10,17 +10,20 @@
 
 namespace {
 
-// The row stride as the header's numbers give it.
-int64_t StrideOf(const BITMAPINFOHEADER& header) {
-    return (int64_t{header.biWidth} * header.biBitCount + 31) / 32 * 4;
+// The row stride as the host counts it, in signed 32 bits: a row of 2^28 bytes or more wraps.
+int32_t StrideOf(const BITMAPINFOHEADER& header) {
+    const uint32_t bits = static_cast<uint32_t>(header.biWidth) * header.biBitCount + 31;
+    return static_cast<int32_t>(bits & ~31U) / 8;
 }
 
-// Nothing for a size that is negative, which allocated would be gigabytes, or that a LONG cannot hold.
+// Nothing for a stride that is negative, which allocated would be gigabytes, or wrapped, or for a size that
+// a LONG cannot hold.
 std::optional<uint32_t> ImageSize(const BITMAPINFOHEADER& header) {
-    const int64_t stride = StrideOf(header);
-    const int64_t rows = std::abs(int64_t{header.biHeight});
-    if (stride < 0 || stride > INT_MAX || stride * rows > INT_MAX) return std::nullopt;
-    return static_cast<uint32_t>(stride * rows);
+    const int64_t bits = int64_t{header.biWidth} * header.biBitCount + 31;
+    if (bits < 0 || bits > INT_MAX) return std::nullopt;
+    const int64_t size = int64_t{StrideOf(header)} * std::abs(int64_t{header.biHeight});
+    if (size > INT_MAX) return std::nullopt;
+    return static_cast<uint32_t>(size);
 }
 
 }  // namespace
@@ -38,9 +41,7 @@ HBITMAP CObjBitmap::GetHBitmap() {
     return m_section.Get();
 }
 
-uint32_t CObjBitmap::GetStride() {
-    return ImageSize(m_info.header) ? static_cast<uint32_t>(StrideOf(m_info.header)) : 0;
-}
+uint32_t CObjBitmap::GetStride() { return static_cast<uint32_t>(StrideOf(m_info.header)); }
 
 HPALETTE CObjBitmap::GetPalette() {
     const BITMAPINFOHEADER& header = m_info.header;

@@ -16,10 +16,6 @@ namespace {
 
 using testing::ElementsAre;
 
-bool HasDefaultLook(HWND button) {
-    return (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-}
-
 class PageEditing : public PageTest {
 protected:
     void OpenOwnEntry(const std::function<void(SecurityWatermarkRecord&)>& change = {}) {
@@ -355,8 +351,6 @@ TEST_F(PageEditing, EnterHeldOnNewMakesEntriesUntilTheListIsFull) {
     EXPECT_EQ(ItemsOf(page, IDC_PAGE_WATERMARKS).size(), 1 + 26u);
     EXPECT_EQ(Picked(), L"Undefined_20");
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NEW));
-    EXPECT_FALSE(HasDefaultLook(GetDlgItem(page, IDC_PAGE_NEW)));
-    EXPECT_TRUE(HasDefaultLook(GetDlgItem(sheet->Window(), IDOK)));
     EXPECT_EQ(Focused(), IDC_PAGE_WATERMARKS);
     ASSERT_EQ(messages.shown.size(), 19u);
     EXPECT_EQ(messages.shown.back().flags & MB_DEFMASK, UINT{MB_DEFBUTTON1}) << "Yes";
@@ -369,44 +363,6 @@ TEST_F(PageEditing, EnterHeldOnNewMakesEntriesUntilTheListIsFull) {
     ASSERT_EQ(stored.size(), 20u);
     EXPECT_EQ(stored.front(), L"Undefined_01");
     EXPECT_EQ(stored.back(), L"Undefined_20");
-}
-
-// A button that had the focus has the default look, and keeps it when it is disabled: drawn as the button
-// that Enter presses, it would not look disabled, and OK, which Enter does press, would not look it.
-TEST_F(PageEditing, ADisabledButtonGivesTheDefaultLookBackToOk) {
-    const struct {
-        const char* path;
-        int button;
-        std::function<void()> disable;
-    } paths[] = {
-        {"Enter on Delete", IDC_PAGE_DELETE,
-         [&] {
-             messages.Expect(L"Are you sure", IDYES);
-             Press(IDC_PAGE_DELETE, VK_RETURN);
-         }},
-        {"Enter on Save", IDC_PAGE_SAVE,
-         [&] {
-             Type(page, IDC_PAGE_LINE_TEXT_1, L"Edited");
-             Press(IDC_PAGE_SAVE, VK_RETURN);
-         }},
-        {"the page locked under Print Sample", IDC_PAGE_PRINT_SAMPLE,
-         [&] {
-             SendMessageW(sheet->Window(), WM_NEXTDLGCTL,
-                          reinterpret_cast<WPARAM>(GetDlgItem(page, IDC_PAGE_PRINT_SAMPLE)), TRUE);
-             ASSERT_TRUE(HasDefaultLook(GetDlgItem(page, IDC_PAGE_PRINT_SAMPLE)));
-             driver.UI().SettingsLocked().Set(true);
-             sheet->Page().Show(sheet->Window());
-         }},
-    };
-    for (const auto& [path, button, disable] : paths) {
-        SCOPED_TRACE(path);
-        OpenOwnEntry();
-        disable();
-        ASSERT_FALSE(IsEnabled(page, button));
-        EXPECT_FALSE(HasDefaultLook(GetDlgItem(page, button)));
-        EXPECT_TRUE(HasDefaultLook(GetDlgItem(sheet->Window(), IDOK)));
-        driver.UI().SettingsLocked().Set(false);
-    }
 }
 
 TEST_F(PageEditing, AnsiHostEditsInTheLanguagesCodePage) {

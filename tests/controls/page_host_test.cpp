@@ -331,10 +331,87 @@ TEST(AccessMarks, TipsAndListItemsShowNoMark) {
         {L"New(&N)", kJapanese, L"New", L"New"},
         {L"(&N)New &x", kJapanese, L"New &x", L"New &x"},
         {L"New(&", kJapanese, L"New", L"New"},
+        // A text in the other form than the page's language, as an English fallback is on an East Asian
+        // page and a Japanese table on an English one.
+        {L"Only on &specified pages", kJapanese, L"Only on specified pages", L"Only on specified pages"},
+        {L"\u30ED\u30C3\u30AF\u89E3\u9664(&U)", kEnglishUnitedStates, L"\u30ED\u30C3\u30AF\u89E3\u9664",
+         L"\u30ED\u30C3\u30AF\u89E3\u9664"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StripMnemonic(c.label, c.language), c.tip) << &c - cases;
         EXPECT_EQ(RemoveAccessMark(c.label, c.language), c.item) << &c - cases;
+    }
+}
+
+// The texts come from the user's Windows, or from English where Windows has no font for them, while the
+// host's language lays out the page: neither a list nor a tip shows a mark in either form of the texts.
+const struct MixedLanguages {
+    Languages languages;
+    bool japaneseFont, japaneseTexts;
+} kMixedLanguages[] = {
+    {{0, 0, 0x0411, 0x0409}, true, false},
+    {{0, 0, 0x0411, 0x0411}, false, false},
+    {{0, 0, 0x0409, 0x0411}, true, true},
+    {{0, 0, 0x0411, 0x0411}, true, true},
+};
+
+class MixedLanguagePage : public PageTest {
+protected:
+    // Windows names one face of the Japanese character set, or none, until the end of the scope.
+    standin::ImportRedirect Use(const MixedLanguages& mixed) {
+        UseLanguages(mixed.languages);
+        return FAKE(EnumFontFamiliesExW, [font = mixed.japaneseFont](
+                                             HDC, LOGFONTW* wanted, FONTENUMPROCW found, LPARAM data, DWORD) {
+            if (wanted->lfCharSet != SHIFTJIS_CHARSET || !font) return 1;
+            const LOGFONTW face{.lfCharSet = SHIFTJIS_CHARSET, .lfFaceName = L"Ms UI Gothic"};
+            const TEXTMETRICW metrics{};
+            return found(&face, &metrics, TRUETYPE_FONTTYPE, data);
+        });
+    }
+};
+
+TEST_F(MixedLanguagePage, PrintOntoShowsNoMark) {
+    const std::vector<std::wstring> english = {L"All pages", L"First page only",
+                                               L"All pages except first page", L"Only on specified pages"};
+    const std::vector<std::wstring> japanese = {L"\u3059\u3079\u3066\u306E\u30DA\u30FC\u30B8",
+                                                L"\u6700\u521D\u306E\u30DA\u30FC\u30B8\u306E\u307F",
+                                                L"\u6700\u521D\u306E\u30DA\u30FC\u30B8\u4EE5\u5916",
+                                                L"\u6307\u5B9A\u3057\u305F\u30DA\u30FC\u30B8\u306E\u307F"};
+    for (const MixedLanguages& mixed : kMixedLanguages) {
+        const auto fonts = Use(mixed);
+        Open();
+        EXPECT_EQ(ItemsOf(page, IDC_PAGE_PRINT_ONTO), mixed.japaneseTexts ? japanese : english)
+            << mixed.languages;
+        if (&mixed == kMixedLanguages) {
+            Pick(ItemsOf(page, IDC_PAGE_WATERMARKS)[1]);
+            Choose(page, IDC_PAGE_PRINT_ONTO, english.back());
+            Screenshot(L"japanese_with_english_texts");
+        }
+        sheet.reset();
+    }
+}
+
+TEST_F(MixedLanguagePage, LockButtonsTipShowsNoMark) {
+    driver.SetPassword("Secret");
+    driver.UI().SettingsLocked().Set(true);
+    driver.UI().KeepsLockButton().Set(true);
+    for (const MixedLanguages& mixed : kMixedLanguages) {
+        const auto fonts = Use(mixed);
+        HWND tooltip = nullptr;
+        const auto spy = CatchTooltip(plugin.Module(), tooltip);
+        Open();
+        const HWND lock = GetDlgItem(sheet->Window(), IDC_PAGE_LOCK);
+        SendMessageW(lock, WM_MOUSEMOVE, 0, MAKELPARAM(1, 5));
+        ASSERT_TRUE(tooltip) << mixed.languages;
+        wchar_t text[MAX_PATH] = {};
+        TTTOOLINFOW tool{.cbSize = offsetof(TTTOOLINFOW, lpReserved),
+                         .hwnd = page,
+                         .uId = reinterpret_cast<UINT_PTR>(lock),
+                         .lpszText = text};
+        SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+        EXPECT_STREQ(text, mixed.japaneseTexts ? L"\u30ED\u30C3\u30AF\u89E3\u9664" : L"Unlock")
+            << mixed.languages;
+        sheet.reset();
     }
 }
 

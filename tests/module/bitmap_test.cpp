@@ -42,6 +42,8 @@ TEST_P(Bitmap, SizesNeitherOverflowNorGoNegative) {
     EXPECT_EQ(bitmap.GetInfoHeader()->biSizeImage, 4U);
     EXPECT_FALSE(bitmap.SetFormat(0x40000000, 0x40000000, 32, 1));
     EXPECT_FALSE(bitmap.SetFormat(0x80000000, 1, 1, 1));
+    // A row of 2^28 bytes, whose stride the host's 32 bits cannot count.
+    EXPECT_FALSE(bitmap.SetFormat(0x7FFFFFFF, 1, 1, 1));
 
     // The bit count and the planes are 16-bit fields.
     EXPECT_TRUE(bitmap.SetFormat(8, 8, 0x10008, 0x10000));
@@ -63,7 +65,7 @@ TEST_P(Bitmap, SizesNeitherOverflowNorGoNegative) {
         return HGLOBAL{};
     });
     EXPECT_EQ(bitmap.CreateDIB(nullptr), 0U);
-    EXPECT_EQ(bitmap.GetStride(), 0U);
+    EXPECT_EQ(bitmap.GetStride(), static_cast<uint32_t>(-12));
     EXPECT_EQ(allocations, 0);
 }
 
