@@ -60,10 +60,11 @@ bool ApiCtrlSetSecurityPkg::IsUsersEntry() const {
            (!m_bUserValues || m_bNewEntry || m_watermarks->IsUserEntry(m_pEditSettings->Name()));
 }
 
-// A shared entry without a name can be edited, to be given one; it is still not the user's to delete.
+// An entry without a name can be edited, to be given one, where its list is written: not a shared one where
+// each user has a list. It is still not the user's to delete.
 bool ApiCtrlSetSecurityPkg::MayEditEntry() const {
     if (!MayEdit() || !m_pEditSettings) return false;
-    return IsUsersEntry() || m_pEditSettings->Name().empty();
+    return IsUsersEntry() || (m_pEditSettings->Name().empty() && m_pEditSettings->userEntry);
 }
 
 bool ApiCtrlSetSecurityPkg::AreListsReadOnly() const {

@@ -917,10 +917,12 @@ TEST_F(PageList, SharedEntriesAreOutOfAUsersReach) {
     Store(L"Company");
     Store(L"");
     driver.perUser = true;
-    // A shared entry without a name may be given one, but is not the user's to delete.
+    // A shared entry is not the user's to change or delete, not even one without a name: the shared list is
+    // not written here, so a name given to it would be lost.
     Open(L"");
-    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_NAME));
-    EXPECT_TRUE(IsEnabled(page, IDC_PAGE_LINE_TEXT_1));
+    EXPECT_THAT(UsableControls(), ElementsAre(IDC_PAGE_WATERMARKS, IDC_PAGE_NEW, IDC_PAGE_STYLE_TOOLBAR,
+                                              IDC_PAGE_PRINT_ONTO, IDC_PAGE_ALIGN_TOOLBAR));
+    EXPECT_FALSE(IsEnabled(page, IDC_PAGE_NAME));
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_DELETE));
     SendMessageW(page, WM_HOTKEY, 0, MAKELPARAM(0, 'D'));
     Pump();
