@@ -274,12 +274,18 @@ void ApiCtrlSetSecurityPkg::OnNameChange() {
 }
 
 // An edit left with a text that is not the stored number, such as "45x", counts as an edit again. Only a
-// change of the text stores it.
+// change of the text stores it. The angle goes into the entry at once, and Apply stores the list with it;
+// unlike the other edits it does not make Apply ask whether to save the entry.
 void ApiCtrlSetSecurityPkg::CheckAngleEdit(bool leaving) {
     if (!m_pEditSettings) return;
     const std::wstring text = m_text.GetText(Window(), IDC_PAGE_ANGLE);
     if (text.empty() || text == std::to_wstring(Watermark().angle)) return;
-    if (leaving) return MarkChanged();
+    const auto marked = [this] {
+        m_bListEdited = m_bChanged = true;
+        EnableControl(Window(), IDC_PAGE_SAVE, MayEditEntry());
+        RedrawPreview();
+    };
+    if (leaving) return marked();
     const long typed = std::wcstol(text.c_str(), nullptr, 10);
     const long angle = std::clamp<long>(typed, 0, kMaxAngle);
     m_pEditSettings->Set(FieldId::Angle, static_cast<uint32_t>(angle));
@@ -288,7 +294,7 @@ void ApiCtrlSetSecurityPkg::CheckAngleEdit(bool leaving) {
         ShowAngle();
         SendMessageW(Control(IDC_PAGE_ANGLE), EM_SETSEL, 4, 4);  // Behind the last digit.
     }
-    MarkChanged();
+    marked();
 }
 
 // After every edit of the watermark. The states of the other controls may follow from the edit.

@@ -140,17 +140,19 @@ void ApiCtrlSetSecurityPkg::ReviewNewIDRecord(CSPKGSettings& entry, std::optiona
 // The block then names no entry, and a job takes the first, which the page shows.
 void ApiCtrlSetSecurityPkg::DeleteIDRecord() {
     if (!MayChangeIDRecord()) return;
-    if (ShowMessage(IDS_MSG_ID_DELETE, IDS_ID_CAPTION, MB_YESNOCANCEL | MB_ICONEXCLAMATION) != IDYES) return;
-    m_pEditIDEntry = nullptr;
-    m_idRecords->RemoveAt(m_nListIndex);
-    // The job stays marked. The page has no watermark chosen, and so leaves its pages alone.
-    m_pluginData.on = true;
-    SetFieldText(m_pluginData.entryName, L"");
-    m_nListIndex = 0;
-    FillIDList();
-    m_idRecords->SaveIDRecords();
-    m_bChanged = true;
-    RedrawPreview();
+    if (ShowMessage(IDS_MSG_ID_DELETE, IDS_ID_CAPTION, MB_YESNOCANCEL | MB_ICONEXCLAMATION) == IDYES) {
+        m_pEditIDEntry = nullptr;
+        m_idRecords->RemoveAt(m_nListIndex);
+        // The job stays marked. The page has no watermark chosen, and so leaves its pages alone.
+        m_pluginData.on = true;
+        SetFieldText(m_pluginData.entryName, L"");
+        m_nListIndex = 0;
+        FillIDList();
+        m_idRecords->SaveIDRecords();
+        m_bChanged = true;
+        RedrawPreview();
+    }
+    UpdateControls();
 }
 
 bool ApiCtrlSetSecurityPkg::MayChangeIDRecord() const {

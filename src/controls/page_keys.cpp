@@ -104,8 +104,13 @@ void ApiCtrlSetSecurityPkg::RunButtonByKey(int button, WPARAM key) {
         OnSave();
         return LeaveSaveButton();
     }
-    // A key does what a click does: a stored ID-tracking choice gets a new tracking entry, not a watermark.
-    OnClick(button);
+    if (button == IDC_PAGE_DELETE) {
+        // Unlike a click, a key leaves the edits that a No kept to be asked about at Apply.
+        m_nOption == MarkKind::IDTracking ? DeleteIDRecord() : DeleteWatermark(false);
+    } else {
+        // As a click does: a stored ID-tracking choice gets a new tracking entry, not a watermark.
+        OnClick(button);
+    }
     // After Enter, a new watermark's Save waits for the first edit.
     if (button == IDC_PAGE_NEW && key == VK_RETURN) DisableControl(Window(), IDC_PAGE_SAVE);
     FocusControl(Window(), button);

@@ -126,7 +126,7 @@ void ApiCtrlSetSecurityPkg::DeleteWatermark(bool discard) {
     if (!discard) {
         const int answer =
             ShowMessage(IDS_MSG_WATERMARK_DELETE, IDS_MESSAGE_CAPTION, MB_YESNO | MB_ICONEXCLAMATION);
-        if (answer != IDYES || !isDeletable()) return;
+        if (answer != IDYES || !isDeletable()) return UpdateControls();
     }
     FocusControl(Window(), IDC_PAGE_WATERMARKS);
     m_pEditSettings = nullptr;
@@ -173,12 +173,14 @@ bool ApiCtrlSetSecurityPkg::CheckWatermarkInput() {
     return false;
 }
 
-// After a refusal the focus is in the name edit.
+// After a refusal the focus is in the name edit. An entry without a name takes the typed one, whoever else
+// has it: the page and the job tell entries of one name apart by their places.
 ApiCtrlSetSecurityPkg::SaveResult ApiCtrlSetSecurityPkg::SaveWatermark() {
     if (!m_pEditSettings) return SaveResult::Cancelled;
     const std::wstring name = TypedName();
+    const std::wstring_view own = m_watermarks->GetAt(m_nListIndex)->Name();
     const std::optional<size_t> other = FindListIndexByName(*m_watermarks, name);
-    if (!other || other == m_nListIndex || name == m_watermarks->GetAt(m_nListIndex)->Name()) {
+    if (!other || other == m_nListIndex || name == own || IsBlank(own)) {
         StoreEditedWatermark(name);
         return SaveResult::Saved;
     }

@@ -11,6 +11,7 @@ struct PageImage {
     size_t byteCount;  // Counts for the other depths only, which are taken to be masks already.
 };
 
-// In the image's row order, with white rows behind them up to a multiple of 32. The size must be sound.
+// In the image's row order, with white rows behind them up to a multiple of 32. The size must be sound, or
+// have a side of 0, which makes a mask of no bytes.
 // `mask` keeps its memory from page to page.
 void MakeContentMask(const PageImage& image, Raster& mask);

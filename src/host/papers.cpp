@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "host/driver_values.h"
 
@@ -32,31 +33,71 @@ std::vector<CustomPaperSize> ParseCustomPapers(ByteView data, size_t count) {
     return papers;
 }
 
-struct StoredPapers {
-    size_t count = 0;  // As the host counts them; its data may hold fewer.
-    std::vector<CustomPaperSize> papers;
+Store PaperStore(CApiDriverObject& driver, PrivateDevMode job) {
+    return driver.UsesUserValues() && job.CustomPapersPerUser() ? Store::User : Store::Shared;
+}
+
+struct VirtualFreer {
+    void operator()(uint8_t* memory) const { VirtualFree(memory, 0, MEM_RELEASE); }
 };
 
-StoredPapers ReadStoredPapers(CApiDriverObject& driver, PrivateDevMode job, bool longEntries) {
-    const Store store = driver.UsesUserValues() && job.CustomPapersPerUser() ? Store::User : Store::Shared;
-    const size_t count = ReadDword(driver, store, "ZtCPSCount").value_or(0);
-    if (count == 0) return {};
-    const Bytes data = ReadValue(driver, store, "ZtCPSData");
-    return {count, longEntries ? ParseCustomPapers<LongCustomPaperSize>(data, count)
-                               : ParseCustomPapers<CustomPaperSize>(data, count)};
-}
+// The custom papers as the previews look them up: as many entries as the host counts, zeroed, with as much
+// of its data as they hold. Memory that cannot be had for the count leaves no custom paper at all. The
+// memory comes zeroed from the system and only the data is written, so a large count costs no more than
+// its reservation.
+class CountedPapers {
+public:
+    CountedPapers(CApiDriverObject& driver, PrivateDevMode job, bool longEntries)
+        : m_entrySize(longEntries ? sizeof(LongCustomPaperSize) : sizeof(CustomPaperSize)) {
+        const Store store = PaperStore(driver, job);
+        m_count = ReadDword(driver, store, "ZtCPSCount").value_or(0);
+        if (m_count == 0) return;
+        const Bytes data = ReadValue(driver, store, "ZtCPSData");
+        const size_t size = m_count * m_entrySize;
+        m_entries.reset(
+            static_cast<uint8_t*>(VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE)));
+        if (!m_entries || data.empty()) return;
+        std::memcpy(m_entries.get(), data.data(), std::min(size, data.size()));
+    }
+
+    bool Holds(size_t number) const { return m_entries && number < m_count; }
+
+    PaperSize SizeAt(size_t number) const {
+        return m_entrySize == sizeof(LongCustomPaperSize) ? Entry<LongCustomPaperSize>(number).Size()
+                                                          : Entry<CustomPaperSize>(number).Size();
+    }
+
+private:
+    template <class Stored>
+    CustomPaperSize Entry(size_t number) const {
+        Stored entry;
+        std::memcpy(&entry, m_entries.get() + number * sizeof(Stored), sizeof entry);
+        CustomPaperSize paper{};
+        paper.width = entry.width;
+        paper.height = entry.height;
+        paper.metric = entry.metric;
+        return paper;
+    }
+
+    size_t m_entrySize;
+    size_t m_count = 0;
+    std::unique_ptr<uint8_t, VirtualFreer> m_entries;
+};
 
 }  // namespace
 
 std::vector<CustomPaperSize> ReadCustomPapers(CApiDriverObject& driver, PrivateDevMode job) {
-    return ReadStoredPapers(driver, job, false).papers;
+    const Store store = PaperStore(driver, job);
+    const size_t count = ReadDword(driver, store, "ZtCPSCount").value_or(0);
+    if (count == 0) return {};
+    return ParseCustomPapers<CustomPaperSize>(ReadValue(driver, store, "ZtCPSData"), count);
 }
 
 JobPapers LoadPaperInfo(CApiDriverObject& driver, PrivateDevMode job, bool longEntries) {
     JobPapers papers;
     const int count = driver.GetDeviceTableCount(DeviceTable::Paper);
     if (count <= 0) return papers;
-    const StoredPapers custom = ReadStoredPapers(driver, job, longEntries);
+    const CountedPapers custom(driver, job, longEntries);
     const auto find = [&](int index, PaperSize& size) {
         if (index < count) {
             size = SizeOf(PaperEntry::At(driver, index));
@@ -64,8 +105,8 @@ JobPapers LoadPaperInfo(CApiDriverObject& driver, PrivateDevMode job, bool longE
         }
         // A paper that the count names but the data lacks is found, without a size.
         const auto number = static_cast<size_t>(index - count);
-        if (number >= custom.count) return false;
-        if (number < custom.papers.size()) size = custom.papers[number].Size();
+        if (!custom.Holds(number)) return false;
+        size = custom.SizeAt(number);
         return true;
     };
     if (find(job.DocumentPaper(), papers.document)) find(job.OutputPaper(), papers.output);

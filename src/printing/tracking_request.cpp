@@ -84,8 +84,12 @@ std::optional<PageImage> RenderedPage(CApiJobObject& job) {
     const auto* const pixels = static_cast<const uint8_t*>(bitmap->GetBits());
     if (!header || !pixels || header->biHeight < -kMaxRasterSide) return std::nullopt;
 
+    // A page with no width or no height is still a page: its mask is empty, and the library verifies
+    // against that.
     const RasterSize size{header->biWidth, std::abs(header->biHeight)};
-    if (!size.IsSound()) return std::nullopt;
+    if (size.width < 0 || !RasterSize{std::max(size.width, 1), std::max(size.height, 1)}.IsSound()) {
+        return std::nullopt;
+    }
     return PageImage{size, header->biBitCount, pixels, header->biSizeImage};
 }
 

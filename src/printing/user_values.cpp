@@ -13,7 +13,7 @@ namespace {
 constexpr wchar_t kBaseKey[] = L"SOFTWARE\\Voltaro Pell";
 constexpr wchar_t kNotedPrinterValue[] = L"PrinterName";
 
-// The host rewrites a name in place and is told no size.
+// The host rewrites a name in place and is told no size, so it gets room for twice the name.
 using KeyName = char[2 * MAX_PATH];
 
 const wchar_t* OrEmpty(const wchar_t* text) { return text ? text : L""; }
@@ -37,15 +37,18 @@ bool IsPrintThunk() {
 
 // The other writers of these keys replace the backslashes in the 8-bit name, so a byte 0x5C that ends a
 // double-byte character becomes a comma too.
-std::wstring PrinterKeyPath(CApiDriverObject& driver, KeyName& name) {
-    driver.ToKeyName(name);
+std::wstring PrinterKeyPath(CApiDriverObject& driver, std::span<char> name) {
+    driver.ToKeyName(name.data());
     std::ranges::replace(name, '\\', ',');
     return kBaseKey + (L'\\' + Widen(FieldText(name), GetACP()));
 }
 
+// The whole name, however long: the registry takes up to 255 characters in a key's name, which is more
+// than 260 bytes of double-byte text.
 std::wstring KeyPathOf(CApiDriverObject& driver, std::wstring_view printer) {
-    KeyName name;
-    SetFieldText(name, NarrowToFit(printer, GetACP(), MAX_PATH - 1));
+    const std::string narrow = Narrow(printer, GetACP());
+    std::vector<char> name(std::max(sizeof(KeyName), 2 * narrow.size() + 1));
+    std::ranges::copy(narrow, name.begin());
     return PrinterKeyPath(driver, name);
 }
 

@@ -194,11 +194,10 @@ void Driver::CopyName(char* out, const wchar_t* in, uint32_t size) {
 
 void Driver::DeleteUserValue(const char* value) {
     userValuesDeleted.emplace_back(value);
-    char keyName[2 * MAX_PATH] = "";
-    SetFieldText(keyName, NarrowToFit(name, GetACP(), MAX_PATH - 1));
-    ToKeyName(keyName);
+    std::string keyName = Narrow(name, GetACP());
+    ToKeyName(keyName.data());
     std::ranges::replace(keyName, '\\', ',');
-    const std::wstring key = L"SOFTWARE\\Voltaro Pell\\" + Widen(FieldText(keyName), GetACP());
+    const std::wstring key = L"SOFTWARE\\Voltaro Pell\\" + Widen(keyName, GetACP());
     RegDeleteKeyValueW(HKEY_CURRENT_USER, key.c_str(), Widen(value, GetACP()).c_str());
 }
 

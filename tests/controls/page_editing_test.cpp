@@ -234,7 +234,11 @@ TEST_F(PageEditing, AngleStaysWithinAFullTurn) {
     for (const auto& [typed, shown, angle] : typings) {
         Type(page, IDC_PAGE_ANGLE, typed);
         EXPECT_EQ(TextOf(page, IDC_PAGE_ANGLE), shown);
-        if (*typed) ApplyEdits();
+        if (*typed) {
+            EXPECT_TRUE(IsEnabled(page, IDC_PAGE_SAVE)) << typed;
+            // The angle is in the entry already: OK stores it without asking.
+            EXPECT_TRUE(sheet->Apply()) << typed;
+        }
         EXPECT_EQ(Stored(L"Mine").angle, angle);
     }
 

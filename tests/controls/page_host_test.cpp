@@ -155,12 +155,16 @@ TEST_F(PageHost, TwoPagesKeepToThemselves) {
     EXPECT_EQ(Picked(), L"Undefined_01");
 }
 
+// The host's lists take the place of the edited entry, and the page shows what OK then stores.
 TEST_F(PageHost, AttachingAgainReloadsTheListsUnderAnOpenEdit) {
     Store(L"Mine");
     Open(L"Mine");
     Type(page, IDC_PAGE_LINE_TEXT_1, L"Dropped");
     sheet->Collection().AttachHostData(&driver);
-    EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Mine");
+    const std::wstring shown = TextOf(page, IDC_PAGE_LINE_TEXT_1);
+    EXPECT_EQ(shown, L"Mine");
+    ApplyEdits();
+    EXPECT_EQ(std::wstring(FieldText(Stored(L"Mine").lineTexts[0])), shown);
 
     Click(page, IDC_PAGE_NEW);
     sheet->Collection().AttachHostData(&driver);

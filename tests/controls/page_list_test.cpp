@@ -639,6 +639,30 @@ TEST_F(PageList, CustomNameIsReplacedOnlyOnYes) {
     EXPECT_STREQ(Stored(L"A").lineTexts[0], L"B");
 }
 
+// An entry without a name is saved under the one typed, even a built-in or another entry's. Each is still
+// its own, on the page and in the job.
+TEST_F(PageList, AnEntryWithoutANameTakesAnyNameAtOnce) {
+    const RequestSpy spy(plugin.Module());
+    for (const wchar_t* name : {L"Other", L"Copy"}) {
+        for (const char* value : {::StoredList<SecurityWatermarkRecord>::kNames.count,
+                                  ::StoredList<SecurityWatermarkRecord>::kNames.data}) {
+            driver.shared.Delete(value);
+        }
+        Store(L"", [](SecurityWatermarkRecord& record) { SetFieldText(record.lineTexts[0], L"Unnamed"); });
+        Store(L"Other");
+        Open(L"");
+        SaveAs(name);
+        EXPECT_EQ(Picked(), name);
+        EXPECT_TRUE(sheet->Ok());
+        EXPECT_THAT(StoredCustomNames(), ElementsAre(name, L"Other"));
+        standin::Job job(driver);
+        standin::PrintJob(plugin, job, 1);
+        EXPECT_EQ(spy.FirstLine(), L"Unnamed") << name;
+        Open();
+        EXPECT_EQ(TextOf(page, IDC_PAGE_LINE_TEXT_1), L"Unnamed") << name;
+    }
+}
+
 TEST_F(PageList, DeleteAsksAndIsWrittenByApply) {
     Store(L"Old");
     Store(L"Kept");
@@ -659,6 +683,29 @@ TEST_F(PageList, DeleteAsksAndIsWrittenByApply) {
     EXPECT_TRUE(sheet->Ok());
     EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Kept"));
     EXPECT_TRUE(std::ranges::equal(BytesOf(*driver.Block()), BytesOf(SecurityPkgPluginData())));
+}
+
+// A key on Delete only deletes: after a No the edits are still unsaved, and a new entry still new, unlike
+// after a click.
+TEST_F(PageList, DeleteByKeyLeavesWhatANoKeptUnsaved) {
+    Store(L"Old");
+    Open(L"Old");
+    Type(page, IDC_PAGE_LINE_TEXT_1, L"Edited");
+    messages.Expect(L"Are you sure", IDNO);
+    Press(IDC_PAGE_DELETE, VK_RETURN);
+    EXPECT_EQ(Picked(), L"Old");
+    messages.Expect(kSaveQuestion, IDNO);
+    EXPECT_TRUE(sheet->Apply());
+    EXPECT_STREQ(Stored(L"Old").lineTexts[0], L"Old");
+
+    Click(page, IDC_PAGE_NEW);
+    messages.Expect(L"Are you sure", IDNO);
+    Press(IDC_PAGE_DELETE, 'D');
+    messages.Expect(L"Do you want to save", IDNO);
+    Pick(L"Old");
+    EXPECT_EQ(Picked(), L"[None]");
+    EXPECT_TRUE(sheet->Ok());
+    EXPECT_THAT(StoredCustomNames(), ElementsAre(L"Old"));
 }
 
 // Another sheet may store a longer list between the size and the read. What the page or a job then has of

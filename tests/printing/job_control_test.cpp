@@ -366,6 +366,28 @@ TEST_F(UserValues, AreFoundUnderTheKeyThatTheirWritersName) {
     EXPECT_EQ(Read(kEmailValue), "8-bit");
 }
 
+// A key's name holds up to 255 characters, whatever their 8-bit length: 130 Japanese characters take 260
+// bytes and name a key, 600 ASCII ones name none.
+TEST_F(UserValues, AreFoundUnderTheWholeNameOfTheirPrinter) {
+    const auto japanese = FAKE(GetACP, [] { return 932; });
+    struct Case {
+        std::wstring printer, key;
+        const char* read;
+    };
+    const Case cases[] = {
+        {std::wstring(130, L'あ'), std::wstring(130, L'あ'), "found"},
+        {L"\\\\server\\" + std::wstring(240, L'あ'), L",,server," + std::wstring(240, L'あ'), "found"},
+        {std::wstring(600, L'x'), std::wstring(600, L'x'), "nothing"},
+    };
+    for (const auto& [printer, key, read] : cases) {
+        SCOPED_TRACE(printer.size());
+        RegDeleteTreeW(HKEY_CURRENT_USER, kBaseKey);
+        driver.name = printer;
+        Store(kEmailValue, "found", key);
+        EXPECT_EQ(Read(kEmailValue), read);
+    }
+}
+
 TEST_F(UserValues, ThePrintThunkFollowsTheNotedPrinter) {
     Store(kEmailValue, "host's");
     Store(kEmailValue, "noted", L"Noted");

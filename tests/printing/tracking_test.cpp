@@ -152,15 +152,22 @@ TEST_F(Tracking, VerifyingNeedsThePagesImage) {
                 ElementsAre(32, 32, 3, 1));
     EXPECT_EQ(library.calls.at(1).content, Joined({Hex("BF"), Bytes(127, 0xFF)}));
 
-    // A page stored from its top row is masked in that order. A page of no size has no mask and cannot be
-    // verified, and nor has one of a size that no page comes near, which is refused before anything is
-    // computed with it: its mask would need more memory than there is, which would cancel the job, or
-    // rows past what 32 bits count, which the request's fields cannot state. The mark still prints.
-    for (const auto& [width, height, bitsPerPixel, verified] : {std::tuple(3, -6600, 24, true),
-                                                                {0, 6600, 24, false},
-                                                                {1 << 30, 1 << 30, 1, false},
-                                                                {32, INT_MAX, 1, false},
-                                                                {32, -INT_MAX, 1, false}}) {
+    // A page stored from its top row is masked in that order. A page with a side of 0 has a mask of no
+    // bytes, and is verified against it. One of a negative width, or of a size that no page comes near, is
+    // refused before anything is computed with it: a negative width would count as billions of pixels, and
+    // the huge sizes' mask would need more memory than there is, which would cancel the job, or rows past
+    // what 32 bits count, which the request's fields cannot state. It has no mask and cannot be verified;
+    // the mark still prints.
+    const Bytes topRowMask = Joined({Hex("BF"), Bytes(4 * 6624 - 1, 0xFF)});
+    using Fields = std::array<uint32_t, 4>;  // Padded width and height, width and height.
+    for (const auto& [width, height, bitsPerPixel, verified, fields, content] :
+         {std::tuple(3, -6600, 24, true, Fields{32, 6624, 3, 6600}, topRowMask),
+          {0, 6600, 24, true, Fields{0, 6624, 0, 6600}, Bytes{}},
+          {4800, 0, 8, true, Fields{4800, 0, 4800, 0}, Bytes{}},
+          {-3, 6600, 24, false, Fields{}, Bytes{}},
+          {1 << 30, 1 << 30, 1, false, Fields{}, Bytes{}},
+          {32, INT_MAX, 1, false, Fields{}, Bytes{}},
+          {32, -INT_MAX, 1, false, Fields{}, Bytes{}}}) {
         job.pageBitmap.emplace(3, 6600, bitsPerPixel).bits[3] = 0;
         job.pageBitmap->header.biWidth = width;
         job.pageBitmap->header.biHeight = height;
@@ -170,10 +177,11 @@ TEST_F(Tracking, VerifyingNeedsThePagesImage) {
             EXPECT_EQ(library.calls.at(1).record.contentBits, nullptr);
             continue;
         }
-        EXPECT_THAT((std::array{page.contentPaddedWidth, page.contentPaddedHeight, page.contentWidth,
-                                page.contentHeight}),
-                    ElementsAre(32, 6624, 3, 6600));
-        EXPECT_EQ(library.calls.at(1).content, Joined({Hex("BF"), Bytes(4 * 6624 - 1, 0xFF)}));
+        EXPECT_EQ((Fields{page.contentPaddedWidth, page.contentPaddedHeight, page.contentWidth,
+                          page.contentHeight}),
+                  fields);
+        EXPECT_EQ(page.contentSize, content.size());
+        EXPECT_EQ(library.calls.at(1).content, content);
     }
 
     job.pageBitmap.reset();
