@@ -51,6 +51,7 @@ void ReportVersionMismatch(uint32_t driverVersion) {
 
 }  // namespace
 
+// Besides the handle, only the stack guard: until it is seeded, it holds the fixed value in the file.
 extern "C" [[gnu::no_stack_protector]] BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
     if (reason == DLL_PROCESS_ATTACH) {
         SeedStackGuard();

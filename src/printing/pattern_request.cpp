@@ -49,9 +49,9 @@ std::wstring JobNameLine(const RequestSource& source) {
     return Widen(CutUtf8(source.jobName ? *source.jobName : *ownName, kLineSize - 1), CP_UTF8);
 }
 
-// Nothing for a kind that this version does not know.
-std::optional<std::wstring> MakeWatermarkText(const RequestSource& source, InfoItemKind kind,
-                                              std::wstring_view text) {
+// A line of a kind that this version does not know goes out empty, as the page shows it: whatever an
+// earlier request had there belongs to another entry, or another job.
+std::wstring MakeWatermarkText(const RequestSource& source, InfoItemKind kind, std::wstring_view text) {
     const bool ansi = !GetWindowsVersion().isNT;
     switch (kind) {
         case InfoItemKind::None:
@@ -69,15 +69,14 @@ std::optional<std::wstring> MakeWatermarkText(const RequestSource& source, InfoI
             return std::to_wstring(static_cast<int32_t>(JobInfo::Of(*source.job).JobId()));
         case InfoItemKind::Time: return Now(GetTimeFormatA);
     }
-    return std::nullopt;
+    return {};
 }
 
 void SetTexts(PatternForm& form, const RequestSource& source, const SecurityWatermarkRecord& watermark) {
     std::wstring_view firstText;
     for (size_t i = 0; i < kWatermarkLines; ++i) {
-        const auto text =
-            MakeWatermarkText(source, watermark.lineKinds[i], FieldText(watermark.lineTexts[i]));
-        if (text) SetFieldText(form.lines[i], *text);
+        SetFieldText(form.lines[i],
+                     MakeWatermarkText(source, watermark.lineKinds[i], FieldText(watermark.lineTexts[i])));
         if (firstText.empty()) firstText = FieldText(form.lines[i]);
     }
     SetFieldText(form.footer, watermark.footer ? firstText : L"");

@@ -146,19 +146,26 @@ TEST_F(PatternRequest, LiveLinesShowTheMachineAndTheJob) {
     EXPECT_EQ(Line(InfoItemKind::UserName), std::wstring(63, L'u'));
 }
 
-// A kind of a later version leaves what the last request had in the line.
-TEST_F(PatternRequest, AnUnknownKindLeavesItsLineAsItWas) {
+// A line of a kind of a later version goes out empty, as the page shows it: neither its own text nor what
+// the job before printed there.
+TEST_F(PatternRequest, AnUnknownKindGoesOutEmpty) {
+    watermark.footer = true;
     StartJob(MarkKind::Watermark);
     Print();
-    watermark.lineKinds[0] = static_cast<InfoItemKind>(11);
-    SetFieldText(watermark.lineTexts[0], L"Not shown");
-    SetFieldText(watermark.lineTexts[1], L"Asked anew");
-    Choose(MarkKind::Watermark);
-    package->ResetJob();
-    Print(2);
-    const PatternForm& form = library.calls.back().record.pattern;
-    EXPECT_STREQ(form.lines[1], L"Asked anew");
-    EXPECT_STREQ(form.lines[0], L"Secret");
+    ASSERT_STREQ(library.calls.back().record.pattern.lines[0], L"Secret");
+    for (const uint32_t kind : {11U, 12U, 255U, UINT32_MAX}) {
+        SCOPED_TRACE(kind);
+        watermark.lineKinds[0] = static_cast<InfoItemKind>(kind);
+        SetFieldText(watermark.lineTexts[0], L"Not shown");
+        SetFieldText(watermark.lineTexts[1], L"Asked anew");
+        Choose(MarkKind::Watermark);
+        package->ResetJob();
+        Print(2);
+        const PatternForm& form = library.calls.back().record.pattern;
+        EXPECT_STREQ(form.lines[1], L"Asked anew");
+        EXPECT_STREQ(form.lines[0], L"");
+        EXPECT_STREQ(form.footer, L"Asked anew");
+    }
 
     // After a tracking mark such lines are empty: nothing of its payload, the password least of all, goes
     // to the pattern library.

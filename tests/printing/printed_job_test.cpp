@@ -86,6 +86,31 @@ ImportRedirect AnswerNothingForSome(const PlugIn& plugin) {
     });
 }
 
+// A watermark's three lines and its footer.
+using Lines = std::vector<std::wstring>;
+std::vector<Lines> g_lines;
+
+void RecordLines(SecurityPackageRecord* request) {
+    if (request->output && request->mode != PackageMode::Tracking) {
+        const PatternForm& form = request->pattern;
+        Lines& lines = g_lines.emplace_back();
+        for (const auto& line : form.lines) lines.emplace_back(FieldText(line));
+        lines.emplace_back(FieldText(form.footer));
+    }
+    g_library(request);
+}
+
+// The stand-in libraries, and the lines and footer of each watermark that they put on a page.
+ImportRedirect RecordWatermarkLines(const PlugIn& plugin) {
+    g_lines.clear();
+    return REDIRECT_IMPORT({plugin.Module()}, GetProcAddress, [](HMODULE library, const char* name) {
+        if (IS_INTRESOURCE(name) || std::string_view(name) != kCreatePackageDataExport)
+            return GetProcAddress(library, name);
+        g_library = FindExport<CreatePackageDataFunction>(library, name);
+        return std::bit_cast<FARPROC>(&RecordLines);
+    });
+}
+
 std::vector<bool> MarkedSheets(const PclXlJob& job) {
     std::vector<bool> marked;
     marked.reserve(job.pages.size());
@@ -157,6 +182,31 @@ TEST_F(WholeJob, FontsAreRemovedOnceAcrossAPageThatGotNothing) {
         EXPECT_THAT(MarkedSheets(job), ElementsAre(true, false, true));
         EXPECT_THAT(job.removedFonts, ElementsAre("PCLXLTEXTFONT", "PCLXLPATTERNFONT", "PCLXLFOOTFONT"));
     }
+}
+
+// An entry stored by another version may hold a line of a kind that this one does not know. The page shows
+// such a line empty, and so it prints: neither its stored text nor what the entry before had there.
+TEST_F(WholeJob, ALineOfAKindThisVersionDoesNotKnowPrintsNothing) {
+    const ImportRedirect lines = RecordWatermarkLines(plugin);
+    SetFieldText(watermark.lineTexts[0], L"Secret");
+    SecurityWatermarkRecord later = watermark;
+    SetFieldText(later.name, L"Later");
+    const std::pair<InfoItemKind, const wchar_t*> laterLines[] = {
+        {static_cast<InfoItemKind>(255), L"Hidden"},
+        {InfoItemKind::UserText, L"Shown"},
+        {static_cast<InfoItemKind>(12), L"Hidden too"}};
+    for (size_t i = 0; i < kWatermarkLines; ++i) {
+        later.lineKinds[i] = laterLines[i].first;
+        SetFieldText(later.lineTexts[i], laterLines[i].second);
+    }
+
+    const PclXlJob job = PrintAndRead(2, [&](int page) {
+        Choose(page == 1 ? watermark : later);
+        driver.SetBlock(block);
+    });
+    EXPECT_THAT(MarkedSheets(job), ElementsAre(true, true));
+    EXPECT_THAT(g_lines,
+                ElementsAre(Lines{L"Secret", L"", L"", L"Secret"}, Lines{L"", L"Shown", L"", L"Shown"}));
 }
 
 // The white behind an upper right mark is in the colour space of the page: RGB for a job that prints in
