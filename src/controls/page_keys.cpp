@@ -113,7 +113,7 @@ void ApiCtrlSetSecurityPkg::RunButtonByKey(int button, WPARAM key) {
     }
     // After Enter, a new watermark's Save waits for the first edit.
     if (button == IDC_PAGE_NEW && key == VK_RETURN) DisableControl(Window(), IDC_PAGE_SAVE);
-    if (IsControlEnabled(Window(), button)) FocusControl(Window(), button);
+    FocusControl(Window(), button);
 }
 
 // Were the focus to stay on Save, the same Enter would press it again. OK loses its default look until the

@@ -33,11 +33,6 @@ constexpr ControlText kTexts[] = {{IDC_PAGE_WATERMARKS_LABEL, IDS_SELECT_WATERMA
                                   {IDC_PAGE_FOOTER, IDS_PRINT_AS_FOOTER},
                                   {IDC_PAGE_OVERPRINT, IDS_OVERPRINT}};
 
-constexpr std::pair<int, UINT> kIcons[] = {{IDC_PAGE_ANGLE_ICON, IDP_ANGLE},
-                                           {IDC_PAGE_PATTERN_ICON, IDP_PATTERN},
-                                           {IDC_PAGE_DENSITY_ICON, IDP_DENSITY},
-                                           {IDC_PAGE_CONTRAST_ICON, IDP_CONTRAST}};
-
 }  // namespace
 
 // Hidden. Without the host's driver, or an installer to find the strings by, there is no window.
@@ -101,10 +96,6 @@ void ApiCtrlSetSecurityPkg::PrepareWindow() {
               kNameSize - 1);
     LimitText(Window(), {IDC_PAGE_RANGE}, kMaxPageListLength);
 
-    m_icons.clear();
-    for (const auto& [control, picture] : kIcons) {
-        m_icons.emplace_back(control, LoadPngResource(m_module, picture));
-    }
     m_toolbarBitmaps.clear();
     CreateFontStyleToolbar();
     CreateFooterAlignToolbar();

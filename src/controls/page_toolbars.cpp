@@ -24,25 +24,28 @@ constexpr ToolButton kAlignButtons[] = {Button(IDC_PAGE_ALIGN_LEFT, IDB_FOOTER_L
                                         Button(IDC_PAGE_ALIGN_CENTER, IDB_FOOTER_CENTER, Alignment::Center),
                                         Button(IDC_PAGE_ALIGN_RIGHT, IDB_FOOTER_RIGHT, Alignment::Right)};
 
-// The toolbar only borrows its bitmaps.
-void AddButtons(HWND toolbar, HMODULE module, std::span<const ToolButton> buttons, int side,
-                std::vector<UniqueBitmap>& bitmaps) {
+// The toolbar only borrows its bitmaps. Each bitmap holds one image, so the images are numbered as the
+// buttons.
+HWND SetUpToolbar(HWND toolbar, HMODULE module, std::span<const ToolButton> buttons, int side,
+                  std::vector<UniqueBitmap>& bitmaps) {
     SendMessageW(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    SendMessageW(toolbar, TB_SETBITMAPSIZE, 0, MAKELPARAM(side, side));
-    SendMessageW(toolbar, TB_SETBUTTONWIDTH, 0, MAKELPARAM(15, 30));
     COLORMAP background{kArtworkBackground, GetSysColor(COLOR_BTNFACE)};
+    SendMessageW(toolbar, TB_SETBITMAPSIZE, 0, MAKELPARAM(side, side));
+    std::vector<TBBUTTON> added;
     for (const ToolButton& button : buttons) {
         bitmaps.emplace_back(CreateMappedBitmap(module, button.bitmap, 0, &background, 1));
         const TBADDBITMAP picture{nullptr, reinterpret_cast<UINT_PTR>(bitmaps.back().Get())};
-        const LRESULT image = SendMessageW(toolbar, TB_ADDBITMAP, 1, reinterpret_cast<LPARAM>(&picture));
-        const TBBUTTON added{.iBitmap = static_cast<int>(image),
-                             .idCommand = button.id,
-                             .fsState = TBSTATE_ENABLED,
-                             .fsStyle = TBSTYLE_CHECK,
-                             .iString = -1};
-        SendMessageW(toolbar, TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&added));
+        SendMessageW(toolbar, TB_ADDBITMAP, 0, reinterpret_cast<LPARAM>(&picture));
+        added.push_back({.iBitmap = static_cast<int>(added.size()),
+                         .idCommand = button.id,
+                         .fsState = TBSTATE_ENABLED,
+                         .fsStyle = TBSTYLE_CHECK,
+                         .iString = -1});
     }
+    SendMessageW(toolbar, TB_SETBUTTONWIDTH, 0, MAKELPARAM(15, 30));
+    SendMessageW(toolbar, TB_ADDBUTTONSW, added.size(), reinterpret_cast<LPARAM>(added.data()));
     SendMessageW(toolbar, TB_SETBUTTONSIZE, 0, MAKELPARAM(side, side));
+    return toolbar;
 }
 
 void SetToolbarButton(HWND toolbar, int id, bool checked, bool enabled) {
@@ -60,14 +63,16 @@ uint32_t StyleBits(FontStyle style) {
 }  // namespace
 
 void ApiCtrlSetSecurityPkg::CreateFontStyleToolbar() {
-    AddButtons(Control(IDC_PAGE_STYLE_TOOLBAR), m_module, kStyleButtons, 16, m_toolbarBitmaps);
+    ShowWindow(SetUpToolbar(Control(IDC_PAGE_STYLE_TOOLBAR), m_module, kStyleButtons, 16, m_toolbarBitmaps),
+               SW_SHOW);
 }
 
 void ApiCtrlSetSecurityPkg::CreateFooterAlignToolbar() {
     MakeRoomBesideFooterToolbar(Window(), m_setUpLanguage);
-    const HWND toolbar = Control(IDC_PAGE_ALIGN_TOOLBAR);
-    AddButtons(toolbar, m_module, kAlignButtons, 14, m_toolbarBitmaps);
+    const HWND toolbar =
+        SetUpToolbar(Control(IDC_PAGE_ALIGN_TOOLBAR), m_module, kAlignButtons, 14, m_toolbarBitmaps);
     SendMessageW(toolbar, TB_AUTOSIZE, 0, 0);
+    ShowWindow(toolbar, SW_SHOW);
 }
 
 // Only the buttons are disabled: the toolbar itself still shows what they are for under the mouse.

@@ -1,5 +1,7 @@
 // The page's window: its messages, its painting, and the boxes and tips that it shows.
 #include "controls/security_page.h"
+
+#include "base/resources.h"
 #include "dialogs/id_preview.h"
 #include "dialogs/watermark_preview.h"
 #include "host/driver_values.h"
@@ -10,14 +12,20 @@ namespace {
 
 constexpr int kIconTop = 3;
 
-// The control is empty, and only says where the icon goes.
-void DrawIconInControl(HDC context, HWND page, int control, HBITMAP icon) {
+constexpr std::pair<int, UINT> kIcons[] = {{IDC_PAGE_ANGLE_ICON, IDP_ANGLE},
+                                           {IDC_PAGE_CONTRAST_ICON, IDP_CONTRAST},
+                                           {IDC_PAGE_DENSITY_ICON, IDP_DENSITY},
+                                           {IDC_PAGE_PATTERN_ICON, IDP_PATTERN}};
+
+// The control is empty, and only says where the icon goes. Nothing is kept between paints: the icon is read
+// once for its size and again to be drawn.
+void DrawIconInControl(HDC context, HWND page, HMODULE module, int control, UINT picture) {
     const RECT place = GetControlRect(page, control);
-    const SIZE size = PictureSize(icon);
+    const SIZE size = PictureSize(LoadPngResource(module, picture).Get());
     RECT area{0, 0, size.cx, size.cy};
     OffsetRect(&area, place.left + std::max((place.right - place.left - size.cx) / 2, 0L),
                place.top + kIconTop);
-    DrawTransparentPicture(context, area, icon, kArtworkBackground);
+    DrawTransparentPicture(context, area, LoadPngResource(module, picture).Get(), kArtworkBackground);
 }
 
 }  // namespace
@@ -69,7 +77,8 @@ void ApiCtrlSetSecurityPkg::OnPaint() {
 }
 
 void ApiCtrlSetSecurityPkg::DrawPageIcons(HDC context) const {
-    for (const auto& [control, icon] : m_icons) DrawIconInControl(context, Window(), control, icon.Get());
+    for (const auto& [control, picture] : kIcons)
+        DrawIconInControl(context, Window(), m_module, control, picture);
 }
 
 void ApiCtrlSetSecurityPkg::RedrawPreview() const {

@@ -299,7 +299,6 @@ private:
     std::unique_ptr<CResourceHandler> m_strings;
     UniqueFont m_font;
     std::vector<UniqueBitmap> m_toolbarBitmaps;
-    std::vector<std::pair<int, UniqueBitmap>> m_icons;  // By the control that each is drawn in.
     MaskedBitmap m_lockIcon;
     UniqueWindow m_window;
     UniqueWindow m_hLockButton;  // On the sheet, not on the page.

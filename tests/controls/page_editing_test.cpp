@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <winspool.h>
 
+#include "driver/gdi_ledger.h"
 #include "driver/print_loop.h"
 #include "driver/spool_directory.h"
 #include "driver/spooler.h"
@@ -11,6 +12,7 @@
 #include "module/colors.h"
 #include "printing/calibration_texts.h"
 #include "support/request_spy.h"
+#include "ui/controls.h"
 
 namespace {
 
@@ -429,6 +431,34 @@ TEST_F(PageEditing, KeysRunEachButtonOnce) {
     EXPECT_EQ(Picked(), L"[None]");
 }
 
+// A key that spends its button, on the last entry that Delete may take or the last that the list holds,
+// leaves the focus on the list, and the keyboard goes on from there.
+TEST_F(PageEditing, AButtonSpentByItsKeyLeavesTheKeyboardWorking) {
+    const auto expectKeyboardGoesOn = [&](int spent) {
+        ASSERT_FALSE(IsEnabled(page, spent));
+        const HWND list = GetDlgItem(page, IDC_PAGE_WATERMARKS);
+        ASSERT_EQ(GetFocus(), list);
+        Press(VK_TAB);
+        EXPECT_EQ(GetFocus(), GetNextDlgTabItem(page, list, FALSE));
+        Press(VK_ESCAPE);
+        EXPECT_FALSE(sheet->IsOpen());
+    };
+    Store(L"Mine");
+    Open(L"Mine");
+    messages.Expect(L"Are you sure", IDYES);
+    Press(IDC_PAGE_DELETE, VK_RETURN);
+    expectKeyboardGoesOn(IDC_PAGE_DELETE);
+
+    // Escape dropped the deletion, so the list has room for one entry fewer.
+    Open();
+    Press(IDC_PAGE_NEW, VK_RETURN);
+    for (int entry = 2; entry < 20; ++entry) {
+        messages.Expect(kSaveQuestion, IDYES);
+        Press(IDC_PAGE_NEW, VK_RETURN);
+    }
+    expectKeyboardGoesOn(IDC_PAGE_NEW);
+}
+
 // Each language has its own letters for New, Delete and Edit; the live page has no Edit.
 TEST_F(PageEditing, AnItalianPageAnswersItsOwnKeys) {
     UseLanguage(0x0410);
@@ -515,6 +545,18 @@ TEST_F(PageEditing, SaveByAKeyDownLeavesTheNextOkWorking) {
     EXPECT_FALSE(IsEnabled(page, IDC_PAGE_SAVE));
     EXPECT_TRUE(sheet->Ok());
     EXPECT_STREQ(Stored(L"Mine").lineTexts[0], L"By key");
+}
+
+// The icons are read afresh at each paint, and each paint gives back all that it made.
+TEST_F(PageEditing, IconsLeaveNothingBehindAtEachPaint) {
+    OpenOwnEntry();
+    const RECT icon = GetControlRect(page, IDC_PAGE_ANGLE_ICON);
+    const auto paint = [&] { RedrawWindow(page, &icon, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
+    paint();
+    const standin::GdiLedger ledger(Modules());
+    for (int turn = 0; turn < 200; ++turn) paint();
+    EXPECT_GE(ledger.Created(), 200u * 8);
+    EXPECT_EQ(ledger.Left(), 0u);
 }
 
 TEST_F(PageEditing, KeyboardReachesEveryControlAndTogglesAStyle) {
