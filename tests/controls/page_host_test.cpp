@@ -19,6 +19,17 @@ standin::ImportRedirect CatchTooltip(HMODULE module, HWND& tooltip) {
     });
 }
 
+// The text that the page's tooltip holds for a control.
+std::wstring TipOf(HWND tooltip, HWND page, HWND control) {
+    wchar_t text[MAX_PATH] = {};
+    TTTOOLINFOW tool{.cbSize = offsetof(TTTOOLINFOW, lpReserved),
+                     .hwnd = page,
+                     .uId = reinterpret_cast<UINT_PTR>(control),
+                     .lpszText = text};
+    SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
 TEST_F(PageHost, SlotsAreHarmlessWithoutAHostOrAWindow) {
     const auto collection = plugin.Create<CApiCtrlSetCollection>("CApiCtrlSetCollection");
     CApiControlSet& bare = *collection->GetControlSet(0, 2);
@@ -252,13 +263,7 @@ TEST_F(PageHost, TooltipNamesWhatIsUnderTheMouse) {
     for (const auto& [id, x, tip] : cases) {
         const HWND control = GetDlgItem(id == IDC_PAGE_LOCK ? sheet->Window() : page, id);
         SendMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(x, 5));
-        wchar_t text[MAX_PATH] = {};
-        TTTOOLINFOW tool{.cbSize = offsetof(TTTOOLINFOW, lpReserved),
-                         .hwnd = page,
-                         .uId = reinterpret_cast<UINT_PTR>(control),
-                         .lpszText = text};
-        SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-        EXPECT_STREQ(text, tip);
+        EXPECT_EQ(TipOf(tooltip, page, control), tip);
     }
     sheet->DeleteCollection();
     EXPECT_FALSE(IsWindow(tooltip));
@@ -276,13 +281,7 @@ TEST_F(PageHost, ToolbarShowsItsTipWhileItsButtonsCannotBeUsed) {
     SetCursorPos(area.left + 5, (area.top + area.bottom) / 2);
     Pump();
     ASSERT_TRUE(tooltip);
-    wchar_t text[MAX_PATH] = {};
-    TTTOOLINFOW tool{.cbSize = offsetof(TTTOOLINFOW, lpReserved),
-                     .hwnd = page,
-                     .uId = reinterpret_cast<UINT_PTR>(toolbar),
-                     .lpszText = text};
-    SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-    EXPECT_STREQ(text, L"Align Left");
+    EXPECT_EQ(TipOf(tooltip, page, toolbar), L"Align Left");
 }
 
 TEST_F(PageHost, TooltipIsWiderForThaiAndMirroredForArabicAndHebrewOnly) {
@@ -403,13 +402,8 @@ TEST_F(MixedLanguagePage, LockButtonsTipShowsNoMark) {
         const HWND lock = GetDlgItem(sheet->Window(), IDC_PAGE_LOCK);
         SendMessageW(lock, WM_MOUSEMOVE, 0, MAKELPARAM(1, 5));
         ASSERT_TRUE(tooltip) << mixed.languages;
-        wchar_t text[MAX_PATH] = {};
-        TTTOOLINFOW tool{.cbSize = offsetof(TTTOOLINFOW, lpReserved),
-                         .hwnd = page,
-                         .uId = reinterpret_cast<UINT_PTR>(lock),
-                         .lpszText = text};
-        SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-        EXPECT_STREQ(text, mixed.japaneseTexts ? L"\u30ED\u30C3\u30AF\u89E3\u9664" : L"Unlock")
+        EXPECT_EQ(TipOf(tooltip, page, lock),
+                  mixed.japaneseTexts ? L"\u30ED\u30C3\u30AF\u89E3\u9664" : L"Unlock")
             << mixed.languages;
         sheet.reset();
     }
