@@ -16,20 +16,25 @@ PaperSize CustomPaperSize::Size() const {
 
 namespace {
 
+// One stored entry, of either length, as the module keeps it.
+template <class Entry>
+CustomPaperSize PaperAt(const uint8_t* stored) {
+    Entry entry;
+    std::memcpy(&entry, stored, sizeof entry);
+    CustomPaperSize paper{};
+    std::copy_n(entry.name, std::size(paper.name) - 1, paper.name);
+    paper.name[std::size(paper.name) - 1] = '\0';
+    paper.width = entry.width;
+    paper.height = entry.height;
+    paper.metric = entry.metric;
+    paper.reserved = entry.reserved;
+    return paper;
+}
+
 template <class Entry>
 std::vector<CustomPaperSize> ParseCustomPapers(ByteView data, size_t count) {
     std::vector<CustomPaperSize> papers(std::min(count, data.size() / sizeof(Entry)));
-    for (size_t i = 0; i < papers.size(); ++i) {
-        Entry entry;
-        std::memcpy(&entry, data.data() + i * sizeof(Entry), sizeof entry);
-        CustomPaperSize& paper = papers[i];
-        std::copy_n(entry.name, std::size(paper.name) - 1, paper.name);
-        paper.name[std::size(paper.name) - 1] = '\0';
-        paper.width = entry.width;
-        paper.height = entry.height;
-        paper.metric = entry.metric;
-        paper.reserved = entry.reserved;
-    }
+    for (size_t i = 0; i < papers.size(); ++i) papers[i] = PaperAt<Entry>(data.data() + i * sizeof(Entry));
     return papers;
 }
 
@@ -63,22 +68,12 @@ public:
     bool Holds(size_t number) const { return m_entries && number < m_count; }
 
     PaperSize SizeAt(size_t number) const {
-        return m_entrySize == sizeof(LongCustomPaperSize) ? Entry<LongCustomPaperSize>(number).Size()
-                                                          : Entry<CustomPaperSize>(number).Size();
+        const uint8_t* const stored = m_entries.get() + number * m_entrySize;
+        return m_entrySize == sizeof(LongCustomPaperSize) ? PaperAt<LongCustomPaperSize>(stored).Size()
+                                                          : PaperAt<CustomPaperSize>(stored).Size();
     }
 
 private:
-    template <class Stored>
-    CustomPaperSize Entry(size_t number) const {
-        Stored entry;
-        std::memcpy(&entry, m_entries.get() + number * sizeof(Stored), sizeof entry);
-        CustomPaperSize paper{};
-        paper.width = entry.width;
-        paper.height = entry.height;
-        paper.metric = entry.metric;
-        return paper;
-    }
-
     size_t m_entrySize;
     size_t m_count = 0;
     std::unique_ptr<uint8_t, VirtualFreer> m_entries;
